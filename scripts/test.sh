@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian 12 machine, builds Corvane and runs the whole test suite:
+# the release build (engine, command line, windows, smoke run on Xvfb), then the engine
+# and command-line tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# CORVANE_PRESET picks the main configuration (default; CI uses "ci": warnings are errors).
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+scripts/install-deps.sh
+
+preset=${CORVANE_PRESET:-default}
+jobs=$(nproc)
+
+echo "== build ($preset)"
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j "$jobs"
+echo "== tests ($preset)"
+ctest --preset "$preset" -j "$jobs"
+
+echo "== build (asan)"
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs"
+echo "== tests (asan)"
+ctest --preset asan -j "$jobs"

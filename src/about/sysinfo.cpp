@@ -1,0 +1,5 @@
+#include "sysinfo.h"
+
+namespace corvane {
+
+} // namespace corvane

@@ -1,0 +1,7 @@
+#include "base_command.h"
+
+#include "failure.h"
+
+namespace corvane {
+
+} // namespace corvane

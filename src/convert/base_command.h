@@ -1,0 +1,40 @@
+#pragma once
+// The base converter's convert command, shared by the main window and corvane-cli.
+#include "charset.h"
+#include "numeric.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+inline constexpr std::string_view kErrorMarker = "Error";
+inline constexpr std::string_view kInputErrorTitle = "Input Error";
+inline constexpr std::string_view kInputErrorText =
+    "An error has occured.\nYou must enter a whole input number, the input base, as well as the output base.";
+
+struct BaseConvertOutcome {
+    std::string trimmedInput;  // written back to the input box whatever else happens
+    bool failed = false;       // true: the "Input Error" branch; output is then unused
+    std::string failureReason; // what failed, when failed
+    std::string output;        // the output box's new text ("Error" included)
+};
+
+// Runs the convert command on the input text and the two lists' texts (empty while
+// nothing is chosen): trims spaces, reads the source base, parses the upper-cased copy,
+// reads the target base, formats with numDecimals digits, and decides on "Error".
+// Never throws: every failure ends in failed = true.
+BaseConvertOutcome RunBaseConvert(std::string_view input, std::string_view fromBaseText,
+                                  std::string_view toBaseText, std::int16_t numDecimals,
+                                  const NumberFormat& format = {},
+                                  const UpperCaseTable& upper = DefaultUpperCase());
+
+// The precision command's rule: the entry (empty for Cancel) by the number text
+// conversion, floor, absolute value, rounding to 16 bits; 0 and every failure give 15.
+//   PrecisionFromEntry("-3.2") -> 4,  PrecisionFromEntry("32768") -> 15
+std::int16_t PrecisionFromEntry(std::string_view entry, const NumberFormat& format = {});
+
+inline constexpr std::int16_t kDefaultDecimals = 15;
+
+} // namespace corvane

@@ -1,0 +1,7 @@
+#include "base_engine.h"
+
+#include "failure.h"
+
+namespace corvane {
+
+} // namespace corvane

@@ -1,0 +1,34 @@
+#pragma once
+// The base conversion engine: numeral text in a base from 2 to 36 to a double, and back.
+#include "charset.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+// The value of one digit character: c - 48 when that is at most 9, else c - 55,
+// with c the Windows-1252 code of the first character ("A" -> 10, "." -> -2, "a" -> 42).
+// Fails for the empty text.
+std::int16_t LetterVal(std::string_view Letter);
+
+// Parses InputNumber (upper-cased in place first) in base FromBase (2 to 36).
+//   ConvertToBase10("ff.8", 16) -> 255.5,  ConvertToBase10("G", 16) -> 0
+// Returns 0 as soon as a digit is not 0 to 9 or A to Z or not below the base.
+// Fails (Failure) when: the text is empty or begins with "."; the first "." is the last
+// character; the first "." stands beyond position 32767, or there is no "." and the text
+// has 32767 characters or more; there are more than 32767 fraction digits; a power of
+// the base or the sum leaves the double range.
+double ConvertToBase10(std::string& InputNumber, std::int16_t FromBase,
+                       const UpperCaseTable& upper = DefaultUpperCase());
+
+// Writes InputNumber in base ToBase (2 to 36): the exact digits of its floor, then, when
+// it has a fraction, "." and numDecimals (1 to 32767) fraction digits, cut off, not
+// rounded, and stripped of trailing zeros.
+//   ConvertFromBase10(255.5, 16, 15) -> "FF.8",  ConvertFromBase10(0, 10, 15) -> "0"
+//   ConvertFromBase10(1 + 0x1p-52, 10, 15) -> "1."
+// A negative or non-finite value gives the empty text.
+std::string ConvertFromBase10(double InputNumber, std::int16_t ToBase, std::int16_t numDecimals);
+
+} // namespace corvane

@@ -1,0 +1,7 @@
+#include "charset.h"
+
+#include "failure.h"
+
+namespace corvane {
+
+} // namespace corvane

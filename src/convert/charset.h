@@ -1,0 +1,30 @@
+#pragma once
+// The single-byte character set of the engine: Windows-1252.
+// Every engine text is a std::string of Windows-1252 bytes.
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+// UTF-8 to Windows-1252. A character outside Windows-1252, and every byte that
+// is not part of valid UTF-8, becomes "?" (code 63).
+std::string Cp1252FromUtf8(std::string_view utf8);
+
+// Windows-1252 to UTF-8. The five codes that Windows-1252 leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the control characters of the same number.
+std::string Utf8FromCp1252(std::string_view bytes);
+
+// Upper case, one byte to one byte, so the length of a text never changes.
+// Entry c is the upper-case form of code c.
+using UpperCaseTable = std::array<unsigned char, 256>;
+
+// ASCII letters, and the other Windows-1252 letters whose upper case is a single
+// Windows-1252 letter (e becomes E, a-grave A-grave, s-caron S-caron, y-diaeresis Y-diaeresis);
+// sharp s and micro sign stay. The windows build a table from the user's locale instead.
+const UpperCaseTable& DefaultUpperCase();
+
+// Upper-cases text in place by table; ASCII a to z always become A to Z.
+void UpperCaseInPlace(std::string& text, const UpperCaseTable& table = DefaultUpperCase());
+
+} // namespace corvane

@@ -1,0 +1,7 @@
+#include "numeric.h"
+
+#include "failure.h"
+
+namespace corvane {
+
+} // namespace corvane

@@ -1,0 +1,5 @@
+#include "roman.h"
+
+namespace corvane {
+
+} // namespace corvane

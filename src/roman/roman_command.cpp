@@ -1,0 +1,5 @@
+#include "roman_command.h"
+
+namespace corvane {
+
+} // namespace corvane
