@@ -10,6 +10,7 @@ minus the moment just before the process was started. Then corvane itself runs u
 """
 import os
 import re
+import signal
 import statistics
 import subprocess
 import sys
@@ -66,7 +67,9 @@ def main():
             time.sleep(0.05)
         time.sleep(1)
         # /usr/bin/time reports on the program it started; stop that program, not time.
-        subprocess.run(["pkill", "-TERM", "-P", str(timed.pid)], check=False)
+        with open("/proc/%d/task/%d/children" % (timed.pid, timed.pid)) as children:
+            for child in children.read().split():
+                os.kill(int(child), signal.SIGTERM)
         _, report = timed.communicate(timeout=10)
         peak = re.search(r"Maximum resident set size \(kbytes\): (\d+)", report)
         print("corvane peak memory: %.1f MB" % (int(peak.group(1)) / 1024) if peak else report)
