@@ -1,4 +1,5 @@
 #include "base_engine.h"
+#include "base_engine_detail.h"
 #include "case_name.h"
 #include "failure.h"
 
@@ -320,6 +321,45 @@ TEST(ParseBitIdentity, LongestNumeralsMatchTheStepsInEveryBase) {
             static_cast<std::size_t>(1023.0 / std::log2(static_cast<double>(base)));
         ExpectSameAsSteps(RandomNumeral(random, base, integerCount, 32767), base);
         ExpectSameAsSteps(RandomNumeral(random, base, integerCount + 2, 1), base);
+    }
+}
+
+// ---- Fraction digits: every variant gives what the steps give with trunc and fabs
+
+std::string FractionDigitsByTheSteps(double fraction, int base, std::size_t count) {
+    std::string digits;
+    for (std::size_t k = 0; k < count; ++k) {
+        fraction *= base;
+        const auto digit = static_cast<int>(std::trunc(fraction));
+        fraction = std::fabs(fraction - std::trunc(fraction));
+        digits.push_back(static_cast<char>(digit < 10 ? '0' + digit : 'A' + digit - 10));
+    }
+    return digits;
+}
+
+TEST(FractionDigits, EveryVariantFollowsTheSteps) {
+    std::mt19937_64 random(15);
+    std::uniform_real_distribution<double> pickFraction(0.0, 1.0);
+    std::uniform_int_distribution<int> pickExponent(-1074, 0);
+    constexpr std::size_t kCount = 1200; // far past the digits a double holds
+    std::string fast(kCount, ' ');
+    std::string portable(kCount, ' ');
+    for (int base = 2; base <= 36; ++base) {
+        for (int round = 0; round < 30; ++round) {
+            const double fraction = round % 3 == 0
+                ? std::ldexp(pickFraction(random), pickExponent(random))
+                : pickFraction(random);
+            const std::string expected = FractionDigitsByTheSteps(fraction, base, kCount);
+            detail::FractionDigits(fraction, base, fast.data(), kCount);
+            detail::FractionDigitsPortable(fraction, base, portable.data(), kCount);
+            ASSERT_EQ(fast, expected) << fraction << " base " << base;
+            ASSERT_EQ(portable, expected) << fraction << " base " << base;
+        }
+    }
+    const double largestBelowOne = std::nextafter(1.0, 0.0);
+    for (int base = 2; base <= 36; ++base) {
+        detail::FractionDigits(largestBelowOne, base, fast.data(), 1);
+        EXPECT_EQ(fast[0], FractionDigitsByTheSteps(largestBelowOne, base, 1)[0]) << base;
     }
 }
 
