@@ -21,6 +21,9 @@ class QMenu;
 
 class OutputBox : public QAbstractScrollArea {
     Q_OBJECT
+    Q_PROPERTY(QString plainText READ toPlainText WRITE setPlainText USER true)
+    Q_PROPERTY(bool readOnly READ isReadOnly CONSTANT)
+    Q_PROPERTY(QString selectedText READ selectedText)
 public:
     explicit OutputBox(QWidget* parent = nullptr);
     ~OutputBox() override;
@@ -29,6 +32,8 @@ public:
     // the view scrolls to the top left. The text is shared, not copied.
     void setPlainText(const QString& text);
     QString toPlainText() const;
+    // Always true: only the program writes the text.
+    bool isReadOnly() const { return true; }
 
     // The caret and the selection, as offsets into the text (0 to its length). The
     // selection runs from the anchor to the caret, in either direction.
