@@ -317,6 +317,7 @@ void TestFrmBases::convertShowsResultAndTrimsInput()
     pick(lstTo(), to);
     clickConvert();
     QCOMPARE(input(), inputAfter);
+    QCOMPARE(txtNum()->textCursor().position(), inputAfter.size()); // still after the last character
     QCOMPARE(output(), shown);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
