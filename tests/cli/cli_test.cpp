@@ -22,6 +22,15 @@ const std::string kInputErrorMessage = std::string(kInputErrorText) + "\n";
 
 std::string Repeat(char c, std::size_t count) { return std::string(count, c); }
 
+// Test names for tables whose rows carry a name.
+struct CaseName {
+    template <typename Param>
+    std::string operator()(const testing::TestParamInfo<Param>& row) const
+    {
+        return row.param.name;
+    }
+};
+
 // --- one conversion per call ------------------------------------------------------
 
 struct OneShotCase {
@@ -85,8 +94,7 @@ const OneShotCase kOneShotCases[] = {
     {"RomanWithoutLetters", {"roman", "Roman", "Arabic", "12"}, "Error\n", 1, ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cli, OneShot, testing::ValuesIn(kOneShotCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cli, OneShot, testing::ValuesIn(kOneShotCases), CaseName());
 
 TEST(OneShotRoman, LargestNumberGivesItsWholeText)
 {
@@ -146,7 +154,7 @@ const UsageCase kUsageCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, WrongUsage, testing::ValuesIn(kUsageCases),
-                         [](const auto& info) { return info.param.name; });
+                         CaseName());
 
 // --- help -----------------------------------------------------------------------------
 
@@ -219,7 +227,7 @@ const BatchCase kBatchCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, Batch, testing::ValuesIn(kBatchCases),
-                         [](const auto& info) { return info.param.name; });
+                         CaseName());
 
 TEST(BatchStreaming, ManyLinesAcrossReadBlocks)
 {
