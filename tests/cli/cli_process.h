@@ -17,6 +17,7 @@ struct CliOptions {
     std::string outputPath;  // instead of capturing: write standard output here
     std::string locale = "C.UTF-8"; // LC_ALL; every other locale variable is removed
     std::string localePath;  // LOCPATH, for locales built by a test
+    bool oneProcessor = false; // run on a single processor (the batch mode then uses one thread)
 };
 
 CliRun RunCli(const std::vector<std::string>& args, const CliOptions& options = {});
