@@ -25,8 +25,8 @@
 namespace corvane::cli {
 namespace {
 
-// Enough to keep up with the output; more threads add little.
-constexpr unsigned kMaxBatchThreads = 4;
+// Beyond this, the one reading and the one writing thread set the pace.
+constexpr unsigned kMaxBatchThreads = 8;
 
 // The base converter's convert command, as the main window runs it.
 class BaseLine : public LineConverter {
