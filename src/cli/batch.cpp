@@ -9,8 +9,8 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <exception>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -305,6 +305,7 @@ BatchOutcome RunOnThreads(int inFd, int outFd, const ConverterFactory& makeConve
 BatchOutcome RunBatch(int inFd, int outFd, const ConverterFactory& makeConverter,
                       const BatchSettings& settings)
 {
+    const LocaleCodec check(settings.codeset); // fails here, before any thread starts
     if (settings.threads <= 1 || settings.flushEachLine)
         return RunOnThisThread(inFd, outFd, makeConverter, settings);
     return RunOnThreads(inFd, outFd, makeConverter, settings);
