@@ -147,7 +147,7 @@ int Run(const std::vector<std::string_view>& args)
 {
     const ParsedCommandLine parsed = ParseCommandLine(args);
     if (!parsed.usageError.empty()) {
-        Complain(parsed.usageError + " (see corvane-cli --help)");
+        Complain(parsed.usageError + " (try corvane-cli --help)");
         return kExitUsage;
     }
     const Invocation& run = parsed.invocation;
