@@ -114,6 +114,23 @@ double HeapMegabytes()
     return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
+// A shown frmRoman and its controls.
+struct RomanWindow {
+    RomanWindow() { Show(window); }
+    frmRoman window;
+    struct Controls {
+        QPlainTextEdit* txtNum;
+        QComboBox* lstFrom;
+        QComboBox* lstTo;
+        QPushButton* cmdConvert;
+        OutputBox* txtNewNum;
+    } controls{window.findChild<QPlainTextEdit*>(QStringLiteral("txtNum")),
+               window.findChild<QComboBox*>(QStringLiteral("lstFrom")),
+               window.findChild<QComboBox*>(QStringLiteral("lstTo")),
+               window.findChild<QPushButton*>(QStringLiteral("cmdConvert")),
+               window.findChild<OutputBox*>(QStringLiteral("txtNewNum"))};
+};
+
 void Pick(QComboBox* list, const QString& item)
 {
     list->setCurrentIndex(list->findText(item));
@@ -154,13 +171,8 @@ template <class Box> void MeasureBox(const char* title, Box* box, const QString&
 void MeasureWindow(int runs)
 {
     std::printf("frmRoman, Arabic to Roman, 2147483647 (the viewer as txtNewNum)\n");
-    frmRoman window;
-    Show(window);
-    auto* txtNum = window.findChild<QPlainTextEdit*>(QStringLiteral("txtNum"));
-    auto* lstFrom = window.findChild<QComboBox*>(QStringLiteral("lstFrom"));
-    auto* lstTo = window.findChild<QComboBox*>(QStringLiteral("lstTo"));
-    auto* cmdConvert = window.findChild<QPushButton*>(QStringLiteral("cmdConvert"));
-    auto* txtNewNum = window.findChild<OutputBox*>(QStringLiteral("txtNewNum"));
+    RomanWindow roman;
+    auto [txtNum, lstFrom, lstTo, cmdConvert, txtNewNum] = roman.controls;
     PaintCounter painted(txtNewNum->viewport());
 
     txtNum->setPlainText(QStringLiteral("2147483647"));
@@ -193,13 +205,8 @@ void MeasureWindow(int runs)
 void MeasureRoundTrip()
 {
     std::printf("round trip in frmRoman: 2147483647 to Roman, copy, paste into txtNum, back to Arabic\n");
-    frmRoman window;
-    Show(window);
-    auto* txtNum = window.findChild<QPlainTextEdit*>(QStringLiteral("txtNum"));
-    auto* lstFrom = window.findChild<QComboBox*>(QStringLiteral("lstFrom"));
-    auto* lstTo = window.findChild<QComboBox*>(QStringLiteral("lstTo"));
-    auto* cmdConvert = window.findChild<QPushButton*>(QStringLiteral("cmdConvert"));
-    auto* txtNewNum = window.findChild<OutputBox*>(QStringLiteral("txtNewNum"));
+    RomanWindow roman;
+    auto [txtNum, lstFrom, lstTo, cmdConvert, txtNewNum] = roman.controls;
     PaintCounter outputPainted(txtNewNum->viewport());
     PaintCounter inputPainted(txtNum->viewport());
     const auto step = [](const char* what, double ms) { std::printf("  %-52s %9.3f ms\n", what, ms); };
