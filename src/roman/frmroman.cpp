@@ -16,22 +16,22 @@
 
 namespace {
 
-// The engine's upper-cased copy of typed (one byte per character of typed), with every
-// character that the single-byte copy could not hold, and so holds as "?", taken back
-// from typed: upper case never touches those, and the input box keeps what was typed.
-//   KeepUncoded(u"x\u4e00i", "X?I") -> u"X\u4e00I"
-QString KeepUncoded(const QString& typed, std::string_view upper)
+// The engine's upper-cased copy of typed, one character for each character of typed,
+// with every character that the single-byte copy could not hold, and so holds as "?",
+// taken back from typed: upper case never touches those, and the input box keeps what
+// was typed.
+//   KeepUncoded(u"x\u4e00i", u"X?I") -> u"X\u4e00I"
+QString KeepUncoded(const QString& typed, const QString& upper)
 {
     QString kept;
     kept.reserve(typed.size());
-    std::size_t byte = 0;
-    for (qsizetype i = 0; i < typed.size() && byte < upper.size(); ++byte) {
+    for (qsizetype i = 0, u = 0; i < typed.size() && u < upper.size(); ++u) {
         const bool pair = typed[i].isHighSurrogate() && i + 1 < typed.size() && typed[i + 1].isLowSurrogate();
         const qsizetype width = pair ? 2 : 1;
-        if (upper[byte] == '?' && typed[i] != u'?')
-            kept.append(typed.mid(i, width));
+        if (upper[u] == u'?' && typed[i] != u'?')
+            kept.append(QStringView(typed).mid(i, width));
         else
-            kept.append(QtText(upper.substr(byte, 1)));
+            kept.append(upper[u]);
         i += width;
     }
     return kept;
@@ -112,7 +112,7 @@ void frmRoman::cmdConvert_Click()
     // is upper case already is left alone: rewriting a long one costs the stock box seconds.
     QString upper = QtText(outcome.upperInput);
     if (upper != typed) {
-        upper = KeepUncoded(typed, outcome.upperInput);
+        upper = KeepUncoded(typed, upper);
         if (upper != typed)
             ReplaceText(txtNum, upper);
     }
