@@ -5,7 +5,9 @@
 #include "enginetext.h"
 #include "formcontrols.h"
 #include "formstyle.h"
+#include "frmabout.h"
 #include "frmroman.h"
+#include "native_platform.h"
 #include "outputbox.h"
 #include "picturebutton.h"
 
@@ -143,4 +145,11 @@ void frmBases::mnuPrecision_Click()
     NUMDECIMALS = corvane::PrecisionFromEntry(EngineText(entry), LocaleNumberFormat());
 }
 
-void frmBases::mnuAbout_Click() {}
+void frmBases::mnuAbout_Click()
+{
+    // A new window each time, discarded when it closes. As a child of the main window it
+    // gets no taskbar button of its own.
+    const corvane::platform::NativeServices native = corvane::platform::MakeNativeServices();
+    frmAbout about(native.View(), this);
+    about.exec();
+}

@@ -416,8 +416,8 @@ void TestFrmBases::accessKeysReachTheirCommands()
     auto* item = window_->findChild<QAction*>(action);
     QVERIFY(item != nullptr);
     QSignalSpy triggered(item, &QAction::triggered);
-    // The command may open a modal window; close it as a user would.
-    ModalAnswer close([](QWidget* dialog) { dialog->close(); });
+    // The command opens its modal window; close it as a user would.
+    ModalAnswer answer([](QWidget* dialog) { dialog->close(); });
     QTest::keyClick(txtNum(), Qt::Key(key), Qt::AltModifier);
     QTRY_COMPARE(triggered.size(), 1);
     QCOMPARE(txtNum()->toPlainText(), QString());
