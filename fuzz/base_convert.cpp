@@ -15,6 +15,7 @@
 namespace {
 
 using namespace corvane;
+using fuzz::Timed;
 
 // What the user's locale may make of the decimal point and the group separator.
 constexpr std::array<NumberFormat, 4> kFormats{{{'.', ','}, {',', '.'}, {',', ' '}, {'.', '\''}}};
@@ -27,7 +28,10 @@ std::string BaseText(FuzzedDataProvider& in)
 
 std::int16_t DigitCount(FuzzedDataProvider& in)
 {
-    if (in.ConsumeBool()) return PrecisionFromEntry(in.ConsumeRandomLengthString(12));
+    if (in.ConsumeBool()) {
+        const std::string entry = in.ConsumeRandomLengthString(12);
+        return Timed([&] { return PrecisionFromEntry(entry); });
+    }
     return in.ConsumeIntegralInRange<std::int16_t>(1, 32767);
 }
 
@@ -63,15 +67,16 @@ void CheckRoundTrip(const std::string& trimmed, int from, int to, const BaseConv
     std::string copy = trimmed;
     double value = 0;
     try {
-        value = ConvertToBase10(copy, static_cast<std::int16_t>(from));
+        value = Timed([&] { return ConvertToBase10(copy, static_cast<std::int16_t>(from)); });
     } catch (const Failure&) {
         return;
     }
     if (!(value < 0x1p53)) return;
     CORVANE_FUZZ_CHECK(!there.failed);
     CORVANE_FUZZ_CHECK(there.output != kErrorMarker);
-    const BaseConvertOutcome back =
-        RunBaseConvert(there.output, std::to_string(to), std::to_string(from), digits);
+    const BaseConvertOutcome back = Timed([&] {
+        return RunBaseConvert(there.output, std::to_string(to), std::to_string(from), digits);
+    });
     CORVANE_FUZZ_CHECK(!back.failed);
     std::string upper = trimmed;
     UpperCaseInPlace(upper);
@@ -82,7 +87,6 @@ void CheckRoundTrip(const std::string& trimmed, int from, int to, const BaseConv
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    corvane::fuzz::SlowUnitGuard guard;
     FuzzedDataProvider in(data, size);
     const std::string fromText = BaseText(in);
     const std::string toText = BaseText(in);
@@ -90,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const NumberFormat format = in.PickValueInArray(kFormats);
     const std::string input = in.ConsumeRemainingBytesAsString();
 
-    const BaseConvertOutcome outcome = RunBaseConvert(input, fromText, toText, digits, format);
+    const BaseConvertOutcome outcome =
+        Timed([&] { return RunBaseConvert(input, fromText, toText, digits, format); });
 
     CORVANE_FUZZ_CHECK(outcome.trimmedInput == TrimSpaces(input));
     if (outcome.failed) {

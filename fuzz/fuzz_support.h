@@ -1,9 +1,10 @@
 #pragma once
 // Shared pieces of the fuzz targets: a check that aborts (so libFuzzer keeps the input),
-// and a guard that turns a slow unit into a crash report.
+// and a clock that turns a slow call of the code under test into a crash report.
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 namespace corvane::fuzz {
 
@@ -18,20 +19,21 @@ namespace corvane::fuzz {
         if (!(cond)) ::corvane::fuzz::Fail(#cond, __FILE__, __LINE__); \
     } while (0)
 
-// Measures the CPU time of one unit on this thread, so a busy machine does not make a
-// fast unit look slow; aborts when it passes CORVANE_FUZZ_SLOW_MS (100 unless set; 0 turns
-// the guard off). libFuzzer's own -timeout only counts whole seconds.
-class SlowUnitGuard {
+// Measures the CPU time of one call on this thread, so a busy machine does not make a
+// fast call look slow; aborts when it passes CORVANE_FUZZ_SLOW_MS (100 unless set; 0 turns
+// the guard off). libFuzzer's own -timeout only counts whole seconds, and covers the
+// target's own checks too.
+class SlowCallGuard {
 public:
-    SlowUnitGuard() : start_(Now()) {}
-    SlowUnitGuard(const SlowUnitGuard&) = delete;
-    SlowUnitGuard& operator=(const SlowUnitGuard&) = delete;
-    ~SlowUnitGuard()
+    SlowCallGuard() : start_(Now()) {}
+    SlowCallGuard(const SlowCallGuard&) = delete;
+    SlowCallGuard& operator=(const SlowCallGuard&) = delete;
+    ~SlowCallGuard()
     {
         const long limit = LimitMs();
         const double elapsedMs = (Now() - start_) * 1000.0;
         if (limit > 0 && elapsedMs > static_cast<double>(limit)) {
-            std::fprintf(stderr, "\n==slow unit== %.1f ms of CPU time, limit %ld ms\n", elapsedMs,
+            std::fprintf(stderr, "\n==slow call== %.1f ms of CPU time, limit %ld ms\n", elapsedMs,
                          limit);
             std::abort();
         }
@@ -55,5 +57,13 @@ private:
 
     double start_;
 };
+
+// Calls f, one call of the code under test, under a SlowCallGuard.
+template <typename F>
+decltype(auto) Timed(F&& f)
+{
+    SlowCallGuard guard;
+    return std::forward<F>(f)();
+}
 
 } // namespace corvane::fuzz

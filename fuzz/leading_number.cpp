@@ -53,9 +53,8 @@ double ReferenceLeadingNumber(std::string_view text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    corvane::fuzz::SlowUnitGuard guard;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const double value = corvane::ReadLeadingNumber(text);
+    const double value = corvane::fuzz::Timed([&] { return corvane::ReadLeadingNumber(text); });
     CORVANE_FUZZ_CHECK(!std::isnan(value));
     CORVANE_FUZZ_CHECK(value == ReferenceLeadingNumber(text));
     return 0;

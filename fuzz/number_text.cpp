@@ -21,11 +21,12 @@ using namespace corvane;
 constexpr std::array<NumberFormat, 5> kFormats{
     {{'.', ','}, {',', '.'}, {',', ' '}, {'.', '\''}, {',', '\xA0'}}};
 
+// One call of the code under test, timed; nullopt when it fails.
 template <typename F>
 auto Attempt(F&& f) -> std::optional<decltype(f())>
 {
     try {
-        return f();
+        return fuzz::Timed(f);
     } catch (const Failure&) {
         return std::nullopt;
     }
@@ -72,7 +73,6 @@ std::optional<std::string> PlainNumber(const std::string& text, char point)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    corvane::fuzz::SlowUnitGuard guard;
     FuzzedDataProvider in(data, size);
     const NumberFormat format = in.PickValueInArray(kFormats);
     const std::string text = in.ConsumeRemainingBytesAsString();

@@ -14,6 +14,7 @@
 namespace {
 
 using namespace corvane;
+using fuzz::Timed;
 
 std::int64_t LetterValue(char c)
 {
@@ -60,13 +61,13 @@ std::int32_t ReferenceToArabic(std::string text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    corvane::fuzz::SlowUnitGuard guard;
     const std::string text(reinterpret_cast<const char*>(data), size);
 
-    const std::int32_t value = ToArabic(text);
+    const std::int32_t value = Timed([&] { return ToArabic(text); });
     CORVANE_FUZZ_CHECK(value == ReferenceToArabic(text));
 
-    const RomanConvertOutcome outcome = RunRomanConvert(text, kNotationRoman, kNotationArabic);
+    const RomanConvertOutcome outcome =
+        Timed([&] { return RunRomanConvert(text, kNotationRoman, kNotationArabic); });
     CORVANE_FUZZ_CHECK(outcome.ran);
     std::string upper = text;
     UpperCaseInPlace(upper);

@@ -14,6 +14,7 @@
 namespace {
 
 using namespace corvane;
+using fuzz::Timed;
 
 // Below a thousand, digit by digit: hundreds, tens, units.
 std::string ReferenceBelowThousand(int n)
@@ -30,14 +31,13 @@ std::string ReferenceBelowThousand(int n)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    corvane::fuzz::SlowUnitGuard guard;
     FuzzedDataProvider in(data, size);
     // Half of the runs stay with numbers of a usual size, so the short texts get their share.
     const bool small = in.ConsumeBool();
     const std::int32_t number = small ? in.ConsumeIntegralInRange<std::int32_t>(-10, 100000)
                                       : in.ConsumeIntegral<std::int32_t>();
 
-    const std::string roman = ToRoman(number);
+    const std::string roman = Timed([&] { return ToRoman(number); });
     if (number <= 0) {
         CORVANE_FUZZ_CHECK(roman.empty());
     } else {
@@ -46,11 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CORVANE_FUZZ_CHECK(roman.find_first_not_of('M') >= thousands);
         CORVANE_FUZZ_CHECK(roman.compare(thousands, std::string::npos,
                                          ReferenceBelowThousand(number % 1000)) == 0);
-        CORVANE_FUZZ_CHECK(ToArabic(roman) == number);
+        CORVANE_FUZZ_CHECK(Timed([&] { return ToArabic(roman); }) == number);
     }
 
+    const std::string digits = std::to_string(number);
     const RomanConvertOutcome outcome =
-        RunRomanConvert(std::to_string(number), kNotationArabic, kNotationRoman);
+        Timed([&] { return RunRomanConvert(digits, kNotationArabic, kNotationRoman); });
     CORVANE_FUZZ_CHECK(outcome.ran);
     CORVANE_FUZZ_CHECK(outcome.output == (roman.empty() ? std::string{kErrorMarker} : roman));
     return 0;
