@@ -2,6 +2,8 @@
 # Sets up a fresh Debian 12 machine, builds Corvane and runs the whole test suite:
 # the release build (engine, command line, windows, smoke run on Xvfb), then the engine
 # and command-line tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Between the two it builds the Debian package, installs it, runs it and removes it;
+# at the end it runs each fuzz target for a few seconds.
 # CORVANE_PRESET picks the main configuration (default; CI uses "ci": warnings are errors).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -15,9 +17,14 @@ cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$jobs"
 echo "== tests ($preset)"
 ctest --preset "$preset" -j "$jobs"
+echo "== Debian package ($preset)"
+CORVANE_PRESET=$preset scripts/package-test.sh
 
 echo "== build (asan)"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 echo "== tests (asan)"
 ctest --preset asan -j "$jobs"
+
+echo "== fuzzing (about a minute)"
+fuzz/run.sh
