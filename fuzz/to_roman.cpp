@@ -46,7 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CORVANE_FUZZ_CHECK(roman.find_first_not_of('M') >= thousands);
         CORVANE_FUZZ_CHECK(roman.compare(thousands, std::string::npos,
                                          ReferenceBelowThousand(number % 1000)) == 0);
-        CORVANE_FUZZ_CHECK(Timed([&] { return ToArabic(roman); }) == number);
+        // Not timed: reading back 2 million letters takes 40 to 100 ms in this instrumented
+        // build (10 ms in a release build); fuzz_to_arabic times ToArabic on its own inputs.
+        CORVANE_FUZZ_CHECK(ToArabic(roman) == number);
     }
 
     const std::string digits = std::to_string(number);
