@@ -4,6 +4,8 @@
 #include "defaultbutton.h"
 #include "enginetext.h"
 #include "formstyle.h"
+#include "frmabout.h"
+#include "native_platform.h"
 #include "outputbox.h"
 #include "picturebutton.h"
 
@@ -222,4 +224,11 @@ void frmBases::mnuPrecision_Click()
     NUMDECIMALS = corvane::PrecisionFromEntry(EngineText(entry), LocaleNumberFormat());
 }
 
-void frmBases::mnuAbout_Click() {}
+void frmBases::mnuAbout_Click()
+{
+    // A new window each time, discarded when it closes. As a child of the main window it
+    // gets no taskbar button of its own.
+    const corvane::platform::NativeServices native = corvane::platform::MakeNativeServices();
+    frmAbout about(native.View(), this);
+    about.exec();
+}
