@@ -301,6 +301,30 @@ private slots:
         QCOMPARE(starter_.started.size(), 0u);
     }
 
+    void emailDoubleClick_data()
+    {
+        QTest::addColumn<bool>("secondPress"); // whether the double-click event follows a press
+        QTest::newRow("double-click event alone") << false;
+        QTest::newRow("press, then double-click event") << true;
+    }
+
+    void emailDoubleClick()
+    {
+        // The second press of a double click colours the label but makes no second click.
+        QFETCH(bool, secondPress);
+        auto about = Open();
+        auto* lblEmail = Control<QLabel>(about.get(), "lblEmail");
+        const QPoint inside(2, 2);
+        QTest::mouseClick(lblEmail, Qt::LeftButton, {}, inside);
+        if (secondPress)
+            QTest::mousePress(lblEmail, Qt::LeftButton, {}, inside);
+        QTest::mouseDClick(lblEmail, Qt::LeftButton, {}, inside);
+        QCOMPARE(TextColour(lblEmail), QColor(255, 0, 0));
+        QTest::mouseRelease(lblEmail, Qt::LeftButton, {}, inside);
+        QCOMPARE(TextColour(lblEmail), QColor(0, 0, 255));
+        QCOMPARE(mail_.links.size(), 1u);
+    }
+
     void tabOrder()
     {
         auto about = Open();

@@ -414,6 +414,8 @@ void TestFrmBases::accessKeysReachTheirCommands()
     auto* item = window_->findChild<QAction*>(action);
     QVERIFY(item != nullptr);
     QSignalSpy triggered(item, &QAction::triggered);
+    // The command opens its modal window; close it as a user would.
+    ModalAnswer answer([](QWidget* dialog) { dialog->close(); });
     QTest::keyClick(txtNum(), Qt::Key(key), Qt::AltModifier);
     QTRY_COMPARE(triggered.size(), 1);
     QCOMPARE(txtNum()->toPlainText(), QString());
