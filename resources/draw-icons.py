@@ -119,6 +119,53 @@ def convert_picture():
     return c
 
 
+def roman_picture():
+    """A lined notepad with rings along its top and a pencil laid across it."""
+    c = Canvas()
+    left, right, top, bottom = 4, 22, 5, 29
+    c.line(right + 1, top + 1, right + 1, bottom + 1, GREY)      # shadow
+    c.line(left + 1, bottom + 1, right + 1, bottom + 1, GREY)
+    c.rect(left, top, right, bottom, WHITE)
+    c.frame(left, top, right, bottom, BLACK)
+    for y in range(top + 6, bottom - 1, 3):                      # ruled lines
+        c.line(left + 1, y, right - 1, y, AQUA)
+    c.line(left + 3, top + 1, left + 3, bottom - 1, RED)         # margin
+    c.rect(left, top + 1, right, top + 2, NAVY)                  # binding
+    for x in range(left + 2, right, 3):                          # rings
+        c.put(x, top - 2, GREY)
+        c.put(x, top - 1, SILVER)
+        c.put(x, top, BLACK)
+        c.put(x + 1, top - 2, BLACK)
+        c.put(x + 1, top - 1, BLACK)
+    # The pencil, from its point at the lower left up to the eraser at the upper right:
+    # t runs along it, s across it.
+    tip_x, tip_y, half = 12.5, 25.5, 2.2
+    root = 2 ** -0.5
+    for y in range(SIZE):
+        for x in range(SIZE):
+            vx, vy = x + 0.5 - tip_x, y + 0.5 - tip_y
+            t, s = (vx - vy) * root, abs(vx + vy) * root
+            if t < 0 or t > 24:
+                continue
+            if t < 2.2:
+                if s <= t * half / 5 + 0.3:
+                    c.put(x, y, BLACK)                           # lead
+            elif t < 5.5:
+                if s <= t * half / 5.5 + 0.2:
+                    c.put(x, y, OLIVE)                           # sharpened wood
+            elif s <= half:
+                edge = s > 1.6
+                if t < 19:
+                    body = YELLOW if (vx + vy) * root < 0.4 else OLIVE
+                elif t < 21:
+                    body = SILVER                                # ferrule
+                else:
+                    body = FUCHSIA                               # eraser
+                    edge = edge or t > 23.2
+                c.put(x, y, BLACK if edge else body)
+    return c
+
+
 def png_bytes(canvas):
     """A 4-bit palette PNG; transparency through a tRNS entry for the clear index."""
     clear_index = _clear_slot(canvas)
@@ -174,7 +221,8 @@ def ico_bytes(canvas):
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    for name, draw in (("corvane", program_icon), ("convert", convert_picture)):
+    for name, draw in (("corvane", program_icon), ("convert", convert_picture),
+                       ("roman", roman_picture)):
         canvas = draw()
         with open(os.path.join(here, name + ".png"), "wb") as f:
             f.write(png_bytes(canvas))

@@ -1,5 +1,7 @@
 #include "roman_command.h"
 
+#include "case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -80,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         Skipped("both_arabic", A, A), Skipped("both_roman", R, R), Skipped("neither", "", ""),
         Skipped("no_source", "", R), Skipped("no_target", A, ""),
         Skipped("unknown_source", "roman", A)),
-    [](const testing::TestParamInfo<CommandCase>& row) { return row.param.name; });
+    RowName());
 
 TEST(RunRomanConvertTable, UpperCasesByTheGivenTable)
 {

@@ -1,5 +1,7 @@
 #include "roman.h"
 
+#include "case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArabicCase{"one_past_largest", std::string(2'147'483, 'M') + "DCXLVIII", 0},
         ArabicCase{"thousands_past_limit", std::string(2'147'484, 'M'), 0},
         ArabicCase{"overflow_then_more", std::string(2'147'484, 'M') + "I", 0}),
-    [](const testing::TestParamInfo<ArabicCase>& row) { return row.param.name; });
+    RowName());
 
 TEST(ToArabicTable, UpperCasesEachCharacterByTheGivenTable)
 {
@@ -83,9 +85,16 @@ TEST(ToArabicTable, LeavesItsArgumentAlone)
 }
 
 struct RomanCase {
+    std::string name;
     std::int32_t number;
     std::string text;
 };
+
+RomanCase R(std::int32_t number, std::string text)
+{
+    const std::string digits = std::to_string(number);
+    return {number < 0 ? "minus_" + digits.substr(1) : digits, number, std::move(text)};
+}
 
 class ToRomanTest : public testing::TestWithParam<RomanCase> {};
 
@@ -97,23 +106,20 @@ TEST_P(ToRomanTest, WritesSubtractiveNotation)
 INSTANTIATE_TEST_SUITE_P(
     Roman, ToRomanTest,
     testing::Values(
-        RomanCase{0, ""}, RomanCase{1, "I"}, RomanCase{3, "III"}, RomanCase{4, "IV"},
-        RomanCase{5, "V"}, RomanCase{8, "VIII"}, RomanCase{9, "IX"}, RomanCase{14, "XIV"},
-        RomanCase{40, "XL"}, RomanCase{44, "XLIV"}, RomanCase{49, "XLIX"}, RomanCase{90, "XC"},
-        RomanCase{99, "XCIX"}, RomanCase{400, "CD"}, RomanCase{444, "CDXLIV"},
-        RomanCase{500, "D"}, RomanCase{888, "DCCCLXXXVIII"}, RomanCase{900, "CM"},
-        RomanCase{999, "CMXCIX"}, RomanCase{1000, "M"}, RomanCase{1666, "MDCLXVI"},
-        RomanCase{1984, "MCMLXXXIV"}, RomanCase{3888, "MMMDCCCLXXXVIII"},
-        RomanCase{3999, "MMMCMXCIX"}, RomanCase{4000, "MMMM"}, RomanCase{4999, "MMMMCMXCIX"},
-        RomanCase{12345, std::string(12, 'M') + "CCCXLV"},
-        RomanCase{1'000'000, std::string(1000, 'M')},
-        RomanCase{kMax, std::string(2'147'483, 'M') + "DCXLVII"},
-        RomanCase{-1, ""}, RomanCase{-4, ""}, RomanCase{-999, ""}, RomanCase{-1000, ""},
-        RomanCase{std::numeric_limits<std::int32_t>::min(), ""}),
-    [](const testing::TestParamInfo<RomanCase>& row) {
-        const std::int32_t n = row.param.number;
-        return (n < 0 ? "minus_" : "") + std::to_string(n < 0 ? -(static_cast<std::int64_t>(n)) : n);
-    });
+        R(0, ""), R(1, "I"), R(3, "III"), R(4, "IV"),
+        R(5, "V"), R(8, "VIII"), R(9, "IX"), R(14, "XIV"),
+        R(40, "XL"), R(44, "XLIV"), R(49, "XLIX"), R(90, "XC"),
+        R(99, "XCIX"), R(400, "CD"), R(444, "CDXLIV"),
+        R(500, "D"), R(888, "DCCCLXXXVIII"), R(900, "CM"),
+        R(999, "CMXCIX"), R(1000, "M"), R(1666, "MDCLXVI"),
+        R(1984, "MCMLXXXIV"), R(3888, "MMMDCCCLXXXVIII"),
+        R(3999, "MMMCMXCIX"), R(4000, "MMMM"), R(4999, "MMMMCMXCIX"),
+        R(12345, std::string(12, 'M') + "CCCXLV"),
+        R(1'000'000, std::string(1000, 'M')),
+        R(kMax, std::string(2'147'483, 'M') + "DCXLVII"),
+        R(-1, ""), R(-4, ""), R(-999, ""), R(-1000, ""),
+        R(std::numeric_limits<std::int32_t>::min(), "")),
+    RowName());
 
 TEST(ToRomanTable, LargestResultHasTheExactLength)
 {
