@@ -47,9 +47,7 @@ expect FF.8 base 10 16 255.5
 expect Error base 2 10 2
 expect MCMXCIX roman arabic roman 1999
 expect 1999 roman roman arabic mcmxcix
-if [ -f docs/corvane-cli.1 ]; then
-  man -l /usr/share/man/man1/corvane-cli.1 >/dev/null 2>&1 || fail "the installed man page does not render"
-fi
+man -l /usr/share/man/man1/corvane-cli.1 >/dev/null 2>&1 || fail "the installed man page does not render"
 
 display=:$((90 + RANDOM % 400))
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &

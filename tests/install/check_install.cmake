@@ -1,5 +1,5 @@
 # Installs the build in BUILD_DIR into PREFIX and checks the files that must be there.
-# cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DIMAGEMAGICK=... -DSOURCE_DIR=... -P check_install.cmake
+# cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DIMAGEMAGICK=... -P check_install.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
   OUTPUT_QUIET RESULT_VARIABLE rc)
@@ -11,10 +11,8 @@ set(expected
   bin/corvane
   bin/corvane-cli
   share/applications/${APP_ID}.desktop
-  share/metainfo/${APP_ID}.metainfo.xml)
-if(EXISTS ${SOURCE_DIR}/docs/corvane-cli.1)
-  list(APPEND expected share/man/man1/corvane-cli.1)
-endif()
+  share/metainfo/${APP_ID}.metainfo.xml
+  share/man/man1/corvane-cli.1)
 foreach(size 32 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
