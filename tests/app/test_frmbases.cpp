@@ -66,6 +66,7 @@ private slots:
     void precisionEntrySetsDigits();
     void precisionDialogPresetsCurrentValue();
     void precisionChangesOnlyTheNextConversion();
+    void largestPrecisionFillsTheOutputBox();
 
 private:
     template <class T> T* control(const char* name) const
@@ -316,6 +317,7 @@ void TestFrmBases::convertShowsResultAndTrimsInput()
     pick(lstTo(), to);
     clickConvert();
     QCOMPARE(input(), inputAfter);
+    QCOMPARE(txtNum()->textCursor().position(), inputAfter.size()); // still after the last character
     QCOMPARE(output(), shown);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
@@ -432,6 +434,8 @@ void TestFrmBases::inputErrorLeavesOutputAndRefocusesInput_data()
     QTest::newRow("empty input") << "   " << "10" << "10" << "";
     QTest::newRow("point first") << ".5 " << "10" << "10" << ".5";
     QTest::newRow("point last") << "5." << "10" << "10" << "5.";
+    const QString huge(40000, QLatin1Char('9'));
+    QTest::newRow("40000 pasted digits") << huge + " " << "10" << "10" << huge;
 }
 
 void TestFrmBases::inputErrorLeavesOutputAndRefocusesInput()
@@ -537,6 +541,18 @@ void TestFrmBases::precisionChangesOnlyTheNextConversion()
     QCOMPARE(output(), QStringLiteral("0.12345"));
     clickConvert();
     QCOMPARE(output(), QStringLiteral("0.123"));
+}
+
+void TestFrmBases::largestPrecisionFillsTheOutputBox()
+{
+    enterPrecision(QStringLiteral("32767"));
+    type(QStringLiteral("0.1"));
+    pick(lstFrom(), QStringLiteral("10"));
+    pick(lstTo(), QStringLiteral("3"));
+    clickConvert();
+    const QString shown = output();
+    QVERIFY2(shown.startsWith(QStringLiteral("0.00220022")), qPrintable(shown.left(40)));
+    QVERIFY(shown.size() > 30000 && shown.size() <= 2 + 32767);
 }
 
 QTEST_MAIN(TestFrmBases)

@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""Start-up of the main window on Xvfb.
+
+    python3 bench/window/startup.py PROBE CORVANE [RUNS]
+
+PROBE (corvane-startup-probe) starts as corvane does and prints the time of its first
+painted window; the figure is the median, over RUNS starts (10 by default), of that time
+minus the moment just before the process was started. Then corvane itself runs under
+/usr/bin/time -v until its window is up and has idled a second, for its peak memory.
+"""
+import os
+import re
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def start_xvfb():
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                             "-nolisten", "tcp"], pass_fds=(write_end,),
+                            stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        display = pipe.readline().strip()
+    if not display:
+        xvfb.kill()
+        sys.exit("Xvfb did not start")
+    return xvfb, ":" + display
+
+
+def window_up(env, title):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
+                           env=env, capture_output=True, text=True, timeout=5)
+    return found.returncode == 0 and found.stdout.strip() != ""
+
+
+def main():
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    probe, corvane = sys.argv[1], sys.argv[2]
+    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 10
+    xvfb, display = start_xvfb()
+    env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=tempfile.mkdtemp())
+    env.pop("QT_QPA_PLATFORM", None)
+    try:
+        times = []
+        for _ in range(runs + 1):  # the first start warms the file cache and is dropped
+            before = time.time_ns()
+            out = subprocess.run([probe], env=env, capture_output=True, text=True, timeout=20)
+            painted = int(out.stdout.split()[0])
+            times.append((painted - before) / 1e6)
+        times = times[1:]
+        print("first painted window: median %.1f ms, min %.1f ms, max %.1f ms over %d starts"
+              % (statistics.median(times), min(times), max(times), runs))
+
+        timed = subprocess.Popen(["/usr/bin/time", "-v", corvane], env=env,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        deadline = time.monotonic() + 15
+        while not window_up(env, "Corvane: Numerical Base Converter"):
+            if time.monotonic() > deadline:
+                timed.kill()
+                sys.exit("corvane showed no window")
+            time.sleep(0.05)
+        time.sleep(1)
+        # /usr/bin/time reports on the program it started; stop that program, not time.
+        with open("/proc/%d/task/%d/children" % (timed.pid, timed.pid)) as children:
+            for child in children.read().split():
+                os.kill(int(child), signal.SIGTERM)
+        _, report = timed.communicate(timeout=10)
+        peak = re.search(r"Maximum resident set size \(kbytes\): (\d+)", report)
+        print("corvane peak memory: %.1f MB" % (int(peak.group(1)) / 1024) if peak else report)
+    finally:
+        xvfb.terminate()
+        xvfb.wait(timeout=10)
+
+
+if __name__ == "__main__":
+    main()
