@@ -1,17 +1,22 @@
 #include "run.h"
 
 #include "base_command.h"
+#include "batch.h"
 #include "command_line.h"
 #include "locale_codec.h"
 #include "roman_command.h"
 #include "stream_io.h"
 
+#include <sched.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <string>
+#include <thread>
 
 #ifndef CORVANE_VERSION
 #define CORVANE_VERSION "unknown"
@@ -20,111 +25,108 @@
 namespace corvane::cli {
 namespace {
 
-enum class Answer { Result, Error, InputError };
+// Enough to keep up with the output; more threads add little.
+constexpr unsigned kMaxBatchThreads = 4;
 
-// One conversion of the base converter, as the main window runs it.
-class BaseLine {
+// The base converter's convert command, as the main window runs it.
+class BaseLine : public LineConverter {
 public:
     explicit BaseLine(const Invocation& run) : run_(run) {}
 
-    Answer operator()(std::string_view input)
+    Answer Convert(std::string_view input) override
     {
         outcome_ = RunBaseConvert(input, run_.fromText, run_.toText, run_.digits, kListFormat);
         if (outcome_.failed) return Answer::InputError;
         return outcome_.output == kErrorMarker ? Answer::Error : Answer::Result;
     }
-    std::string_view output() const { return outcome_.output; }
+    std::string_view Output() const override { return outcome_.output; }
 
 private:
-    // The lists hold plain integers, so the number conventions never come into play.
+    // The lists hold plain integers, so the user's number conventions never come into play.
     static constexpr NumberFormat kListFormat{'.', ','};
     const Invocation& run_;
     BaseConvertOutcome outcome_;
 };
 
-// One conversion of the Roman numeral window.
-class RomanLine {
+// The Roman numeral window's convert command.
+class RomanLine : public LineConverter {
 public:
     explicit RomanLine(const Invocation& run) : run_(run) {}
 
-    Answer operator()(std::string_view input)
+    Answer Convert(std::string_view input) override
     {
         outcome_ = RunRomanConvert(input, run_.fromText, run_.toText);
         return outcome_.output == kErrorMarker ? Answer::Error : Answer::Result;
     }
-    std::string_view output() const { return outcome_.output; }
+    std::string_view Output() const override { return outcome_.output; }
 
 private:
     const Invocation& run_;
     RomanConvertOutcome outcome_;
 };
 
+// The processors this process may run on (fewer than the machine's under taskset or in
+// a container).
+unsigned UsableProcessors()
+{
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+    return std::thread::hardware_concurrency();
+}
+
 void Complain(std::string_view message)
 {
     std::string line = "corvane-cli: ";
     line.append(message);
     line.push_back('\n');
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    WriteAll(STDERR_FILENO, line);
 }
 
-int ReportWriteFailure(const OutputSink& out)
+int ReportIoFailure(const char* what, int error)
 {
-    Complain(std::string("cannot write to standard output: ") + std::strerror(out.error()));
+    Complain(std::string(what) + ": " + std::strerror(error));
     return kExitIo;
 }
 
 int PrintText(std::string_view text)
 {
-    OutputSink out(STDOUT_FILENO, false);
-    out.Write(text);
-    out.Flush();
-    return out.ok() ? kExitResult : ReportWriteFailure(out);
+    const int error = WriteAll(STDOUT_FILENO, text);
+    return error == 0 ? kExitResult : ReportIoFailure("cannot write to standard output", error);
 }
 
-template <typename Line>
-int RunOnce(Line& line, const Invocation& run, const LocaleCodec& codec)
+int RunOnce(LineConverter& converter, const Invocation& run, const std::string& codeset)
 {
+    const LocaleCodec codec(codeset);
     std::string inScratch;
-    std::string outScratch;
-    const Answer answer = line(codec.ToCp1252(run.operand, inScratch));
+    const Answer answer = converter.Convert(codec.ToCp1252(run.operand, inScratch));
     if (answer == Answer::InputError) {
         std::string message(kInputErrorText);
         message.push_back('\n');
-        std::fwrite(message.data(), 1, message.size(), stderr);
+        WriteAll(STDERR_FILENO, message);
         return kExitInputError;
     }
-    OutputSink out(STDOUT_FILENO, false);
-    out.Write(codec.FromCp1252(line.output(), outScratch));
-    out.EndLine();
-    out.Flush();
-    if (!out.ok()) return ReportWriteFailure(out);
+    std::string outScratch;
+    std::string line(codec.FromCp1252(converter.Output(), outScratch));
+    line.push_back('\n');
+    if (const int error = WriteAll(STDOUT_FILENO, line))
+        return ReportIoFailure("cannot write to standard output", error);
     return answer == Answer::Error ? kExitError : kExitResult;
 }
 
-template <typename Line>
-int RunBatch(Line& line, const LocaleCodec& codec)
+int RunLines(const ConverterFactory& makeConverter, const std::string& codeset)
 {
-    OutputSink out(STDOUT_FILENO, isatty(STDOUT_FILENO) == 1);
-    LineReader in(STDIN_FILENO);
-    std::string inScratch;
-    std::string outScratch;
-    const int readError = in.ForEachLine(
-        [&](std::string_view raw) {
-            if (line(codec.ToCp1252(raw, inScratch)) == Answer::InputError)
-                out.Write(kInputErrorTitle);
-            else
-                out.Write(codec.FromCp1252(line.output(), outScratch));
-            out.EndLine();
-        },
-        [&out] {
-            out.Flush();
-            return out.ok();
-        });
-    out.Flush();
-    if (!out.ok()) return ReportWriteFailure(out);
-    if (readError != 0) {
-        Complain(std::string("cannot read standard input: ") + std::strerror(readError));
-        return kExitIo;
+    BatchSettings settings;
+    settings.codeset = codeset;
+    settings.threads = std::clamp(UsableProcessors(), 1u, kMaxBatchThreads);
+    settings.flushEachLine = isatty(STDOUT_FILENO) == 1;
+    const BatchOutcome outcome = RunBatch(STDIN_FILENO, STDOUT_FILENO, makeConverter, settings);
+    if (outcome.writeError != 0)
+        return ReportIoFailure("cannot write to standard output", outcome.writeError);
+    if (outcome.readError != 0)
+        return ReportIoFailure("cannot read standard input", outcome.readError);
+    if (!outcome.failure.empty()) {
+        Complain(outcome.failure);
+        return kExitSoftware;
     }
     return kExitResult;
 }
@@ -132,9 +134,11 @@ int RunBatch(Line& line, const LocaleCodec& codec)
 template <typename Line>
 int RunConversions(const Invocation& run)
 {
-    const LocaleCodec codec(CurrentCodeset());
+    const std::string codeset = CurrentCodeset();
+    if (run.batch)
+        return RunLines([&run] { return std::make_unique<Line>(run); }, codeset);
     Line line(run);
-    return run.batch ? RunBatch(line, codec) : RunOnce(line, run, codec);
+    return RunOnce(line, run, codeset);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corvane::cli::test {
@@ -229,7 +230,38 @@ const BatchCase kBatchCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cli, Batch, testing::ValuesIn(kBatchCases),
                          CaseName());
 
-TEST(BatchStreaming, ManyLinesAcrossReadBlocks)
+// The batch mode converts on several threads when it can, and on one otherwise; both
+// must give the same lines in the same order.
+enum class Processors { All, One };
+
+const char* ProcessorsName(Processors p) { return p == Processors::All ? "AllProcessors" : "OneProcessor"; }
+void PrintTo(Processors p, std::ostream* os) { *os << ProcessorsName(p); }
+
+class BatchStreaming : public testing::TestWithParam<Processors> {
+protected:
+    CliRun RunBatchOf(const Args& args, std::string input)
+    {
+        CliOptions options;
+        options.input = std::move(input);
+        options.oneProcessor = GetParam() == Processors::One;
+        return RunCli(args, options);
+    }
+};
+
+// Thousands as a run of M, the rest in the usual subtractive notation.
+std::string ReferenceRoman(unsigned long n)
+{
+    static const std::pair<unsigned long, const char*> kValues[] = {
+        {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
+        {40, "XL"},  {10, "X"},  {9, "IX"},   {5, "V"},   {4, "IV"},  {1, "I"}};
+    std::string text(n / 1000, 'M');
+    n %= 1000;
+    for (const auto& [value, letters] : kValues)
+        for (; n >= value; n -= value) text += letters;
+    return text;
+}
+
+TEST_P(BatchStreaming, ManyLinesAcrossReadBlocks)
 {
     std::string input;
     std::string expected;
@@ -241,44 +273,78 @@ TEST(BatchStreaming, ManyLinesAcrossReadBlocks)
         std::snprintf(text, sizeof text, "%llX\n", n);
         expected += text;
     }
-    CliOptions options;
-    options.input = input;
-    const CliRun run = RunCli({"base", "10", "16", "--batch"}, options);
+    const CliRun run = RunBatchOf({"base", "10", "16", "--batch"}, input);
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out == expected) << "the output differs";
 }
 
-TEST(BatchStreaming, LineLongerThanTheReadBlock)
+// Answers of two million characters among short ones keep their places.
+TEST_P(BatchStreaming, HugeAnswersKeepTheOrder)
 {
-    CliOptions options;
-    options.input = Repeat('M', 1500000) + "\nIV\n" + Repeat('M', 2147484) + "\n";
-    const CliRun run = RunCli({"roman", "Roman", "Arabic", "--batch"}, options);
+    std::string input;
+    std::string expected;
+    for (unsigned long n = 1; n <= 40000; ++n) {
+        const bool huge = n == 1 || n == 2 || n == 15000 || n == 39999;
+        const unsigned long value = huge ? 2147483647UL : n;
+        input += std::to_string(value) + "\n";
+        expected += ReferenceRoman(value) + "\n";
+    }
+    const CliRun run = RunBatchOf({"roman", "Arabic", "Roman", "--batch"}, input);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out == expected) << "the output differs";
+}
+
+TEST_P(BatchStreaming, LineLongerThanTheReadBlock)
+{
+    const CliRun run = RunBatchOf({"roman", "Roman", "Arabic", "--batch"},
+                                  Repeat('M', 1500000) + "\nIV\n" + Repeat('M', 2147484) + "\n");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "1500000000\n4\nError\n");
 }
 
-// --- reading and writing failures -----------------------------------------------------
-
-TEST(InputOutput, WriteFailureExits74)
+TEST_P(BatchStreaming, WriteFailureExits74)
 {
     for (const Args& args : {Args{"base", "16", "10", "ff"}, Args{"base", "16", "10", "--batch"}}) {
         CliOptions options;
         options.input = "ff\n";
         options.outputPath = "/dev/full";
+        options.oneProcessor = GetParam() == Processors::One;
         const CliRun run = RunCli(args, options);
         EXPECT_EQ(run.status, 74) << args.back();
         EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
     }
 }
 
-TEST(InputOutput, ReadFailureExits74)
+TEST_P(BatchStreaming, ReadFailureExits74)
 {
     CliOptions options;
     options.inputPath = "/"; // a directory: reading it fails
+    options.oneProcessor = GetParam() == Processors::One;
     const CliRun run = RunCli({"base", "16", "10", "--batch"}, options);
     EXPECT_EQ(run.status, 74);
     EXPECT_NE(run.err.find("cannot read"), std::string::npos) << run.err;
 }
+
+// A program that talks to corvane-cli line by line gets each answer before it sends
+// the next line.
+TEST_P(BatchStreaming, AnswersWhileInputStaysOpen)
+{
+    CliOptions options;
+    options.oneProcessor = GetParam() == Processors::One;
+    CliSession session({"base", "16", "10", "--batch"}, options);
+    session.Send("ff\n");
+    EXPECT_EQ(session.ReceiveLine(), "255\n");
+    session.Send("12.\n");
+    EXPECT_EQ(session.ReceiveLine(), "Input Error\n");
+    session.Send("10");
+    EXPECT_EQ(session.Finish(), 0);
+    EXPECT_EQ(session.ReceiveLine(), "16\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, BatchStreaming, testing::Values(Processors::All, Processors::One),
+                         [](const testing::TestParamInfo<Processors>& row) {
+                             return std::string(ProcessorsName(row.param));
+                         });
 
 // --- other locale encodings -------------------------------------------------------------
 
