@@ -269,12 +269,15 @@ std::string ConvertFromBase10(double InputNumber, std::int16_t ToBase, std::int1
         return {};
     }
     const auto base = static_cast<unsigned>(ToBase);
-    const double whole = std::floor(x);
     constexpr double kTwoTo64 = 18446744073709551616.0;
-    std::string text = whole < kTwoTo64 ? WholeDigits(static_cast<std::uint64_t>(whole), base)
-                                        : WholeDigits(whole, base);
-
-    const double fraction = std::fabs(std::trunc(x) - x);
+    if (x >= kTwoTo64) { // a whole number: no fraction
+        return WholeDigits(x, base);
+    }
+    // For 0 <= x < 2^64 the integer conversion is the floor and the truncation at once,
+    // and x minus it is exact: the fraction |truncation(x) - x|.
+    const auto whole = static_cast<std::uint64_t>(x);
+    std::string text = WholeDigits(whole, base);
+    const double fraction = x - static_cast<double>(whole);
     if (fraction == 0.0) {
         return text;
     }
