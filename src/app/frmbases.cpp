@@ -3,13 +3,14 @@
 #include "base_command.h"
 #include "defaultbutton.h"
 #include "enginetext.h"
+#include "formcontrols.h"
 #include "formstyle.h"
 #include "frmabout.h"
+#include "frmroman.h"
 #include "native_platform.h"
 #include "outputbox.h"
 #include "picturebutton.h"
 
-#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -18,87 +19,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QTextCursor>
-
-namespace {
-
-const QString kVerdana = QStringLiteral("Verdana");
-const QString kFixedsys = QStringLiteral("Fixedsys");
-constexpr double kFrameFontSize = 8.25;
-constexpr double kSmallFontSize = 6.75;
-constexpr double kBoxFontSize = 9;
-
-QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, QRect geometry)
-{
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setFont(FormFont(kVerdana, kFrameFontSize, true));
-    frame->setGeometry(geometry);
-    // The caption sits on the frame's top line, a little in from the left, as on the
-    // desktop the window was designed for; the children keep their designed places.
-    frame->setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-        " left: 6px; top: -1px; padding: 0 2px; }"));
-    return frame;
-}
-
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(FormFont(kVerdana, kSmallFontSize));
-    label->move(Twips(left), Twips(top));
-    label->adjustSize();
-    return label;
-}
-
-QComboBox* AddBaseList(QWidget* parent, const char* name, const QLabel* label, QRect geometry)
-{
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QLatin1String(name));
-    list->setEditable(false);
-    // A scrolling drop-down of a few rows rather than a menu of all 35 items.
-    list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
-    list->setMaxVisibleItems(8);
-    list->setFont(FormFont(kVerdana, kSmallFontSize));
-    list->setGeometry(geometry);
-    list->setAccessibleName(label->text());
-    return list;
-}
-
-// Both boxes: one Fixedsys line with a horizontal scroll bar, no wrapping, Tab moves on.
-void SetUpBox(QWidget* box, const char* name, const QString& accessibleName, QRect geometry)
-{
-    box->setObjectName(QLatin1String(name));
-    box->setFont(FormFont(kFixedsys, kBoxFontSize));
-    box->setGeometry(geometry);
-    box->setAccessibleName(accessibleName);
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(box)) {
-        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(box)) {
-        edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-        edit->setTabChangesFocus(true);
-    }
-}
-
-// Replaces the box's text, keeping the cursor on the same character where it still exists
-// and the change undoable.
-void ReplaceText(QPlainTextEdit* box, const QString& text, int removedBeforeCursor)
-{
-    QTextCursor cursor = box->textCursor();
-    const int position = std::clamp(cursor.position() - removedBeforeCursor, 0, int(text.size()));
-    cursor.beginEditBlock();
-    cursor.select(QTextCursor::Document);
-    cursor.insertText(text);
-    cursor.endEditBlock();
-    cursor.setPosition(position);
-    box->setTextCursor(cursor);
-}
-
-} // namespace
 
 frmBases::frmBases(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -128,32 +48,19 @@ void frmBases::BuildControls()
     txtNum = new QPlainTextEdit(Frame2);
     SetUpBox(txtNum, "txtNum", Label1_0->text(), Twips(210, 480, 2490, 555));
     Label1_2 = AddLabel(Frame2, "Label1_2", QStringLiteral("in base:"), 2925, 480);
-    lstFrom = AddBaseList(Frame2, "lstFrom", Label1_2, Twips(2910, 720, 615, 300));
+    lstFrom = AddChoiceList(Frame2, "lstFrom", Label1_2, Twips(2910, 720, 615, 300));
     Label1_3 = AddLabel(Frame2, "Label1_3", QStringLiteral("to base:"), 3675, 480);
-    lstTo = AddBaseList(Frame2, "lstTo", Label1_3, Twips(3675, 720, 615, 300));
+    lstTo = AddChoiceList(Frame2, "lstTo", Label1_3, Twips(3675, 720, 615, 300));
 
     Frame1 = AddFrame(client, "Frame1", QStringLiteral("output"), Twips(0, 1275, 2895, 1095));
     txtNewNum = new OutputBox(Frame1);
     SetUpBox(txtNewNum, "txtNewNum", Frame1->title(), Twips(210, 360, 2490, 555));
-    if (auto* view = qobject_cast<QPlainTextEdit*>(static_cast<QWidget*>(txtNewNum)))
-        view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QPalette face = txtNewNum->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     txtNewNum->setPalette(face);
 
     Frame3 = AddFrame(client, "Frame3", QString(), Twips(3000, 1275, 1470, 1095));
-    cmdConvert = new PictureButton(Frame3);
-    cmdConvert->setObjectName(QStringLiteral("cmdConvert"));
-    cmdConvert->setText(QStringLiteral("&convert"));
-    cmdConvert->setIcon(QIcon(QStringLiteral(":/icons/convert.png")));
-    cmdConvert->setFont(FormFont(kVerdana, kFrameFontSize, true));
-    cmdConvert->setGeometry(Twips(90, 165, 1290, 855));
-    cmdConvert->setToolTip(QStringLiteral("Convert Number to New Base"));
-    cmdConvert->setAccessibleName(QStringLiteral("convert"));
-    cmdConvert->setAccessibleDescription(cmdConvert->toolTip());
-    QPalette white = cmdConvert->palette();
-    white.setColor(QPalette::Button, Qt::white);
-    cmdConvert->setPalette(white);
+    cmdConvert = AddConvertButton(Frame3, QStringLiteral(":/icons/convert.png"));
     connect(cmdConvert, &QPushButton::clicked, this, &frmBases::cmdConvert_Click);
     MakeDefaultButton(this, cmdConvert, {txtNum, txtNewNum});
 
@@ -209,7 +116,7 @@ void frmBases::cmdConvert_Click()
     if (EngineText(trimmed) != outcome.trimmedInput)
         trimmed = QtText(outcome.trimmedInput);
     if (trimmed != typed)
-        ReplaceText(txtNum, trimmed, int(first));
+        ReplaceText(txtNum, trimmed, first);
 
     if (!outcome.failed) {
         txtNewNum->setPlainText(QtText(outcome.output));
@@ -221,7 +128,12 @@ void frmBases::cmdConvert_Click()
     txtNum->setFocus();
 }
 
-void frmBases::mnuRoman_Click() {}
+void frmBases::mnuRoman_Click()
+{
+    // A new window for every opening, gone when it closes; no owner window is named.
+    frmRoman window;
+    window.exec();
+}
 
 void frmBases::mnuPrecision_Click()
 {

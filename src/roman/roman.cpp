@@ -1,5 +1,7 @@
 #include "roman.h"
 
+#include <array>
+#include <cstring>
 #include <limits>
 #include <new>
 
@@ -53,6 +55,27 @@ void AppendDigit(std::string& text, int digit, char one, char five, char ten)
     }
 }
 
+constexpr bool StartsPair(unsigned char letter)
+{
+    return letter == 'C' || letter == 'X' || letter == 'I';
+}
+
+// How many bytes from p on equal the byte at p, compared eight at a time.
+std::size_t RunLength(std::string_view text, std::size_t p)
+{
+    const auto byte = static_cast<unsigned char>(text[p]);
+    const std::uint64_t pattern = 0x0101010101010101ULL * byte;
+    std::size_t q = p + 1;
+    for (std::uint64_t word = 0; q + sizeof word <= text.size(); q += sizeof word) {
+        std::memcpy(&word, text.data() + q, sizeof word);
+        if (word != pattern)
+            break;
+    }
+    while (q < text.size() && static_cast<unsigned char>(text[q]) == byte)
+        ++q;
+    return q - p;
+}
+
 // Upper case as UpperCaseInPlace forms it: by table, and ASCII letters always.
 unsigned char Upper(char c, const UpperCaseTable& upper)
 {
@@ -64,27 +87,40 @@ unsigned char Upper(char c, const UpperCaseTable& upper)
 
 std::int32_t ToArabic(std::string_view text, const UpperCaseTable& upper)
 {
-    std::int32_t total = 0;
+    // Each byte as its numeral letter, once per call rather than once per character.
+    std::array<unsigned char, 256> letterOf{};
+    for (std::size_t c = 0; c < letterOf.size(); ++c)
+        letterOf[c] = Upper(static_cast<char>(c), upper);
+    const auto letterAt = [&](std::size_t p) { return letterOf[static_cast<unsigned char>(text[p])]; };
+
+    // Every value is positive, so the total passes the limit exactly when the sum of all
+    // of them does; 64 bits hold that sum for any text that fits in memory.
+    std::int64_t total = 0;
     const std::size_t length = text.size();
     std::size_t p = 0;
-    while (p < length) {
-        const unsigned char letter = Upper(text[p], upper);
-        std::int32_t value = 0;
-        std::size_t step = 1;
-        if (p + 1 < length) {
-            value = PairValue(letter, Upper(text[p + 1], upper));
-            if (value != 0)
-                step = 2;
+    while (p + 1 < length) {
+        const unsigned char letter = letterAt(p);
+        if (!StartsPair(letter)) {
+            // No pair begins here, nor at any repeat of the same byte: take the whole run
+            // (the thousands of a large numeral) at once.
+            const std::size_t run = RunLength(text, p);
+            total += static_cast<std::int64_t>(run) * LetterValue(letter);
+            p += run;
+            continue;
         }
-        if (value == 0)
-            value = LetterValue(letter);
-        // A total beyond 32 bits is the trap's failure: no value at all.
-        if (value > kMaxTotal - total)
-            return 0;
-        total += value;
-        p += step;
+        const std::int32_t pair = PairValue(letter, letterAt(p + 1));
+        if (pair != 0) {
+            total += pair;
+            p += 2;
+        } else {
+            total += LetterValue(letter);
+            p += 1;
+        }
     }
-    return total;
+    if (p < length)
+        total += LetterValue(letterAt(p));
+    // A total beyond 32 bits is the trap's failure: no value at all.
+    return total > kMaxTotal ? 0 : static_cast<std::int32_t>(total);
 }
 
 std::string ToRoman(std::int32_t number)

@@ -58,6 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
         ArabicCase{"other_letters", "HELLO", 100}, ArabicCase{"digits_only", "12", 0},
         ArabicCase{"non_ascii_skipped", "M\xC9M\xFF", 2000},
         ArabicCase{"nul_skipped", std::string("X\0I", 3), 11},
+        // Runs of one byte are read at once, eight bytes at a time, up to the next letter.
+        ArabicCase{"run_of_7", std::string(7, 'M') + "XC", 7090},
+        ArabicCase{"run_of_8", std::string(8, 'M') + "XC", 8090},
+        ArabicCase{"run_of_9", std::string(9, 'M') + "IV", 9004},
+        ArabicCase{"run_of_17", std::string(17, 'M') + "CM", 17900},
+        ArabicCase{"run_of_D", std::string(10, 'D'), 5000},
+        ArabicCase{"run_of_blanks", std::string(20, ' ') + "X" + std::string(9, ' '), 10},
+        ArabicCase{"case_changes_inside_run", "mmMMmmMMmmMM", 12000},
         // The 32-bit total: the largest value reads back, one more is no value at all.
         ArabicCase{"largest", std::string(2'147'483, 'M') + "DCXLVII", kMax},
         ArabicCase{"thousands_below_limit", std::string(2'147'483, 'M'), 2'147'483'000},

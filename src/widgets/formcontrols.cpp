@@ -1,0 +1,107 @@
+#include "formcontrols.h"
+
+#include "formstyle.h"
+#include "picturebutton.h"
+
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include <algorithm>
+
+namespace {
+
+const QString kVerdana = QStringLiteral("Verdana");
+const QString kFixedsys = QStringLiteral("Fixedsys");
+constexpr double kFrameFontSize = 8.25;
+constexpr double kSmallFontSize = 6.75;
+constexpr double kBoxFontSize = 9;
+
+} // namespace
+
+QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, QRect geometry)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setFont(FormFont(kVerdana, kFrameFontSize, true));
+    frame->setGeometry(geometry);
+    // The caption sits on the frame's top line, a little in from the left, as on the
+    // desktop the window was designed for; the children keep their designed places.
+    frame->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: 6px; top: -1px; padding: 0 2px; }"));
+    return frame;
+}
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(FormFont(kVerdana, kSmallFontSize));
+    label->move(Twips(left), Twips(top));
+    label->adjustSize();
+    return label;
+}
+
+QComboBox* AddChoiceList(QWidget* parent, const char* name, const QLabel* label, QRect geometry)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setEditable(false);
+    // A scrolling drop-down of a few rows rather than a menu of all the items.
+    list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    list->setMaxVisibleItems(8);
+    list->setFont(FormFont(kVerdana, kSmallFontSize));
+    list->setGeometry(geometry);
+    list->setAccessibleName(label->text());
+    return list;
+}
+
+void SetUpBox(QWidget* box, const char* name, const QString& accessibleName, QRect geometry)
+{
+    box->setObjectName(QLatin1String(name));
+    box->setFont(FormFont(kFixedsys, kBoxFontSize));
+    box->setGeometry(geometry);
+    box->setAccessibleName(accessibleName);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(box)) {
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(box)) {
+        edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+        edit->setTabChangesFocus(true);
+    }
+}
+
+PictureButton* AddConvertButton(QWidget* parent, const QString& picture)
+{
+    auto* button = new PictureButton(parent);
+    button->setObjectName(QStringLiteral("cmdConvert"));
+    button->setText(QStringLiteral("&convert"));
+    button->setIcon(QIcon(picture));
+    button->setFont(FormFont(kVerdana, kFrameFontSize, true));
+    button->setGeometry(Twips(90, 165, 1290, 855));
+    button->setToolTip(QStringLiteral("Convert Number to New Base"));
+    button->setAccessibleName(QStringLiteral("convert"));
+    button->setAccessibleDescription(button->toolTip());
+    QPalette white = button->palette();
+    white.setColor(QPalette::Button, Qt::white);
+    button->setPalette(white);
+    return button;
+}
+
+void ReplaceText(QPlainTextEdit* box, const QString& text, qsizetype removedBeforeCursor)
+{
+    QTextCursor cursor = box->textCursor();
+    const auto position = static_cast<int>(std::clamp<qsizetype>(cursor.position() - removedBeforeCursor, 0, text.size()));
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    cursor.setPosition(position);
+    box->setTextCursor(cursor);
+}

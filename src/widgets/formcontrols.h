@@ -1,0 +1,34 @@
+#pragma once
+// The controls of the converter windows, built alike in each: frames, labels, choice
+// lists and text boxes placed in twips with the form's fonts, and the picture button.
+//   Frame2 = AddFrame(client, "Frame2", QStringLiteral("input"), Twips(0, 0, 4470, 1215));
+#include <QRect>
+#include <QString>
+
+class PictureButton;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QWidget;
+
+// A frame with its caption in bold Verdana 8.25; an empty caption draws the frame alone.
+QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, QRect geometry);
+
+// A label in Verdana 6.75 at left, top (twips), sized to its text.
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top);
+
+// A drop-down list that allows choosing only, in Verdana 6.75, named for the label.
+QComboBox* AddChoiceList(QWidget* parent, const char* name, const QLabel* label, QRect geometry);
+
+// Both text boxes of a window: one Fixedsys line with a horizontal scroll bar, no
+// wrapping, Tab moves on.
+void SetUpBox(QWidget* box, const char* name, const QString& accessibleName, QRect geometry);
+
+// The window's convert button: "&convert" under the picture, on white, with the tool tip
+// "Convert Number to New Base", at its place in the button frame.
+PictureButton* AddConvertButton(QWidget* parent, const QString& picture);
+
+// Replaces the box's text, keeping the cursor on the same character where it still exists
+// and the change undoable.
+void ReplaceText(QPlainTextEdit* box, const QString& text, qsizetype removedBeforeCursor = 0);
