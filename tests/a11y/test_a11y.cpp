@@ -3,6 +3,7 @@
 #include "fake_platform.h"
 #include "frmabout.h"
 #include "frmbases.h"
+#include "frmroman.h"
 #include "modal.h"
 
 #include <QAccessible>
@@ -92,6 +93,8 @@ std::unique_ptr<QWidget> MakeWindow(const QString& which, FakeServices& services
 {
     if (which == QLatin1String("frmAbout"))
         return std::make_unique<frmAbout>(services.View());
+    if (which == QLatin1String("frmRoman"))
+        return std::make_unique<frmRoman>();
     return std::make_unique<frmBases>();
 }
 
@@ -115,6 +118,7 @@ private slots:
     void messageBoxesAreReadable();
 
     void mainWindowByKeyboardAlone();
+    void romanWindowByKeyboardAlone();
     void aboutWindowByKeyboardAlone_data();
     void aboutWindowByKeyboardAlone();
 
@@ -171,6 +175,16 @@ void TestAccessibility::controlsAnnounceTheirRoleNameAndDescription_data()
                                       << "input" << none;
     QTest::newRow("main output frame") << "frmBases" << "Frame1" << int(QAccessible::Grouping)
                                        << "output" << none;
+    QTest::newRow("Roman input box") << "frmRoman" << "txtNum" << int(QAccessible::EditableText)
+                                     << "whole number (Arabic or Roman):" << none;
+    QTest::newRow("Roman source list") << "frmRoman" << "lstFrom" << int(QAccessible::ComboBox)
+                                       << "from:" << none;
+    QTest::newRow("Roman target list") << "frmRoman" << "lstTo" << int(QAccessible::ComboBox)
+                                       << "to:" << none;
+    QTest::newRow("Roman output box") << "frmRoman" << "txtNewNum" << int(QAccessible::EditableText)
+                                      << "output" << none;
+    QTest::newRow("Roman convert button") << "frmRoman" << "cmdConvert" << int(QAccessible::Button)
+                                          << "convert" << convertTip;
     QTest::newRow("about picture") << "frmAbout" << "picIcon" << int(QAccessible::Graphic)
                                    << "Velmont Corvane" << "Velmont Corvane";
     QTest::newRow("about OK") << "frmAbout" << "cmdOK" << int(QAccessible::Button) << "OK" << none;
@@ -202,6 +216,7 @@ void TestAccessibility::everyControlAndLabelHasAName_data()
 {
     QTest::addColumn<QString>("window");
     QTest::newRow("main window") << "frmBases";
+    QTest::newRow("Roman window") << "frmRoman";
     QTest::newRow("About window") << "frmAbout";
 }
 
@@ -359,6 +374,59 @@ void TestAccessibility::mainWindowByKeyboardAlone()
     Type(main, QStringLiteral("0.1"));
     Press(main, Qt::Key_Return);
     QTRY_COMPARE(output->property("plainText").toString(), QStringLiteral("0.062"));
+    QCOMPARE(FocusName(main), QStringLiteral("txtNum"));
+}
+
+// Opened with Alt+R, the Roman window converts both ways with Tab, the arrow keys and
+// Enter. Esc does not close it (its close box is the only way out, which a desktop offers
+// on the keyboard as Alt+F4); the test closes it as the window manager would.
+void TestAccessibility::romanWindowByKeyboardAlone()
+{
+    auto* main = static_cast<frmBases*>(open(QStringLiteral("frmBases")));
+    QString title;
+    QStringList focusPath;
+    QStringList outputs;
+    bool openAfterEsc = false;
+    ModalAnswer roman([&](QWidget* dialog) {
+        title = dialog->windowTitle();
+        auto* output = dialog->findChild<QWidget*>(QStringLiteral("txtNewNum"));
+        focusPath << FocusName(dialog);
+        Type(dialog, QStringLiteral("1999"));
+        Press(dialog, Qt::Key_Tab);
+        focusPath << FocusName(dialog);
+        Press(dialog, Qt::Key_Down); // Arabic
+        Press(dialog, Qt::Key_Tab);
+        focusPath << FocusName(dialog);
+        Press(dialog, Qt::Key_Down);
+        Press(dialog, Qt::Key_Down); // Roman
+        Press(dialog, Qt::Key_Return);
+        outputs << output->property("plainText").toString();
+
+        // Back to the input box, and the other way round.
+        Press(dialog, Qt::Key_Backtab);
+        Press(dialog, Qt::Key_Down); // Roman
+        Press(dialog, Qt::Key_Tab);
+        Press(dialog, Qt::Key_Up);   // Arabic
+        Press(dialog, Qt::Key_Backtab);
+        Press(dialog, Qt::Key_Backtab);
+        focusPath << FocusName(dialog);
+        Press(dialog, Qt::Key_A, Qt::ControlModifier);
+        Type(dialog, QStringLiteral("mmxxvi"));
+        Press(dialog, Qt::Key_C, Qt::AltModifier); // clicks the button about 100 ms later
+        (void)QTest::qWaitFor([&] { return output->property("plainText").toString() != outputs.last(); });
+        outputs << output->property("plainText").toString();
+
+        Press(dialog, Qt::Key_Escape);
+        openAfterEsc = dialog->isVisible();
+        dialog->close();
+    });
+    Press(main, Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(roman.answered());
+    QCOMPARE(title, QStringLiteral("Roman Numeral Converter"));
+    QCOMPARE(focusPath, QStringList({"txtNum", "lstFrom", "lstTo", "txtNum"}));
+    QCOMPARE(outputs, QStringList({"MCMXCIX", "2026"}));
+    QVERIFY(openAfterEsc);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     QCOMPARE(FocusName(main), QStringLiteral("txtNum"));
 }
 
