@@ -35,6 +35,16 @@ DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "$here/$deb" 
 echo "installed $(dpkg-query -W -f='${Package} ${Version}' corvane)"
 
 fail() { echo "package-test: $*" >&2; exit 1; }
+files=$(dpkg -L corvane)
+for pattern in /usr/bin/corvane /usr/bin/corvane-cli '/usr/share/applications/.*\.desktop' \
+    '/usr/share/metainfo/.*\.metainfo\.xml' '/usr/share/icons/hicolor/32x32/apps/.*\.png' \
+    /usr/share/man/man1/corvane-cli.1; do
+  grep -qx "$pattern" <<<"$files" || fail "the package holds no $pattern"
+done
+desktop-file-validate $(grep -x '/usr/share/applications/.*\.desktop' <<<"$files") \
+  || fail "the installed desktop entry does not validate"
+appstreamcli validate --no-net $(grep -x '/usr/share/metainfo/.*\.xml' <<<"$files") >/dev/null \
+  || fail "the installed metainfo does not validate"
 expect() { # expect OUTPUT ARGS...: the installed corvane-cli prints OUTPUT
   local want=$1 got
   shift
