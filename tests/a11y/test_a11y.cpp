@@ -111,6 +111,7 @@ private slots:
     void controlsAnnounceTheirRoleNameAndDescription();
     void everyControlAndLabelHasAName_data();
     void everyControlAndLabelHasAName();
+    void outputBoxIsAnnouncedReadOnly_data();
     void outputBoxIsAnnouncedReadOnly();
     void menuItemsAnnounceTheirAccessKeys_data();
     void menuItemsAnnounceTheirAccessKeys();
@@ -240,9 +241,17 @@ void TestAccessibility::everyControlAndLabelHasAName()
     QVERIFY(checked > 0);
 }
 
+void TestAccessibility::outputBoxIsAnnouncedReadOnly_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("main window") << "frmBases";
+    QTest::newRow("Roman window") << "frmRoman";
+}
+
 void TestAccessibility::outputBoxIsAnnouncedReadOnly()
 {
-    QWidget* shown = open(QStringLiteral("frmBases"));
+    QFETCH(QString, window);
+    QWidget* shown = open(window);
     QVERIFY(Accessible(shown->findChild<QWidget*>(QStringLiteral("txtNewNum")))->state().readOnly);
     QVERIFY(!Accessible(shown->findChild<QWidget*>(QStringLiteral("txtNum")))->state().readOnly);
 }
