@@ -52,7 +52,7 @@ QComboBox* AddChoiceList(QWidget* parent, const char* name, const QLabel* label,
     auto* list = new QComboBox(parent);
     list->setObjectName(QLatin1String(name));
     list->setEditable(false);
-    // A scrolling drop-down of a few rows rather than a menu of all the items.
+    // A scrolling drop-down of a few rows rather than a menu of every item.
     list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     list->setMaxVisibleItems(8);
     list->setFont(FormFont(kVerdana, kSmallFontSize));

@@ -430,6 +430,8 @@ void OutputBox::paintEvent(QPaintEvent* event)
     const QColor highlight = palette().color(group, QPalette::Highlight);
     const QColor highlightedText = palette().color(group, QPalette::HighlightedText);
     painter.setFont(font());
+    // Read through a const reference: a non-const index would detach a copy of the text.
+    const QString& text = text_;
 
     const qreal scroll = horizontalScrollBar()->value();
     const auto firstColumn = static_cast<qsizetype>(std::max<qreal>(0, std::floor((scroll - kMargin) / cellWidth_)));
@@ -456,15 +458,15 @@ void OutputBox::paintEvent(QPaintEvent* event)
                              highlight);
         }
         for (qsizetype column = from; column < to; ++column) {
-            const QChar c = text_[start + column];
+            const QChar c = text[start + column];
             if (c.unicode() < 0x20 || c.unicode() == 0x7F)
                 continue;
-            if (c.isLowSurrogate() && column > 0 && text_[start + column - 1].isHighSurrogate())
+            if (c.isLowSurrogate() && column > 0 && text[start + column - 1].isHighSurrogate())
                 continue;
-            const bool pair = c.isHighSurrogate() && column + 1 < length && text_[start + column + 1].isLowSurrogate();
+            const bool pair = c.isHighSurrogate() && column + 1 < length && text[start + column + 1].isLowSurrogate();
             painter.setPen(column >= selFrom && column < selTo ? highlightedText : textColor);
             painter.drawText(QPointF(cellLeft(column), top + ascent_),
-                             pair ? text_.mid(start + column, 2) : QString(c));
+                             pair ? text.mid(start + column, 2) : QString(c));
         }
     }
 
