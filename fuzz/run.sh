@@ -18,7 +18,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 seconds=${1:-12}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(base_convert to_arabic to_roman leading_number number_text)
+[ ${#targets[@]} -gt 0 ] || targets=(base_convert base_engine to_arabic to_roman leading_number number_text)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "${CORVANE_JOBS:-8}" --target "${targets[@]/#/fuzz_}" >/dev/null
