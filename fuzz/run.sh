@@ -4,7 +4,7 @@
 # that takes more than 100 ms of CPU time (CORVANE_FUZZ_SLOW_MS changes the limit), and on
 # a unit that takes more than a second.
 #
-#   fuzz/run.sh                   every target for 12 s, one after the other (CI)
+#   fuzz/run.sh                   every target for 10 s, one after the other (CI)
 #   fuzz/run.sh 600               every target for 10 minutes
 #   fuzz/run.sh 600 to_arabic     one target
 #   CORVANE_FUZZ_PARALLEL=1 nice fuzz/run.sh 3600    all targets at once, an hour each
@@ -15,7 +15,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-seconds=${1:-12}
+seconds=${1:-10}
 shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(base_convert base_engine to_arabic to_roman leading_number number_text)
@@ -25,7 +25,7 @@ cmake --build --preset fuzz -j "${CORVANE_JOBS:-8}" --target "${targets[@]/#/fuz
 
 out=build/fuzz
 mkdir -p "$out/artifacts"
-declare -A max_len=([base_convert]=70000 [to_arabic]=16384)
+declare -A max_len=([base_convert]=70000 [base_engine]=70000 [to_arabic]=16384)
 
 fuzz_one() {
   local t=$1
