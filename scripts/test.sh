@@ -10,7 +10,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 scripts/install-deps.sh
 
 preset=${CORVANE_PRESET:-default}
-jobs=$(nproc)
+jobs=${CORVANE_JOBS:-$(nproc)}
 
 echo "== build ($preset)"
 cmake --preset "$preset" >/dev/null
@@ -18,7 +18,7 @@ cmake --build --preset "$preset" -j "$jobs"
 echo "== tests ($preset)"
 ctest --preset "$preset" -j "$jobs"
 echo "== Debian package ($preset)"
-CORVANE_PRESET=$preset scripts/package-test.sh
+CORVANE_PRESET=$preset CORVANE_JOBS=$jobs scripts/package-test.sh
 
 echo "== build (asan)"
 cmake --preset asan >/dev/null
@@ -27,4 +27,4 @@ echo "== tests (asan)"
 ctest --preset asan -j "$jobs"
 
 echo "== fuzzing (about a minute)"
-fuzz/run.sh
+CORVANE_JOBS=$jobs fuzz/run.sh
