@@ -1,5 +1,5 @@
 # Installs the build in BUILD_DIR into PREFIX and checks the files that must be there.
-# cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DIMAGEMAGICK=... -P check_install.cmake
+# cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DIMAGEMAGICK=... -DAPPSTREAMCLI=... -P check_install.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
   OUTPUT_QUIET RESULT_VARIABLE rc)
@@ -38,4 +38,11 @@ list(SORT installed)
 list(SORT expected)
 if(NOT installed STREQUAL expected)
   message(FATAL_ERROR "the install tree holds other files than expected:\n${installed}")
+endif()
+
+# The metainfo, its desktop entry and its icon belong together in the tree.
+execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net ${PREFIX}
+  OUTPUT_VARIABLE report ERROR_VARIABLE report RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "appstreamcli validate-tree failed:\n${report}")
 endif()
