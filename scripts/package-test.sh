@@ -23,9 +23,10 @@ if dpkg-query -W -f='${db:Status-Abbrev}' corvane 2>/dev/null | grep -q '^ii'; t
   exit 1
 fi
 xvfb_pid=
+work=$(mktemp -d)
 cleanup() {
   [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-  [ -z "${XDG_RUNTIME_DIR:-}" ] || rm -rf "$XDG_RUNTIME_DIR"
+  rm -rf "$work"
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get remove -y -qq corvane >/dev/null || true
 }
 trap cleanup EXIT
@@ -59,13 +60,14 @@ expect MCMXCIX roman arabic roman 1999
 expect 1999 roman roman arabic mcmxcix
 man -l /usr/share/man/man1/corvane-cli.1 >/dev/null 2>&1 || fail "the installed man page does not render"
 
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# A private X server on a display number it picks itself.
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
-export DISPLAY=$display
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do grep -q '[0-9]' "$work/display" && break; sleep 0.1; done
+grep -q '[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
 /usr/bin/corvane &
 app_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Corvane: Numerical Base Converter$' | head -1) \
