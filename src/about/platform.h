@@ -52,4 +52,12 @@ public:
     virtual void OpenMailLink(const std::string& link, std::uintptr_t owner) = 0;
 };
 
+// The four services together, as the About window receives them. The services outlive it.
+struct Services {
+    Registry& registry;
+    FileSearch& files;
+    ProgramStarter& starter;
+    MailLinkOpener& mail;
+};
+
 } // namespace corvane::platform

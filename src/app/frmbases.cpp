@@ -1,6 +1,234 @@
 #include "frmbases.h"
 
-frmBases::frmBases(QWidget* parent) : QMainWindow(parent)
+#include "base_command.h"
+#include "defaultbutton.h"
+#include "enginetext.h"
+#include "formstyle.h"
+#include "frmabout.h"
+#include "native_platform.h"
+#include "outputbox.h"
+#include "picturebutton.h"
+
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+namespace {
+
+const QString kVerdana = QStringLiteral("Verdana");
+const QString kFixedsys = QStringLiteral("Fixedsys");
+constexpr double kFrameFontSize = 8.25;
+constexpr double kSmallFontSize = 6.75;
+constexpr double kBoxFontSize = 9;
+
+QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, QRect geometry)
 {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setFont(FormFont(kVerdana, kFrameFontSize, true));
+    frame->setGeometry(geometry);
+    return frame;
+}
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(FormFont(kVerdana, kSmallFontSize));
+    label->move(Twips(left), Twips(top));
+    label->adjustSize();
+    return label;
+}
+
+QComboBox* AddBaseList(QWidget* parent, const char* name, const QLabel* label, QRect geometry)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setEditable(false);
+    list->setFont(FormFont(kVerdana, kSmallFontSize));
+    list->setGeometry(geometry);
+    list->setAccessibleName(label->text());
+    return list;
+}
+
+// Both boxes: one Fixedsys line with a horizontal scroll bar, no wrapping, Tab moves on.
+void SetUpBox(QWidget* box, const char* name, const QString& accessibleName, QRect geometry)
+{
+    box->setObjectName(QLatin1String(name));
+    box->setFont(FormFont(kFixedsys, kBoxFontSize));
+    box->setGeometry(geometry);
+    box->setAccessibleName(accessibleName);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(box)) {
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(box)) {
+        edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+        edit->setTabChangesFocus(true);
+    }
+}
+
+// Replaces the box's text, keeping the cursor on the same character where it still exists
+// and the change undoable.
+void ReplaceText(QPlainTextEdit* box, const QString& text, int removedBeforeCursor)
+{
+    QTextCursor cursor = box->textCursor();
+    const int position = std::clamp(cursor.position() - removedBeforeCursor, 0, int(text.size()));
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    cursor.setPosition(position);
+    box->setTextCursor(cursor);
+}
+
+} // namespace
+
+frmBases::frmBases(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                              | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmBases"));
     setWindowTitle(QStringLiteral("Corvane: Numerical Base Converter"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/corvane.png")));
+    BuildControls();
+    BuildMenu();
+    // The window takes exactly the menu bar and the fixed client area.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    Form_Load();
+    txtNum->setFocus();
+}
+
+void frmBases::BuildControls()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(Twips(4470), Twips(2370));
+    setCentralWidget(client);
+
+    Frame2 = AddFrame(client, "Frame2", QStringLiteral("input"), Twips(0, 0, 4470, 1215));
+    Label1_0 = AddLabel(Frame2, "Label1_0", QStringLiteral("alphanumeric number (0-9, A-Z):"), 210, 240);
+    txtNum = new QPlainTextEdit(Frame2);
+    SetUpBox(txtNum, "txtNum", Label1_0->text(), Twips(210, 480, 2490, 555));
+    Label1_2 = AddLabel(Frame2, "Label1_2", QStringLiteral("in base:"), 2925, 480);
+    lstFrom = AddBaseList(Frame2, "lstFrom", Label1_2, Twips(2910, 720, 615, 300));
+    Label1_3 = AddLabel(Frame2, "Label1_3", QStringLiteral("to base:"), 3675, 480);
+    lstTo = AddBaseList(Frame2, "lstTo", Label1_3, Twips(3675, 720, 615, 300));
+
+    Frame1 = AddFrame(client, "Frame1", QStringLiteral("output"), Twips(0, 1275, 2895, 1095));
+    txtNewNum = new OutputBox(Frame1);
+    SetUpBox(txtNewNum, "txtNewNum", Frame1->title(), Twips(210, 360, 2490, 555));
+    if (auto* view = qobject_cast<QPlainTextEdit*>(static_cast<QWidget*>(txtNewNum)))
+        view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPalette face = txtNewNum->palette();
+    face.setColor(QPalette::Base, face.color(QPalette::Button));
+    txtNewNum->setPalette(face);
+
+    Frame3 = AddFrame(client, "Frame3", QString(), Twips(3000, 1275, 1470, 1095));
+    cmdConvert = new PictureButton(Frame3);
+    cmdConvert->setObjectName(QStringLiteral("cmdConvert"));
+    cmdConvert->setText(QStringLiteral("&convert"));
+    cmdConvert->setIcon(QIcon(QStringLiteral(":/icons/convert.png")));
+    cmdConvert->setFont(FormFont(kVerdana, kFrameFontSize, true));
+    cmdConvert->setGeometry(Twips(90, 165, 1290, 855));
+    cmdConvert->setToolTip(QStringLiteral("Convert Number to New Base"));
+    cmdConvert->setAccessibleName(QStringLiteral("convert"));
+    cmdConvert->setAccessibleDescription(cmdConvert->toolTip());
+    QPalette white = cmdConvert->palette();
+    white.setColor(QPalette::Button, Qt::white);
+    cmdConvert->setPalette(white);
+    connect(cmdConvert, &QPushButton::clicked, this, &frmBases::cmdConvert_Click);
+    MakeDefaultButton(this, cmdConvert, {txtNum, txtNewNum});
+
+    setTabOrder(txtNum, lstFrom);
+    setTabOrder(lstFrom, lstTo);
+    setTabOrder(lstTo, cmdConvert);
+    setTabOrder(cmdConvert, txtNewNum);
+}
+
+void frmBases::BuildMenu()
+{
+    QMenuBar* bar = menuBar();
+    mnuRoman = bar->addAction(QStringLiteral("&Roman Numerals"));
+    mnuRoman->setObjectName(QStringLiteral("mnuRoman"));
+    mnuPrecision = bar->addAction(QStringLiteral("&Precision"));
+    mnuPrecision->setObjectName(QStringLiteral("mnuPrecision"));
+    mnuAbout = bar->addAction(QStringLiteral("&About"));
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    connect(mnuRoman, &QAction::triggered, this, &frmBases::mnuRoman_Click);
+    connect(mnuPrecision, &QAction::triggered, this, &frmBases::mnuPrecision_Click);
+    connect(mnuAbout, &QAction::triggered, this, &frmBases::mnuAbout_Click);
+}
+
+void frmBases::Form_Load()
+{
+    for (int n = 2; n <= 36; ++n) {
+        lstFrom->addItem(QString::number(n));
+        lstTo->addItem(QString::number(n));
+    }
+    // Adding to an empty list picks its first item; nothing is picked at start.
+    lstFrom->setCurrentIndex(-1);
+    lstTo->setCurrentIndex(-1);
+    NUMDECIMALS = corvane::kDefaultDecimals;
+}
+
+void frmBases::cmdConvert_Click()
+{
+    const QLocale locale;
+    const QString typed = TypedText(*txtNum);
+    const corvane::BaseConvertOutcome outcome = corvane::RunBaseConvert(
+        EngineText(typed), EngineText(lstFrom->currentText()), EngineText(lstTo->currentText()),
+        NUMDECIMALS, LocaleNumberFormat(locale), LocaleUpperCase(locale));
+
+    // Only spaces are trimmed, so trimming the typed text keeps every character that the
+    // single-byte copy could not hold.
+    qsizetype first = 0;
+    qsizetype end = typed.size();
+    while (first < end && typed[first] == QLatin1Char(' '))
+        ++first;
+    while (end > first && typed[end - 1] == QLatin1Char(' '))
+        --end;
+    QString trimmed = typed.mid(first, end - first);
+    if (EngineText(trimmed) != outcome.trimmedInput)
+        trimmed = QtText(outcome.trimmedInput);
+    if (trimmed != typed)
+        ReplaceText(txtNum, trimmed, int(first));
+
+    if (!outcome.failed) {
+        txtNewNum->setPlainText(QtText(outcome.output));
+        return;
+    }
+    QMessageBox message(QMessageBox::Critical, QtText(corvane::kInputErrorTitle),
+                        QtText(corvane::kInputErrorText), QMessageBox::Ok, this);
+    message.exec();
+    txtNum->setFocus();
+}
+
+void frmBases::mnuRoman_Click() {}
+
+void frmBases::mnuPrecision_Click()
+{
+    const QString entry = QInputDialog::getText(
+        this, QStringLiteral("Output Precision"),
+        QStringLiteral("Please enter the number of floating point digits for output:"),
+        QLineEdit::Normal, QString::number(NUMDECIMALS));
+    // Cancel gives the empty text, which sets the default like every unusable entry.
+    NUMDECIMALS = corvane::PrecisionFromEntry(EngineText(entry), LocaleNumberFormat());
+}
+
+void frmBases::mnuAbout_Click()
+{
+    // A new window each time, discarded when it closes. As a child of the main window it
+    // gets no taskbar button of its own.
+    const corvane::platform::NativeServices native = corvane::platform::MakeNativeServices();
+    frmAbout about(native.View(), this);
+    about.exec();
 }

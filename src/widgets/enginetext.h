@@ -1,0 +1,33 @@
+#pragma once
+// Between Qt and the engine: texts in Windows-1252 and the user's locale conventions.
+#include "charset.h"
+#include "numeric.h"
+
+#include <QLocale>
+#include <QString>
+
+class QPlainTextEdit;
+
+#include <string>
+#include <string_view>
+
+// QString to engine text; a character outside Windows-1252 becomes "?".
+//   EngineText(u"1\u00e9") -> "1\xE9",  EngineText(u"\u4e00") -> "?"
+std::string EngineText(const QString& text);
+
+// Engine text to QString.
+QString QtText(std::string_view bytes);
+
+// The text of a multi-line box exactly as typed, lines joined by "\n"; unlike
+// QPlainTextEdit::toPlainText() a no-break space stays a no-break space.
+QString TypedText(const QPlainTextEdit& box);
+
+// The locale's decimal point and group separator as Windows-1252 characters. A decimal
+// point outside Windows-1252 stands as "."; a group separator outside it as the no-break
+// space (a narrow no-break space is the same separator to the user).
+corvane::NumberFormat LocaleNumberFormat(const QLocale& locale = QLocale());
+
+// Upper case by the locale for every Windows-1252 letter whose upper case is one
+// Windows-1252 character; ASCII a to z always become A to Z (also in a Turkish locale),
+// everything else stays as it is (sharp s, micro sign).
+corvane::UpperCaseTable LocaleUpperCase(const QLocale& locale = QLocale());

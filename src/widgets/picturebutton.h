@@ -1,0 +1,16 @@
+#pragma once
+// A push button that shows its picture above its caption, like a toolbar button, yet
+// stays a QPushButton: it can be a default button, takes focus and keeps the Alt access
+// key of its "&" caption. Set the picture with setIcon() and the caption with setText().
+#include <QPushButton>
+
+class PictureButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit PictureButton(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
