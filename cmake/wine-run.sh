@@ -37,8 +37,8 @@ if [ -z "$prefix" ]; then
   prefix=$(mktemp -d "${TMPDIR:-/tmp}/corvane-wine.XXXXXX")
   export WINEPREFIX="$prefix"
   # A server left alone by an interrupted run ends by itself after five idle minutes.
-  "$server" -p300 9>&-
-  if ! "$wine" wineboot -i >"$state/wineboot.log" 2>&1 9>&-; then
+  "$server" -p300 </dev/null >/dev/null 2>&1 9>&-
+  if ! "$wine" wineboot -i </dev/null >"$state/wineboot.log" 2>&1 9>&-; then
     echo "wine-run.sh: wineboot failed, see $state/wineboot.log" >&2
     "$server" -k 2>/dev/null || true
     rm -rf "$prefix"
