@@ -1,4 +1,5 @@
 #include "base_engine.h"
+#include "base_engine_detail.h"
 
 #include "failure.h"
 
@@ -6,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace corvane {
@@ -22,68 +24,98 @@ void CheckBase(std::int16_t base) {
     }
 }
 
-// base^exponent exactly as std::pow gives it. The values are pow's own, kept per base and
-// thread as they are first asked for, so a long numeral costs one pow per new exponent.
-class PowerTable {
-public:
-    double Get(std::int16_t base, int exponent) {
-        Powers& powers = byBase_[static_cast<std::size_t>(base)];
-        std::vector<double>& list = exponent >= 0 ? powers.up : powers.down;
-        const auto index = static_cast<std::size_t>(exponent >= 0 ? exponent : -exponent);
-        while (list.size() <= index) {
-            const int next = static_cast<int>(list.size());
-            list.push_back(std::pow(static_cast<double>(base), exponent >= 0 ? next : -next));
-        }
-        return list[index];
-    }
-
-private:
-    struct Powers {
-        std::vector<double> up;   // exponents 0, 1, 2, ...
-        std::vector<double> down; // exponents 0, -1, -2, ...
-    };
-    std::array<Powers, kMaxBase + 1> byBase_;
+// Powers of one base exactly as std::pow gives them, kept per thread as they are first
+// asked for, so that a long numeral costs one pow per new exponent and sums stay
+// bit-identical to a pow per digit.
+struct Powers {
+    std::vector<double> up;   // exponents 0, 1, 2, ...
+    std::vector<double> down; // exponents 0, -1, -2, ...
 };
 
-double Power(std::int16_t base, int exponent) {
-    thread_local PowerTable table;
-    return table.Get(base, exponent);
+Powers& PowersOf(std::int16_t base) {
+    thread_local std::array<Powers, kMaxBase + 1> byBase;
+    return byBase[static_cast<std::size_t>(base)];
 }
 
-// The digit value of one upper-cased character, or -1 when it is no digit of the base.
-int DigitValue(char ch, std::int16_t base) {
-    const bool alphanumeric = (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z');
-    if (!alphanumeric) {
-        return -1;
+[[gnu::noinline]] void ExtendPowers(std::vector<double>& list, std::int16_t base,
+                                    std::size_t index, int sign) {
+    while (list.size() <= index) {
+        const int exponent = sign * static_cast<int>(list.size());
+        list.push_back(std::pow(static_cast<double>(base), exponent));
     }
-    const std::int16_t value = LetterVal(std::string_view(&ch, 1));
-    return value < base ? value : -1;
 }
 
-void AddTerm(double& sum, std::int16_t base, int exponent, int digit) {
-    const double power = Power(base, exponent);
+inline double PowerAt(std::vector<double>& list, std::int16_t base, std::size_t index, int sign) {
+    if (index >= list.size()) {
+        ExtendPowers(list, base, index, sign);
+    }
+    return list[index];
+}
+
+constexpr std::int16_t LetterValue(unsigned char code) {
+    const int value = code - 48;
+    return static_cast<std::int16_t>(value <= 9 ? value : code - 55);
+}
+
+// Digit values of the characters 0 to 9 and A to Z; -1 for every other code.
+constexpr std::array<std::int8_t, 256> kDigitValues = [] {
+    std::array<std::int8_t, 256> table{};
+    for (int code = 0; code < 256; ++code) {
+        const bool alphanumeric = (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z');
+        table[static_cast<std::size_t>(code)] =
+            alphanumeric ? static_cast<std::int8_t>(LetterValue(static_cast<unsigned char>(code)))
+                         : std::int8_t{-1};
+    }
+    return table;
+}();
+
+// The value of an upper-cased digit character, or -1 when it is no digit of the base.
+inline int DigitOf(char ch, std::int16_t base) {
+    const int digit = kDigitValues[static_cast<unsigned char>(ch)];
+    return digit < base ? digit : -1;
+}
+
+[[noreturn, gnu::noinline]] void Fail(const char* what) { throw Failure(what); }
+
+// The sum with one more term.
+inline double AddTerm(double sum, double power, int digit) {
     if (std::isinf(power)) {
-        throw Failure("power of the base exceeds the double range");
+        Fail("power of the base exceeds the double range");
     }
     sum += power * digit;
     if (std::isinf(sum)) {
-        throw Failure("sum exceeds the double range");
+        Fail("sum exceeds the double range");
     }
+    return sum;
 }
 
-char DigitChar(unsigned digit) {
-    return static_cast<char>(digit > 9 ? digit + 55 : digit + 48);
-}
+constexpr std::string_view kDigitChars = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-// Digits of a whole number below 2^64, most significant first.
-std::string WholeDigits(std::uint64_t n, unsigned base) {
+char DigitChar(unsigned digit) { return kDigitChars[digit]; }
+
+// Digits of a whole number below 2^64, most significant first. The base is a constant
+// of each instance, so the divisions become multiplications.
+template <unsigned Base>
+std::string WholeDigitsIn(std::uint64_t n) {
     std::array<char, 64> buffer{};
     std::size_t start = buffer.size();
     do {
-        buffer[--start] = DigitChar(static_cast<unsigned>(n % base));
-        n /= base;
+        buffer[--start] = DigitChar(static_cast<unsigned>(n % Base));
+        n /= Base;
     } while (n != 0);
     return std::string(buffer.data() + start, buffer.size() - start);
+}
+
+template <std::size_t... Offsets>
+constexpr auto WholeDigitsTable(std::index_sequence<Offsets...>) {
+    return std::array<std::string (*)(std::uint64_t), sizeof...(Offsets)>{
+        &WholeDigitsIn<kMinBase + Offsets>...};
+}
+
+std::string WholeDigits(std::uint64_t n, unsigned base) {
+    static constexpr auto byBase =
+        WholeDigitsTable(std::make_index_sequence<kMaxBase - kMinBase + 1>());
+    return byBase[base - kMinBase](n);
 }
 
 // Exact digits of a whole double of 2^64 and above: its mantissa shifted by its exponent
@@ -103,31 +135,84 @@ std::string WholeDigits(double whole, unsigned base) {
     while (!limbs.empty() && limbs.back() == 0) {
         limbs.pop_back();
     }
+    // Divide by the largest power of the base that fits a limb; each remainder gives
+    // that many digits, and only the last (most significant) chunk drops its leading zeros.
+    std::uint64_t chunk = base;
+    unsigned chunkDigits = 1;
+    while (chunk * base <= 0xFFFFFFFFu) {
+        chunk *= base;
+        ++chunkDigits;
+    }
     std::string reversed;
     while (!limbs.empty()) {
         std::uint64_t remainder = 0;
         for (std::size_t k = limbs.size(); k-- > 0;) {
             const std::uint64_t current = (remainder << 32) | limbs[k];
-            limbs[k] = static_cast<std::uint32_t>(current / base);
-            remainder = current % base;
+            limbs[k] = static_cast<std::uint32_t>(current / chunk);
+            remainder = current % chunk;
         }
-        reversed.push_back(DigitChar(static_cast<unsigned>(remainder)));
         while (!limbs.empty() && limbs.back() == 0) {
             limbs.pop_back();
+        }
+        for (unsigned k = 0; k < chunkDigits && (remainder != 0 || !limbs.empty()); ++k) {
+            reversed.push_back(DigitChar(static_cast<unsigned>(remainder % base)));
+            remainder /= base;
         }
     }
     return std::string(reversed.rbegin(), reversed.rend());
 }
 
+// Fraction digits by repeated multiplication: D = D * b, the digit is the truncation of D,
+// D keeps D - truncation(D). Each D stays in 0 <= D < b, and D - truncation(D) is never
+// negative, so the absolute value of the steps changes nothing.
+template <typename Truncate>
+[[gnu::always_inline]] inline void FractionDigitsWith(Truncate truncate, double fraction,
+                                                      double base, char* out, std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k) {
+        fraction *= base;
+        const double whole = truncate(fraction);
+        fraction -= whole;
+        out[k] = DigitChar(static_cast<unsigned>(whole));
+    }
+}
+
 } // namespace
+
+namespace detail {
+
+void FractionDigitsPortable(double fraction, double base, char* out, std::size_t count) {
+    // The integer conversion is the exact truncation in 0 <= D < b.
+    const auto truncate = [](double d) { return static_cast<double>(static_cast<int>(d)); };
+    FractionDigitsWith(truncate, fraction, base, out, count);
+}
+
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(_WIN32)
+namespace {
+// The same steps with the processor's own truncation instruction, a shorter chain.
+[[gnu::target("sse4.1")]] void FractionDigitsSse41(double fraction, double base, char* out,
+                                                  std::size_t count) {
+    const auto truncate = [](double d) { return __builtin_trunc(d); };
+    FractionDigitsWith(truncate, fraction, base, out, count);
+}
+} // namespace
+
+void FractionDigits(double fraction, double base, char* out, std::size_t count) {
+    static const bool sse41 = __builtin_cpu_supports("sse4.1");
+    (sse41 ? FractionDigitsSse41 : FractionDigitsPortable)(fraction, base, out, count);
+}
+#else
+void FractionDigits(double fraction, double base, char* out, std::size_t count) {
+    FractionDigitsPortable(fraction, base, out, count);
+}
+#endif
+
+} // namespace detail
 
 std::int16_t LetterVal(std::string_view Letter) {
     if (Letter.empty()) {
         throw Failure("empty text where a digit is required");
     }
-    const int code = static_cast<unsigned char>(Letter.front());
-    const int value = code - 48;
-    return static_cast<std::int16_t>(value <= 9 ? value : code - 55);
+    return LetterValue(static_cast<unsigned char>(Letter.front()));
 }
 
 double ConvertToBase10(std::string& InputNumber, std::int16_t FromBase,
@@ -155,20 +240,21 @@ double ConvertToBase10(std::string& InputNumber, std::int16_t FromBase,
         throw Failure("too many fraction digits");
     }
 
+    Powers& powers = PowersOf(FromBase);
     double sum = 0.0;
     for (std::size_t i = 0; i < integerCount; ++i) { // least significant first
-        const int digit = DigitValue(text[integerCount - 1 - i], FromBase);
+        const int digit = DigitOf(text[integerCount - 1 - i], FromBase);
         if (digit < 0) {
             return 0.0;
         }
-        AddTerm(sum, FromBase, static_cast<int>(i), digit);
+        sum = AddTerm(sum, PowerAt(powers.up, FromBase, i, 1), digit);
     }
     for (std::size_t j = 1; j <= fractionCount; ++j) { // the digit after the point first
-        const int digit = DigitValue(text[dot + j], FromBase);
+        const int digit = DigitOf(text[dot + j], FromBase);
         if (digit < 0) {
             return 0.0;
         }
-        AddTerm(sum, FromBase, -static_cast<int>(j), digit);
+        sum = AddTerm(sum, PowerAt(powers.down, FromBase, j, -1), digit);
     }
     return sum;
 }
@@ -188,22 +274,26 @@ std::string ConvertFromBase10(double InputNumber, std::int16_t ToBase, std::int1
     std::string text = whole < kTwoTo64 ? WholeDigits(static_cast<std::uint64_t>(whole), base)
                                         : WholeDigits(whole, base);
 
-    const double b = ToBase;
-    double fraction = std::fabs(std::trunc(x) - x);
+    const double fraction = std::fabs(std::trunc(x) - x);
     if (fraction == 0.0) {
         return text;
     }
-    text.reserve(text.size() + 1 + static_cast<std::size_t>(numDecimals));
+    const auto count = static_cast<std::size_t>(numDecimals);
+    std::array<char, 64> shortDigits;
+    std::string longDigits;
+    char* digits = shortDigits.data();
+    if (count > shortDigits.size()) {
+        longDigits.resize(count);
+        digits = longDigits.data();
+    }
+    detail::FractionDigits(fraction, static_cast<double>(ToBase), digits, count);
+    std::size_t kept = count; // trailing zeros go; the "." stays even when all do
+    while (kept > 0 && digits[kept - 1] == '0') {
+        --kept;
+    }
+    text.reserve(text.size() + 1 + kept);
     text.push_back('.');
-    for (std::int16_t k = 0; k < numDecimals; ++k) {
-        fraction *= b;
-        const double digit = std::trunc(fraction);
-        fraction = std::fabs(fraction - digit);
-        text.push_back(DigitChar(static_cast<unsigned>(digit)));
-    }
-    while (text.back() == '0') {
-        text.pop_back();
-    }
+    text.append(digits, kept);
     return text;
 }
 

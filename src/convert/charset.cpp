@@ -143,13 +143,12 @@ const UpperCaseTable& DefaultUpperCase() {
 }
 
 void UpperCaseInPlace(std::string& text, const UpperCaseTable& table) {
+    UpperCaseTable effective = table;
+    for (unsigned c = 'a'; c <= 'z'; ++c) {
+        effective[c] = static_cast<unsigned char>(c - 0x20);
+    }
     for (char& ch : text) {
-        const auto code = static_cast<unsigned char>(ch);
-        if (code >= 'a' && code <= 'z') {
-            ch = static_cast<char>(code - 0x20);
-        } else {
-            ch = static_cast<char>(table[code]);
-        }
+        ch = static_cast<char>(effective[static_cast<unsigned char>(ch)]);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "base_engine.h"
+#include "base_engine_detail.h"
 #include "case_name.h"
 #include "failure.h"
 
@@ -226,6 +227,199 @@ INSTANTIATE_TEST_SUITE_P(Arguments, FormatFailureTest,
                     FormatFailureCase{"NegativeBase", -2, 15}, FormatFailureCase{"Base37", 37, 15},
                     FormatFailureCase{"NoDigits", 10, 0}, FormatFailureCase{"NegativeDigits", 10, -1}),
     RowName());
+
+// ---- Huge inputs and long outputs
+
+TEST(LongFraction, AllDigitsAreProducedBeforeTrimming) {
+    // A tenth in base 3 never runs out of digits, so nothing is trimmed.
+    const std::string full = ConvertFromBase10(0.1, 3, 32767);
+    ASSERT_EQ(full.size(), 2u + 32767u);
+    EXPECT_EQ(full.substr(0, 17), "0.002200220022002");
+    const std::string shorter = ConvertFromBase10(0.1, 3, 32766);
+    EXPECT_EQ(full.compare(0, shorter.size(), shorter), 0);
+}
+
+TEST(LargestDouble, HasItsExactDigits) {
+    const double largest = std::numeric_limits<double>::max();
+    EXPECT_EQ(ConvertFromBase10(largest, 3, 15).size(), 647u);
+    EXPECT_EQ(ConvertFromBase10(largest, 2, 15), Repeat(53, '1') + Repeat(971, '0'));
+    EXPECT_EQ(ConvertFromBase10(largest, 10, 15),
+              "17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955"
+              "86327668781715404589535143824642343213268894641827684675467035375169860499105765512820762"
+              "45490090389328944075868508455133942304583236903222948165808559332123348274797826204144723"
+              "168738177180919299881250404026184124858368");
+}
+
+// ---- Bit identity with the steps as written: the sum built term by term with std::pow
+
+double ParseByTheSteps(const std::string& text, int base) {
+    const std::size_t dot = text.find('.');
+    const std::size_t integerCount = dot == std::string::npos ? text.size() : dot;
+    const auto value = [](char ch) { return ch <= '9' ? ch - '0' : ch - 'A' + 10; };
+    double sum = 0.0;
+    for (std::size_t i = 0; i < integerCount; ++i) {
+        const double power = std::pow(static_cast<double>(base), static_cast<int>(i));
+        if (std::isinf(power)) throw Failure("power");
+        sum += power * value(text[integerCount - 1 - i]);
+        if (std::isinf(sum)) throw Failure("sum");
+    }
+    for (std::size_t j = 1; dot != std::string::npos && dot + j < text.size(); ++j) {
+        sum += std::pow(static_cast<double>(base), -static_cast<int>(j)) * value(text[dot + j]);
+    }
+    return sum;
+}
+
+std::string RandomNumeral(std::mt19937_64& random, int base, std::size_t integerCount,
+                          std::size_t fractionCount) {
+    std::uniform_int_distribution<int> digit(0, base - 1);
+    const auto character = [&] {
+        const int v = digit(random);
+        return static_cast<char>(v < 10 ? '0' + v : 'A' + v - 10);
+    };
+    std::string text;
+    for (std::size_t i = 0; i < integerCount; ++i) text.push_back(character());
+    if (fractionCount > 0) {
+        text.push_back('.');
+        for (std::size_t j = 0; j < fractionCount; ++j) text.push_back(character());
+    }
+    return text;
+}
+
+void ExpectSameAsSteps(const std::string& numeral, std::int16_t base) {
+    std::string text = numeral;
+    bool referenceFailed = false;
+    double expected = 0.0;
+    try {
+        expected = ParseByTheSteps(numeral, base);
+    } catch (const Failure&) {
+        referenceFailed = true;
+    }
+    if (referenceFailed) {
+        EXPECT_THROW(ConvertToBase10(text, base), Failure) << "base " << base;
+    } else {
+        EXPECT_EQ(ConvertToBase10(text, base), expected) << "base " << base << ": " << numeral;
+    }
+}
+
+TEST(ParseBitIdentity, RandomNumeralsMatchTheStepsInEveryBase) {
+    std::mt19937_64 random(20261222);
+    std::uniform_int_distribution<std::size_t> integerCount(1, 70);
+    std::uniform_int_distribution<std::size_t> fractionCount(0, 70);
+    for (std::int16_t base = 2; base <= 36; ++base) {
+        for (int round = 0; round < 40; ++round) {
+            ExpectSameAsSteps(RandomNumeral(random, base, integerCount(random), fractionCount(random)),
+                              base);
+        }
+    }
+}
+
+TEST(ParseBitIdentity, LongestNumeralsMatchTheStepsInEveryBase) {
+    // Every exponent from the largest finite power down to -32767 takes part.
+    std::mt19937_64 random(36);
+    for (std::int16_t base = 2; base <= 36; ++base) {
+        const auto integerCount =
+            static_cast<std::size_t>(1023.0 / std::log2(static_cast<double>(base)));
+        ExpectSameAsSteps(RandomNumeral(random, base, integerCount, 32767), base);
+        ExpectSameAsSteps(RandomNumeral(random, base, integerCount + 2, 1), base);
+    }
+}
+
+// ---- Fraction digits: every variant gives what the steps give with trunc and fabs
+
+std::string FractionDigitsByTheSteps(double fraction, int base, std::size_t count) {
+    std::string digits;
+    for (std::size_t k = 0; k < count; ++k) {
+        fraction *= base;
+        const auto digit = static_cast<int>(std::trunc(fraction));
+        fraction = std::fabs(fraction - std::trunc(fraction));
+        digits.push_back(static_cast<char>(digit < 10 ? '0' + digit : 'A' + digit - 10));
+    }
+    return digits;
+}
+
+TEST(FractionDigits, EveryVariantFollowsTheSteps) {
+    std::mt19937_64 random(15);
+    std::uniform_real_distribution<double> pickFraction(0.0, 1.0);
+    std::uniform_int_distribution<int> pickExponent(-1074, 0);
+    constexpr std::size_t kCount = 1200; // far past the digits a double holds
+    std::string fast(kCount, ' ');
+    std::string portable(kCount, ' ');
+    for (int base = 2; base <= 36; ++base) {
+        for (int round = 0; round < 30; ++round) {
+            const double fraction = round % 3 == 0
+                ? std::ldexp(pickFraction(random), pickExponent(random))
+                : pickFraction(random);
+            const std::string expected = FractionDigitsByTheSteps(fraction, base, kCount);
+            detail::FractionDigits(fraction, base, fast.data(), kCount);
+            detail::FractionDigitsPortable(fraction, base, portable.data(), kCount);
+            ASSERT_EQ(fast, expected) << fraction << " base " << base;
+            ASSERT_EQ(portable, expected) << fraction << " base " << base;
+        }
+    }
+    const double largestBelowOne = std::nextafter(1.0, 0.0);
+    for (int base = 2; base <= 36; ++base) {
+        detail::FractionDigits(largestBelowOne, base, fast.data(), 1);
+        EXPECT_EQ(fast[0], FractionDigitsByTheSteps(largestBelowOne, base, 1)[0]) << base;
+    }
+}
+
+// ---- Round trips and the integer digits against a slow exact reference
+
+TEST(RoundTrip, WholeNumbersBelowTwoTo53SurviveRandomBasePairs) {
+    std::mt19937_64 random(53);
+    std::uniform_int_distribution<int> pickBase(2, 36);
+    std::uniform_int_distribution<int> pickShift(0, 52);
+    for (int round = 0; round < 3000; ++round) {
+        const std::uint64_t whole = (random() >> 11) >> pickShift(random); // below 2^53
+        const auto value = static_cast<double>(whole);
+        const auto from = static_cast<std::int16_t>(pickBase(random));
+        const auto to = static_cast<std::int16_t>(pickBase(random));
+        std::string inFrom = ConvertFromBase10(value, from, 15);
+        ASSERT_EQ(ConvertToBase10(inFrom, from), value) << whole << " base " << from;
+        std::string inTo = ConvertFromBase10(ConvertToBase10(inFrom, from), to, 15);
+        ASSERT_EQ(ConvertToBase10(inTo, to), value) << whole << " bases " << from << ", " << to;
+    }
+}
+
+// Digits of mantissa * 2^shift in base b, by doubling a digit list shift times.
+std::string DigitsByDoubling(std::uint64_t mantissa, int shift, int base) {
+    std::vector<int> digits; // least significant first
+    do {
+        digits.push_back(static_cast<int>(mantissa % static_cast<unsigned>(base)));
+        mantissa /= static_cast<unsigned>(base);
+    } while (mantissa != 0);
+    for (int k = 0; k < shift; ++k) {
+        int carry = 0;
+        for (int& digit : digits) {
+            const int doubled = digit * 2 + carry;
+            digit = doubled % base;
+            carry = doubled / base;
+        }
+        if (carry != 0) digits.push_back(carry);
+    }
+    std::string text;
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        text.push_back(static_cast<char>(*it < 10 ? '0' + *it : 'A' + *it - 10));
+    }
+    return text;
+}
+
+TEST(IntegerDigits, MatchAnExactReferenceForRandomDoubles) {
+    std::mt19937_64 random(1024);
+    std::uniform_int_distribution<int> pickBase(2, 36);
+    std::uniform_int_distribution<int> pickShift(0, 971);
+    for (int round = 0; round < 400; ++round) {
+        const std::uint64_t mantissa = (random() >> 11) | (std::uint64_t{1} << 52);
+        const int shift = pickShift(random);
+        const auto base = static_cast<std::int16_t>(pickBase(random));
+        const double value = std::ldexp(static_cast<double>(mantissa), shift);
+        ASSERT_EQ(ConvertFromBase10(value, base, 15), DigitsByDoubling(mantissa, shift, base))
+            << "mantissa " << mantissa << " shift " << shift << " base " << base;
+    }
+    const double largest = std::numeric_limits<double>::max();
+    EXPECT_EQ(ConvertFromBase10(largest, 3, 15),
+              DigitsByDoubling((std::uint64_t{1} << 53) - 1, 971, 3));
+}
 
 } // namespace
 } // namespace corvane
