@@ -1,5 +1,112 @@
 #include "roman.h"
 
+#include <limits>
+#include <new>
+
 namespace corvane {
+
+namespace {
+
+constexpr std::int32_t kMaxTotal = std::numeric_limits<std::int32_t>::max();
+
+// The value of a lone numeral letter (upper case), 0 for every other character.
+constexpr std::int32_t LetterValue(unsigned char letter)
+{
+    switch (letter) {
+    case 'M': return 1000;
+    case 'D': return 500;
+    case 'C': return 100;
+    case 'L': return 50;
+    case 'X': return 10;
+    case 'V': return 5;
+    case 'I': return 1;
+    default: return 0;
+    }
+}
+
+// The value of the subtractive pair first+next, 0 when they form none of the six.
+constexpr std::int32_t PairValue(unsigned char first, unsigned char next)
+{
+    switch (first) {
+    case 'C': return next == 'M' ? 900 : next == 'D' ? 400 : 0;
+    case 'X': return next == 'C' ? 90 : next == 'L' ? 40 : 0;
+    case 'I': return next == 'X' ? 9 : next == 'V' ? 4 : 0;
+    default: return 0;
+    }
+}
+
+// The hundreds, tens or units digit written with the letters one, five and ten
+// ("I", "V", "X" for the units): 4 -> one+five, 9 -> one+ten.
+void AppendDigit(std::string& text, int digit, char one, char five, char ten)
+{
+    if (digit == 9) {
+        text += one;
+        text += ten;
+    } else if (digit >= 5) {
+        text += five;
+        text.append(static_cast<std::size_t>(digit - 5), one);
+    } else if (digit == 4) {
+        text += one;
+        text += five;
+    } else {
+        text.append(static_cast<std::size_t>(digit), one);
+    }
+}
+
+// Upper case as UpperCaseInPlace forms it: by table, and ASCII letters always.
+unsigned char Upper(char c, const UpperCaseTable& upper)
+{
+    const unsigned char u = upper[static_cast<unsigned char>(c)];
+    return u >= 'a' && u <= 'z' ? static_cast<unsigned char>(u - ('a' - 'A')) : u;
+}
+
+} // namespace
+
+std::int32_t ToArabic(std::string_view text, const UpperCaseTable& upper)
+{
+    std::int32_t total = 0;
+    const std::size_t length = text.size();
+    std::size_t p = 0;
+    while (p < length) {
+        const unsigned char letter = Upper(text[p], upper);
+        std::int32_t value = 0;
+        std::size_t step = 1;
+        if (p + 1 < length) {
+            value = PairValue(letter, Upper(text[p + 1], upper));
+            if (value != 0)
+                step = 2;
+        }
+        if (value == 0)
+            value = LetterValue(letter);
+        // A total beyond 32 bits is the trap's failure: no value at all.
+        if (value > kMaxTotal - total)
+            return 0;
+        total += value;
+        p += step;
+    }
+    return total;
+}
+
+std::string ToRoman(std::int32_t number)
+{
+    // A negative count of thousands cannot be written; 0 writes nothing.
+    if (number <= 0)
+        return {};
+    const auto thousands = static_cast<std::size_t>(number / 1000);
+    const int rest = number % 1000;
+    try {
+        std::string text;
+        // Each of the three digits takes at most four letters ("DCCC").
+        text.reserve(thousands + 12);
+        text.append(thousands, 'M');
+        AppendDigit(text, rest / 100, 'C', 'D', 'M');
+        AppendDigit(text, rest / 10 % 10, 'X', 'L', 'C');
+        AppendDigit(text, rest % 10, 'I', 'V', 'X');
+        return text;
+    } catch (const std::exception&) {
+        // The trap: never a partly built numeral.
+        return {};
+    }
+}
 
 } // namespace corvane

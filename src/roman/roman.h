@@ -9,7 +9,7 @@
 namespace corvane {
 
 // Sums the seven letters and the six pairs CM CD XC XL IX IV, left to right, each
-// character upper-cased by table; every other character is skipped.
+// character upper-cased by table (ASCII letters always); every other character is skipped.
 //   ToArabic("MCMXCIX") -> 1999, ToArabic("IM") -> 1001, ToArabic("12") -> 0
 // Returns 0 when the total would pass 2,147,483,647. Never throws.
 std::int32_t ToArabic(std::string_view text, const UpperCaseTable& upper = DefaultUpperCase());

@@ -16,7 +16,16 @@ struct RomanConvertOutcome {
     std::string output;     // when ran: the output box's new text ("Error" included)
 };
 
-// Never throws: a failure shows "Error".
+// The convert command in the window's order. Nothing happens (ran = false) when a
+// notation is empty, both are the same, or the source is neither "Arabic" nor "Roman".
+// Otherwise the input is upper-cased by table (and stays so whatever follows), then
+//   Arabic -> Roman: the leading number, rounded to 32 bits, ties to even, in Roman letters
+//     ("12abc" -> upperInput "12ABC", output "XII"; "2.5" -> "II")
+//   Roman -> Arabic: its value in decimal digits ("mcmxcix" -> "MCMXCIX", "1999")
+// The output is "Error" for 0, a negative number, a non-number, a number beyond 32 bits
+// ("3000000000") and every other failure. ran is false too when not even the copy of
+// the input can be made (out of memory), so the input box is never blanked.
+// Never throws.
 RomanConvertOutcome RunRomanConvert(std::string_view input, std::string_view fromText,
                                     std::string_view toText,
                                     const UpperCaseTable& upper = DefaultUpperCase());

@@ -1,0 +1,278 @@
+#include "batch.h"
+
+#include "base_command.h"
+#include "locale_codec.h"
+#include "stream_io.h"
+
+#include <poll.h>
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace corvane::cli {
+namespace {
+
+constexpr std::size_t kFlushSize = std::size_t{1} << 20; // answers collected before a write
+constexpr std::size_t kTaskSize = std::size_t{64} << 10; // input lines per parallel task
+
+// What one thread needs to answer lines.
+class LineAnswerer {
+public:
+    LineAnswerer(const ConverterFactory& makeConverter, const std::string& codeset)
+        : converter_(makeConverter()), codec_(codeset)
+    {
+    }
+
+    // Appends the answer to line (given without its "\n") and a "\n" to out.
+    void AnswerLine(std::string_view line, std::string& out)
+    {
+        if (converter_->Convert(codec_.ToCp1252(line, inScratch_)) == Answer::InputError)
+            out.append(kInputErrorTitle);
+        else
+            out.append(codec_.FromCp1252(converter_->Output(), outScratch_));
+        out.push_back('\n');
+    }
+
+private:
+    std::unique_ptr<LineConverter> converter_;
+    LocaleCodec codec_;
+    std::string inScratch_;
+    std::string outScratch_;
+};
+
+// Calls onLine for each line of lines (whole lines, each ending in "\n"), without its
+// "\n"; stops early when onLine returns false.
+template <typename OnLine>
+bool ForEachLineOf(std::string_view lines, OnLine&& onLine)
+{
+    while (!lines.empty()) {
+        const std::size_t feed = lines.find('\n');
+        if (!onLine(lines.substr(0, feed))) return false;
+        lines.remove_prefix(feed + 1);
+    }
+    return true;
+}
+
+BatchOutcome RunOnThisThread(int inFd, int outFd, const ConverterFactory& makeConverter,
+                             const BatchSettings& settings)
+{
+    BatchOutcome outcome;
+    LineAnswerer answerer(makeConverter, settings.codeset);
+    std::string pending;
+    auto flush = [&] {
+        if (outcome.writeError == 0) outcome.writeError = WriteAll(outFd, pending);
+        pending.clear();
+        return outcome.writeError == 0;
+    };
+    LineReader reader(inFd);
+    outcome.readError = reader.ForEachBlock(
+        [&](std::string_view lines) {
+            ForEachLineOf(lines, [&](std::string_view line) {
+                answerer.AnswerLine(line, pending);
+                return settings.flushEachLine || pending.size() >= kFlushSize ? flush() : true;
+            });
+        },
+        flush);
+    flush();
+    return outcome;
+}
+
+// Threads that answer blocks of lines side by side. The thread holding the oldest
+// unwritten block has the turn to write; the others keep their answers until their own
+// turn, or wait for it once they hold kFlushSize bytes.
+class OrderedPool {
+public:
+    OrderedPool(int outFd, const ConverterFactory& makeConverter, const BatchSettings& settings)
+        : outFd_(outFd), maxQueued_(2 * settings.threads)
+    {
+        try {
+            for (unsigned i = 0; i < settings.threads; ++i)
+                threads_.emplace_back([this, &makeConverter, &settings] {
+                    Work(makeConverter, settings.codeset);
+                });
+        } catch (...) { // no thread to be had: let those started end before the failure goes on
+            Finish();
+            throw;
+        }
+    }
+
+    ~OrderedPool() { Finish(); }
+    OrderedPool(const OrderedPool&) = delete;
+    OrderedPool& operator=(const OrderedPool&) = delete;
+
+    // Hands over whole lines; waits while enough work is queued. False once stopped.
+    bool Submit(std::string lines)
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return queue_.size() < maxQueued_ || stopped_; });
+        if (stopped_) return false;
+        queue_.push_back(Task{submitted_++, std::move(lines)});
+        lock.unlock();
+        changed_.notify_all();
+        return true;
+    }
+
+    // Waits until every submitted line is answered and written. False once stopped.
+    bool Drain()
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return written_ == submitted_ || stopped_; });
+        return !stopped_;
+    }
+
+    bool Stopped()
+    {
+        std::lock_guard lock(mutex_);
+        return stopped_;
+    }
+
+    // Lets the threads end once the queue is empty and waits for them.
+    void Finish()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            closing_ = true;
+        }
+        changed_.notify_all();
+        for (std::thread& thread : threads_)
+            if (thread.joinable()) thread.join();
+    }
+
+    void Report(BatchOutcome& outcome)
+    {
+        std::lock_guard lock(mutex_);
+        outcome.writeError = writeError_;
+        outcome.failure = failure_;
+    }
+
+private:
+    struct Task {
+        std::uint64_t serial;
+        std::string lines;
+    };
+
+    // Each thread builds its own answerer, so that what it changes for every line lies in
+    // its own memory and not in a cache line that another thread writes too.
+    void Work(const ConverterFactory& makeConverter, const std::string& codeset)
+    {
+        try { // error trap of the thread: a failure stops the whole run
+            LineAnswerer answerer(makeConverter, codeset);
+            std::string out;
+            for (;;) {
+                Task task;
+                {
+                    std::unique_lock lock(mutex_);
+                    changed_.wait(lock, [this] { return !queue_.empty() || closing_ || stopped_; });
+                    if (stopped_ || queue_.empty()) return;
+                    task = std::move(queue_.front());
+                    queue_.pop_front();
+                }
+                changed_.notify_all();
+                bool myTurn = false;
+                const bool whole = ForEachLineOf(task.lines, [&](std::string_view line) {
+                    answerer.AnswerLine(line, out);
+                    if (out.size() < kFlushSize) return true;
+                    myTurn = myTurn || AwaitTurn(task.serial);
+                    return myTurn && Write(out);
+                });
+                if (!whole || !(myTurn || AwaitTurn(task.serial)) || !Write(out)) return;
+                {
+                    std::lock_guard lock(mutex_);
+                    ++written_;
+                }
+                changed_.notify_all();
+            }
+        } catch (const std::exception& failure) {
+            Stop(failure.what(), 0);
+        }
+    }
+
+    bool AwaitTurn(std::uint64_t serial)
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return written_ == serial || stopped_; });
+        return !stopped_;
+    }
+
+    // Only the thread with the turn writes.
+    bool Write(std::string& out)
+    {
+        const int error = WriteAll(outFd_, out);
+        out.clear();
+        if (error != 0) Stop("", error);
+        return error == 0;
+    }
+
+    void Stop(const std::string& failure, int writeError)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            if (failure_.empty()) failure_ = failure;
+            if (writeError_ == 0) writeError_ = writeError;
+            stopped_ = true;
+        }
+        changed_.notify_all();
+    }
+
+    const int outFd_;
+    const std::size_t maxQueued_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Task> queue_;
+    std::uint64_t submitted_ = 0; // tasks handed over
+    std::uint64_t written_ = 0;   // tasks answered and written, the oldest first
+    bool closing_ = false;
+    bool stopped_ = false;
+    int writeError_ = 0;
+    std::string failure_;
+    std::vector<std::thread> threads_;
+};
+
+// True when a read would not wait (data or end of input there, or a regular file).
+bool InputReady(int fd)
+{
+    pollfd request{fd, POLLIN, 0};
+    return poll(&request, 1, 0) > 0;
+}
+
+BatchOutcome RunOnThreads(int inFd, int outFd, const ConverterFactory& makeConverter,
+                          const BatchSettings& settings)
+{
+    BatchOutcome outcome;
+    OrderedPool pool(outFd, makeConverter, settings);
+    LineReader reader(inFd);
+    outcome.readError = reader.ForEachBlock(
+        [&pool](std::string_view lines) {
+            while (!lines.empty()) { // tasks of about kTaskSize, cut after a line feed
+                std::size_t size = lines.size();
+                if (size > kTaskSize) {
+                    const std::size_t feed = lines.find('\n', kTaskSize - 1);
+                    size = feed == std::string_view::npos ? lines.size() : feed + 1;
+                }
+                if (!pool.Submit(std::string(lines.substr(0, size)))) return;
+                lines.remove_prefix(size);
+            }
+        },
+        [&] { return InputReady(inFd) ? !pool.Stopped() : pool.Drain(); });
+    pool.Drain();
+    pool.Finish();
+    pool.Report(outcome);
+    return outcome;
+}
+
+} // namespace
+
+BatchOutcome RunBatch(int inFd, int outFd, const ConverterFactory& makeConverter,
+                      const BatchSettings& settings)
+{
+    if (settings.threads <= 1 || settings.flushEachLine)
+        return RunOnThisThread(inFd, outFd, makeConverter, settings);
+    return RunOnThreads(inFd, outFd, makeConverter, settings);
+}
+
+} // namespace corvane::cli

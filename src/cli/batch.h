@@ -1,0 +1,46 @@
+#pragma once
+// The batch mode: one conversion per input line, one answer line per input line, in the
+// input's order, streaming with bounded memory.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace corvane::cli {
+
+enum class Answer { Result, Error, InputError };
+
+// One convert command on Windows-1252 text. Each thread has its own.
+class LineConverter {
+public:
+    virtual ~LineConverter() = default;
+    virtual Answer Convert(std::string_view input) = 0;
+    // The output box's text after the last Convert; unused after Answer::InputError.
+    virtual std::string_view Output() const = 0;
+};
+
+using ConverterFactory = std::function<std::unique_ptr<LineConverter>()>;
+
+struct BatchSettings {
+    std::string codeset;        // the locale encoding of input and output
+    unsigned threads = 1;       // converting threads; 1 converts on the calling thread
+    bool flushEachLine = false; // write every answer at once (output to a terminal)
+};
+
+struct BatchOutcome {
+    int readError = 0;   // errno of a failed read, 0 if none
+    int writeError = 0;  // errno of a failed write, 0 if none
+    std::string failure; // what else stopped the run (for example, memory ran out)
+};
+
+// Reads lines from inFd until its end (see LineReader) and writes to outFd, for each
+// line, the output text of its conversion, or "Input Error" for the failure branch, and
+// a line feed. Output is written in large blocks, and always before the program waits
+// for more input, so an interactive partner gets its answers. With several threads,
+// blocks of lines are converted side by side and their answers written in input order;
+// memory stays bounded by a few blocks and the longest line and answer.
+// Fails (Failure) only where LocaleCodec does; every later failure ends in the outcome.
+BatchOutcome RunBatch(int inFd, int outFd, const ConverterFactory& makeConverter,
+                      const BatchSettings& settings);
+
+} // namespace corvane::cli

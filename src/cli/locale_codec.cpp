@@ -1,0 +1,141 @@
+#include "locale_codec.h"
+
+#include "charset.h"
+#include "failure.h"
+
+#include <langinfo.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <strings.h>
+
+namespace corvane::cli {
+namespace {
+
+bool IsAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+std::size_t Utf8SequenceLength(unsigned char lead)
+{
+    if (lead < 0xC0) return 1;
+    if (lead < 0xE0) return 2;
+    if (lead < 0xF0) return 3;
+    return 4;
+}
+
+enum class Direction { ToUtf8, FromUtf8 };
+
+// Converts all of text with cd. A sequence that cd cannot take (invalid or incomplete
+// input, or a character the target cannot hold) becomes "?": one byte of it on the way
+// to UTF-8, one UTF-8 character of it on the way back.
+std::string Convert(iconv_t cd, std::string_view text, Direction direction)
+{
+    iconv(cd, nullptr, nullptr, nullptr, nullptr); // back to the initial shift state
+    std::string out(text.size() * 4 + 16, '\0');
+    char* in = const_cast<char*>(text.data());
+    std::size_t inLeft = text.size();
+    std::size_t used = 0;
+    auto room = [&](std::size_t needed) {
+        if (out.size() - used < needed) out.resize(std::max(out.size() * 2, used + needed));
+    };
+    bool flushing = false;
+    for (;;) {
+        char* outPtr = out.data() + used;
+        std::size_t outLeft = out.size() - used;
+        std::size_t rc = flushing ? iconv(cd, nullptr, nullptr, &outPtr, &outLeft)
+                                  : iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+        used = static_cast<std::size_t>(outPtr - out.data());
+        if (rc != static_cast<std::size_t>(-1)) {
+            if (flushing) break;
+            flushing = true; // write the shift sequence back to the initial state
+            continue;
+        }
+        if (errno == E2BIG) {
+            room(out.size());
+            continue;
+        }
+        if (flushing) break;
+        // EILSEQ or EINVAL: a sequence that cannot be converted.
+        std::size_t skip = direction == Direction::ToUtf8
+                               ? 1
+                               : Utf8SequenceLength(static_cast<unsigned char>(*in));
+        skip = std::min(skip, inLeft);
+        in += skip;
+        inLeft -= skip;
+        room(1);
+        out[used++] = '?';
+    }
+    out.resize(used);
+    return out;
+}
+
+bool SameName(std::string_view a, const char* b)
+{
+    return a.size() == std::strlen(b) && strncasecmp(a.data(), b, a.size()) == 0;
+}
+
+} // namespace
+
+std::string CurrentCodeset()
+{
+    const char* codeset = nl_langinfo(CODESET);
+    return codeset ? codeset : "";
+}
+
+LocaleCodec::LocaleCodec(std::string_view codeset)
+{
+    if (SameName(codeset, "UTF-8") || SameName(codeset, "UTF8")) {
+        kind_ = Kind::Utf8;
+        return;
+    }
+    if (SameName(codeset, "CP1252") || SameName(codeset, "WINDOWS-1252")) {
+        kind_ = Kind::Cp1252;
+        return;
+    }
+    const std::string name(codeset);
+    toUtf8_ = Open("UTF-8", name);
+    fromUtf8_ = Open(name, "UTF-8");
+    std::string ascii(128, '\0');
+    for (std::size_t c = 0; c < ascii.size(); ++c) ascii[c] = static_cast<char>(c);
+    asciiIn_ = ToCp1252Slow(ascii) == ascii;
+    asciiOut_ = FromCp1252Slow(ascii) == ascii;
+}
+
+LocaleCodec::IconvHandle LocaleCodec::Open(const std::string& to, const std::string& from)
+{
+    iconv_t cd = iconv_open(to.c_str(), from.c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        throw Failure("cannot convert text from " + from + " to " + to + ": " +
+                      std::strerror(errno));
+    return IconvHandle(cd);
+}
+
+std::string_view LocaleCodec::ToCp1252(std::string_view text, std::string& scratch) const
+{
+    if (kind_ == Kind::Cp1252 || (asciiIn_ && IsAscii(text))) return text;
+    scratch = kind_ == Kind::Utf8 ? Cp1252FromUtf8(text) : ToCp1252Slow(text);
+    return scratch;
+}
+
+std::string_view LocaleCodec::FromCp1252(std::string_view text, std::string& scratch) const
+{
+    if (kind_ == Kind::Cp1252 || (asciiOut_ && IsAscii(text))) return text;
+    scratch = kind_ == Kind::Utf8 ? Utf8FromCp1252(text) : FromCp1252Slow(text);
+    return scratch;
+}
+
+std::string LocaleCodec::ToCp1252Slow(std::string_view text) const
+{
+    return Cp1252FromUtf8(Convert(toUtf8_.get(), text, Direction::ToUtf8));
+}
+
+std::string LocaleCodec::FromCp1252Slow(std::string_view text) const
+{
+    return Convert(fromUtf8_.get(), Utf8FromCp1252(text), Direction::FromUtf8);
+}
+
+} // namespace corvane::cli

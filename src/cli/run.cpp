@@ -1,0 +1,168 @@
+#include "run.h"
+
+#include "base_command.h"
+#include "batch.h"
+#include "command_line.h"
+#include "locale_codec.h"
+#include "roman_command.h"
+#include "stream_io.h"
+
+#include <sched.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <string>
+#include <thread>
+
+#ifndef CORVANE_VERSION
+#define CORVANE_VERSION "unknown"
+#endif
+
+namespace corvane::cli {
+namespace {
+
+// Enough to keep up with the output; more threads add little.
+constexpr unsigned kMaxBatchThreads = 4;
+
+// The base converter's convert command, as the main window runs it.
+class BaseLine : public LineConverter {
+public:
+    explicit BaseLine(const Invocation& run) : run_(run) {}
+
+    Answer Convert(std::string_view input) override
+    {
+        outcome_ = RunBaseConvert(input, run_.fromText, run_.toText, run_.digits, kListFormat);
+        if (outcome_.failed) return Answer::InputError;
+        return outcome_.output == kErrorMarker ? Answer::Error : Answer::Result;
+    }
+    std::string_view Output() const override { return outcome_.output; }
+
+private:
+    // The lists hold plain integers, so the user's number conventions never come into play.
+    static constexpr NumberFormat kListFormat{'.', ','};
+    const Invocation& run_;
+    BaseConvertOutcome outcome_;
+};
+
+// The Roman numeral window's convert command.
+class RomanLine : public LineConverter {
+public:
+    explicit RomanLine(const Invocation& run) : run_(run) {}
+
+    Answer Convert(std::string_view input) override
+    {
+        outcome_ = RunRomanConvert(input, run_.fromText, run_.toText);
+        return outcome_.output == kErrorMarker ? Answer::Error : Answer::Result;
+    }
+    std::string_view Output() const override { return outcome_.output; }
+
+private:
+    const Invocation& run_;
+    RomanConvertOutcome outcome_;
+};
+
+// The processors this process may run on (fewer than the machine's under taskset or in
+// a container).
+unsigned UsableProcessors()
+{
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+    return std::thread::hardware_concurrency();
+}
+
+void Complain(std::string_view message)
+{
+    std::string line = "corvane-cli: ";
+    line.append(message);
+    line.push_back('\n');
+    WriteAll(STDERR_FILENO, line);
+}
+
+int ReportIoFailure(const char* what, int error)
+{
+    Complain(std::string(what) + ": " + std::strerror(error));
+    return kExitIo;
+}
+
+int PrintText(std::string_view text)
+{
+    const int error = WriteAll(STDOUT_FILENO, text);
+    return error == 0 ? kExitResult : ReportIoFailure("cannot write to standard output", error);
+}
+
+int RunOnce(LineConverter& converter, const Invocation& run, const std::string& codeset)
+{
+    const LocaleCodec codec(codeset);
+    std::string inScratch;
+    const Answer answer = converter.Convert(codec.ToCp1252(run.operand, inScratch));
+    if (answer == Answer::InputError) {
+        std::string message(kInputErrorText);
+        message.push_back('\n');
+        WriteAll(STDERR_FILENO, message);
+        return kExitInputError;
+    }
+    std::string outScratch;
+    std::string line(codec.FromCp1252(converter.Output(), outScratch));
+    line.push_back('\n');
+    if (const int error = WriteAll(STDOUT_FILENO, line))
+        return ReportIoFailure("cannot write to standard output", error);
+    return answer == Answer::Error ? kExitError : kExitResult;
+}
+
+int RunLines(const ConverterFactory& makeConverter, const std::string& codeset)
+{
+    BatchSettings settings;
+    settings.codeset = codeset;
+    settings.threads = std::clamp(UsableProcessors(), 1u, kMaxBatchThreads);
+    settings.flushEachLine = isatty(STDOUT_FILENO) == 1;
+    const BatchOutcome outcome = RunBatch(STDIN_FILENO, STDOUT_FILENO, makeConverter, settings);
+    if (outcome.writeError != 0)
+        return ReportIoFailure("cannot write to standard output", outcome.writeError);
+    if (outcome.readError != 0)
+        return ReportIoFailure("cannot read standard input", outcome.readError);
+    if (!outcome.failure.empty()) {
+        Complain(outcome.failure);
+        return kExitSoftware;
+    }
+    return kExitResult;
+}
+
+template <typename Line>
+int RunConversions(const Invocation& run)
+{
+    const std::string codeset = CurrentCodeset();
+    if (run.batch)
+        return RunLines([&run] { return std::make_unique<Line>(run); }, codeset);
+    Line line(run);
+    return RunOnce(line, run, codeset);
+}
+
+} // namespace
+
+int Run(const std::vector<std::string_view>& args)
+{
+    const ParsedCommandLine parsed = ParseCommandLine(args);
+    if (!parsed.usageError.empty()) {
+        Complain(parsed.usageError + " (see corvane-cli --help)");
+        return kExitUsage;
+    }
+    const Invocation& run = parsed.invocation;
+    // The error trap of the program: whatever fails ends here with a message.
+    try {
+        switch (run.action) {
+        case Action::Help: return PrintText(HelpText());
+        case Action::Version: return PrintText("corvane-cli " CORVANE_VERSION "\n");
+        case Action::Base: return RunConversions<BaseLine>(run);
+        case Action::Roman: return RunConversions<RomanLine>(run);
+        }
+    } catch (const std::exception& failure) {
+        Complain(failure.what());
+    }
+    return kExitSoftware;
+}
+
+} // namespace corvane::cli

@@ -1,0 +1,20 @@
+#pragma once
+// corvane-cli from its arguments to its exit status.
+#include <string_view>
+#include <vector>
+
+namespace corvane::cli {
+
+// Exit statuses, documented in --help and the manual page.
+inline constexpr int kExitResult = 0;     // a result printed; in batch mode every line answered
+inline constexpr int kExitError = 1;      // "Error" printed
+inline constexpr int kExitInputError = 2; // the failure branch of the base converter
+inline constexpr int kExitUsage = 64;
+inline constexpr int kExitSoftware = 70;
+inline constexpr int kExitIo = 74;
+
+// Runs one invocation on standard input and output, in the encoding of the current
+// locale. Reports on standard error; never throws.
+int Run(const std::vector<std::string_view>& args);
+
+} // namespace corvane::cli

@@ -1,0 +1,60 @@
+#include "stream_io.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace corvane::cli {
+namespace {
+
+constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+
+} // namespace
+
+int WriteAll(int fd, std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+LineReader::LineReader(int fd)
+    : fd_(fd), buffer_(new char[kBlockSize + 1]), capacity_(kBlockSize)
+{
+}
+
+void LineReader::MakeRoom(std::size_t& begin, std::size_t& end)
+{
+    if (begin > 0) {
+        std::memmove(buffer_.get(), buffer_.get() + begin, end - begin);
+        end -= begin;
+        begin = 0;
+    }
+    if (end == capacity_) { // one line fills the buffer: make it larger
+        const std::size_t larger = capacity_ * 2;
+        std::unique_ptr<char[]> grown(new char[larger + 1]);
+        std::memcpy(grown.get(), buffer_.get(), end);
+        buffer_ = std::move(grown);
+        capacity_ = larger;
+    }
+}
+
+int LineReader::Read(std::size_t at, std::size_t& got)
+{
+    for (;;) {
+        const ssize_t n = ::read(fd_, buffer_.get() + at, capacity_ - at);
+        if (n >= 0) {
+            got = static_cast<std::size_t>(n);
+            return 0;
+        }
+        if (errno != EINTR) return errno;
+    }
+}
+
+} // namespace corvane::cli

@@ -1,0 +1,83 @@
+#pragma once
+// Raw file-descriptor input and output for the batch mode: large reads and writes, and
+// no copy of lines that lie whole in the read buffer.
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+namespace corvane::cli {
+
+// Writes all of text, going on after interruptions. Returns 0, or the errno of the
+// failed write.
+int WriteAll(int fd, std::string_view text);
+
+// Reads fd to its end in blocks of whole lines.
+//
+// ForEachBlock calls onLines(std::string_view) with one or more whole lines, each ending
+// in "\n"; a last line without a line feed gets one, and an empty input gives no call.
+// Before every read, beforeRead() runs (a caller that buffers output flushes it there, so
+// that an interactive partner sees the answers to what it has sent); when it returns
+// false, reading stops. Memory: the read buffer, 1 MiB, or more when a single line is
+// longer. Returns 0, or the errno of a failed read.
+//   "ff\n10" -> onLines("ff\n10\n") (or "ff\n", then "10\n", as the reads fall)
+class LineReader {
+public:
+    explicit LineReader(int fd);
+
+    template <typename OnLines, typename BeforeRead>
+    int ForEachBlock(OnLines&& onLines, BeforeRead&& beforeRead)
+    {
+        std::size_t begin = 0;  // start of the first line not yet handed out
+        std::size_t fresh = 0;  // start of the bytes not yet searched for a line feed
+        std::size_t end = 0;    // end of the bytes read
+        for (;;) {
+            if (const void* last = memrchr(buffer_.get() + fresh, '\n', end - fresh)) {
+                const auto linesEnd =
+                    static_cast<std::size_t>(static_cast<const char*>(last) - buffer_.get()) + 1;
+                onLines(std::string_view(buffer_.get() + begin, linesEnd - begin));
+                begin = linesEnd;
+            }
+            MakeRoom(begin, end);
+            fresh = end;
+            if (!beforeRead()) return 0;
+            std::size_t got = 0;
+            if (const int error = Read(end, got)) return error;
+            if (got == 0) {
+                if (end > begin) {
+                    buffer_[end++] = '\n'; // MakeRoom keeps room for it
+                    onLines(std::string_view(buffer_.get() + begin, end - begin));
+                }
+                return 0;
+            }
+            end += got;
+        }
+    }
+
+    // The same, one line at a time and without its "\n": onLine(std::string_view).
+    template <typename OnLine, typename BeforeRead>
+    int ForEachLine(OnLine&& onLine, BeforeRead&& beforeRead)
+    {
+        return ForEachBlock(
+            [&onLine](std::string_view lines) {
+                while (!lines.empty()) {
+                    const std::size_t feed = lines.find('\n');
+                    onLine(lines.substr(0, feed));
+                    lines.remove_prefix(feed + 1);
+                }
+            },
+            beforeRead);
+    }
+
+private:
+    // Moves the unfinished line to the front of the buffer (begin becomes 0) and makes
+    // sure that there is room to read more, and one byte beyond.
+    void MakeRoom(std::size_t& begin, std::size_t& end);
+    int Read(std::size_t at, std::size_t& got);
+
+    int fd_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_; // what reads may fill; the buffer holds one byte more
+};
+
+} // namespace corvane::cli

@@ -1,0 +1,29 @@
+#pragma once
+// Runs the built corvane-cli as a process, the way a user or a script does.
+#include <string>
+#include <vector>
+
+namespace corvane::cli::test {
+
+struct CliRun {
+    int status = -1; // exit status, or 128 + signal number when a signal ended it
+    std::string out; // standard output
+    std::string err; // standard error
+};
+
+struct CliOptions {
+    std::string input;       // standard input
+    std::string inputPath;   // instead of input: read standard input from this file
+    std::string outputPath;  // instead of capturing: write standard output here
+    std::string locale = "C.UTF-8"; // LC_ALL; every other locale variable is removed
+    std::string localePath;  // LOCPATH, for locales built by a test
+    bool oneProcessor = false; // run on a single processor (the batch mode then uses one thread)
+};
+
+CliRun RunCli(const std::vector<std::string>& args, const CliOptions& options = {});
+
+// Runs a helper program (for example localedef) with the test's own environment and
+// returns its exit status.
+int RunProgram(const std::vector<std::string>& argv);
+
+} // namespace corvane::cli::test

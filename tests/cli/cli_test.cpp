@@ -1,0 +1,383 @@
+// corvane-cli as a process: what it prints, on which stream, and how it exits.
+#include "base_command.h"
+#include "cli_process.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace corvane::cli::test {
+namespace {
+
+using Args = std::vector<std::string>;
+
+const std::string kE_Acute = "\xC3\xA9";       // in Windows-1252, upper-cases to a non-digit
+const std::string kRomanTwelve = "\xE2\x85\xAB"; // not in Windows-1252: becomes "?"
+const std::string kInputErrorMessage = std::string(kInputErrorText) + "\n";
+
+std::string Repeat(char c, std::size_t count) { return std::string(count, c); }
+
+// Test names for tables whose rows carry a name.
+struct CaseName {
+    template <typename Param>
+    std::string operator()(const testing::TestParamInfo<Param>& row) const
+    {
+        return row.param.name;
+    }
+};
+
+// --- one conversion per call ------------------------------------------------------
+
+struct OneShotCase {
+    std::string name;
+    Args args;
+    std::string out;
+    int status;
+    std::string err;
+};
+
+void PrintTo(const OneShotCase& c, std::ostream* os) { *os << c.name; }
+
+class OneShot : public testing::TestWithParam<OneShotCase> {};
+
+TEST_P(OneShot, PrintsTheOutputBoxAndExitsByItsKind)
+{
+    const OneShotCase& c = GetParam();
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.status, c.status);
+}
+
+const OneShotCase kOneShotCases[] = {
+    {"HexToDecimal", {"base", "16", "10", "ff"}, "255\n", 0, ""},
+    {"HexFraction", {"base", "16", "10", "ff.8"}, "255.5\n", 0, ""},
+    {"SpacesAroundAreTrimmed", {"base", "16", "10", "  ff  "}, "255\n", 0, ""},
+    {"DecimalToBinary", {"base", "10", "2", "10"}, "1010\n", 0, ""},
+    {"Base36Lower", {"base", "36", "10", "zz"}, "1295\n", 0, ""},
+    {"ZeroIsZero", {"base", "10", "36", "0"}, "0\n", 0, ""},
+    {"DoubleZeroIsError", {"base", "10", "36", "00"}, "Error\n", 1, ""},
+    {"DigitOutsideBase", {"base", "2", "10", "2"}, "Error\n", 1, ""},
+    {"CommaIsNoDigit", {"base", "10", "10", "1,5"}, "Error\n", 1, ""},
+    {"MostZerosThatFit", {"base", "10", "16", Repeat('0', 309)}, "Error\n", 1, ""},
+    {"DefaultDigits", {"base", "3", "10", "0.1"}, "0.333333333333333\n", 0, ""},
+    {"DigitsOption", {"base", "3", "10", "--digits", "20", "0.1"}, "0.33333333333333330372\n", 0, ""},
+    {"DigitsWithEquals", {"base", "10", "2", "--digits=1", "0.75"}, "0.1\n", 0, ""},
+    {"DigitsAfterNumeral", {"base", "10", "2", "0.75", "--digits", "1"}, "0.1\n", 0, ""},
+    {"MostDigits", {"base", "10", "2", "--digits", "32767", "0.5"}, "0.1\n", 0, ""},
+    {"DashAfterDoubleDash", {"base", "10", "10", "--", "-5"}, "Error\n", 1, ""},
+    {"HelpAfterDoubleDashIsNumeral", {"base", "10", "10", "--", "--help"}, "Error\n", 1, ""},
+    {"LoneDashIsNumeral", {"base", "10", "10", "-"}, "Error\n", 1, ""},
+    {"AccentedLetterIsNoDigit", {"base", "16", "10", kE_Acute}, "Error\n", 1, ""},
+    {"OutsideCharacterSet", {"base", "10", "10", "1" + kRomanTwelve}, "Error\n", 1, ""},
+    {"InvalidUtf8", {"base", "10", "10", "1\xFF"}, "Error\n", 1, ""},
+    {"TrailingPointFails", {"base", "10", "16", "12."}, "", 2, kInputErrorMessage},
+    {"LeadingPointFails", {"base", "10", "16", ".5"}, "", 2, kInputErrorMessage},
+    {"EmptyNumeralFails", {"base", "10", "16", ""}, "", 2, kInputErrorMessage},
+    {"OnlySpacesFail", {"base", "10", "16", "   "}, "", 2, kInputErrorMessage},
+    {"PowerOverflowFails", {"base", "10", "16", Repeat('0', 310)}, "", 2, kInputErrorMessage},
+    {"ArabicToRoman", {"roman", "Arabic", "Roman", "1999"}, "MCMXCIX\n", 0, ""},
+    {"NotationsInAnyCase", {"roman", "aRaBiC", "ROMAN", "4000"}, "MMMM\n", 0, ""},
+    {"TiesToEven", {"roman", "arabic", "roman", "2.5"}, "II\n", 0, ""},
+    {"LeadingNumberOnly", {"roman", "arabic", "roman", "12abc"}, "XII\n", 0, ""},
+    {"ArabicZero", {"roman", "arabic", "roman", "0"}, "Error\n", 1, ""},
+    {"ArabicBeyond32Bits", {"roman", "arabic", "roman", "3000000000"}, "Error\n", 1, ""},
+    {"ArabicNegative", {"roman", "arabic", "roman", "--", "-5"}, "Error\n", 1, ""},
+    {"RomanToArabic", {"roman", "roman", "arabic", "mcmxcix"}, "1999\n", 0, ""},
+    {"RomanLenient", {"roman", "Roman", "Arabic", "x-i-v"}, "16\n", 0, ""},
+    {"RomanSkipsOutsideCharacters", {"roman", "Roman", "Arabic", "M" + kRomanTwelve + kE_Acute}, "1000\n", 0, ""},
+    {"RomanWithoutLetters", {"roman", "Roman", "Arabic", "12"}, "Error\n", 1, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, OneShot, testing::ValuesIn(kOneShotCases), CaseName());
+
+TEST(OneShotRoman, LargestNumberGivesItsWholeText)
+{
+    const CliRun run = RunCli({"roman", "Arabic", "Roman", "2147483647"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, Repeat('M', 2147483) + "DCXLVII\n");
+}
+
+// --- wrong usage --------------------------------------------------------------------
+
+struct UsageCase {
+    std::string name;
+    Args args;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+
+class WrongUsage : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(WrongUsage, GivesOneLineOnStandardErrorAndExit64)
+{
+    const CliRun run = RunCli(GetParam().args);
+    EXPECT_EQ(run.status, 64);
+    EXPECT_EQ(run.out, "");
+    ASSERT_FALSE(run.err.empty());
+    EXPECT_TRUE(run.err.starts_with("corvane-cli: ")) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+}
+
+const UsageCase kUsageCases[] = {
+    {"NoArguments", {}},
+    {"UnknownCommand", {"hex", "10", "16", "5"}},
+    {"UnknownLeadingOption", {"--fast"}},
+    {"UnknownOption", {"base", "10", "16", "--fast", "5"}},
+    {"DashNumeralWithoutDoubleDash", {"base", "10", "16", "-5"}},
+    {"MissingTo", {"base", "10"}},
+    {"MissingNumeral", {"base", "10", "16"}},
+    {"ExtraOperand", {"base", "10", "16", "5", "6"}},
+    {"OperandWithBatch", {"base", "10", "16", "--batch", "5"}},
+    {"BaseOne", {"base", "1", "10", "1"}},
+    {"BaseThirtySeven", {"base", "10", "37", "1"}},
+    {"BaseWithLeadingZero", {"base", "010", "16", "1"}},
+    {"BaseWithSign", {"base", "+10", "16", "1"}},
+    {"BaseWithBlank", {"base", " 10", "16", "1"}},
+    {"BaseInWords", {"base", "ten", "16", "1"}},
+    {"BaseEmpty", {"base", "", "16", "1"}},
+    {"DigitsZero", {"base", "10", "16", "--digits", "0", "1"}},
+    {"DigitsBeyond16Bits", {"base", "10", "16", "--digits", "32768", "1"}},
+    {"DigitsNegative", {"base", "10", "16", "--digits", "-1", "1"}},
+    {"DigitsInWords", {"base", "10", "16", "--digits=abc", "1"}},
+    {"DigitsWithoutValue", {"base", "10", "16", "1", "--digits"}},
+    {"RomanSameNotation", {"roman", "Arabic", "arabic", "5"}},
+    {"RomanUnknownNotation", {"roman", "Arabic", "Greek", "5"}},
+    {"RomanBasesAsNotations", {"roman", "10", "16", "5"}},
+    {"RomanWithDigits", {"roman", "Arabic", "Roman", "--digits", "3", "5"}},
+    {"RomanMissingText", {"roman", "Arabic", "Roman"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, WrongUsage, testing::ValuesIn(kUsageCases),
+                         CaseName());
+
+// --- help -----------------------------------------------------------------------------
+
+class Help : public testing::TestWithParam<Args> {};
+
+TEST_P(Help, DocumentsCommandsOptionsAndExitCodes)
+{
+    const CliRun run = RunCli(GetParam());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    for (const char* topic : {"corvane-cli base FROM TO NUMERAL", "corvane-cli roman FROM TO TEXT",
+                              "--batch", "--digits N", "--  ", "Input Error", "Exit status",
+                              "64", "Windows-1252"})
+        EXPECT_NE(run.out.find(topic), std::string::npos) << topic;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, Help,
+                         testing::Values(Args{"--help"}, Args{"-h"}, Args{"base", "--help"},
+                                         Args{"roman", "Arabic", "Arabic", "--help"}));
+
+TEST(Version, NamesTheProgram)
+{
+    const CliRun run = RunCli({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.starts_with("corvane-cli ")) << run.out;
+}
+
+// --- batch mode ---------------------------------------------------------------------
+
+struct BatchCase {
+    std::string name;
+    Args args;
+    std::string input;
+    std::string out;
+};
+
+void PrintTo(const BatchCase& c, std::ostream* os) { *os << c.name; }
+
+class Batch : public testing::TestWithParam<BatchCase> {};
+
+TEST_P(Batch, AnswersEveryLineAndExits0)
+{
+    const BatchCase& c = GetParam();
+    CliOptions options;
+    options.input = c.input;
+    const CliRun run = RunCli(c.args, options);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+}
+
+const Args kHexToDecimal{"base", "16", "10", "--batch"};
+
+const BatchCase kBatchCases[] = {
+    {"SeveralLines", kHexToDecimal, "ff\n10\nff.8\n", "255\n16\n255.5\n"},
+    {"EmptyLineFails", kHexToDecimal, "ff\n\n10\n", "255\nInput Error\n16\n"},
+    {"LoneLineFeed", kHexToDecimal, "\n", "Input Error\n"},
+    {"NoInputNoOutput", kHexToDecimal, "", ""},
+    {"LastLineWithoutLineFeed", kHexToDecimal, "ff\n10", "255\n16\n"},
+    {"CarriageReturnIsPartOfTheLine", kHexToDecimal, "ff\r\n10\r\n", "Error\nError\n"},
+    {"SpacesTrimmedPerLine", kHexToDecimal, "  ff  \n", "255\n"},
+    {"FailingLineGoesOn", kHexToDecimal, "12.\nff\n", "Input Error\n255\n"},
+    {"NonAsciiLines", kHexToDecimal, kE_Acute + "\n1" + kRomanTwelve + "\n\xFF\n", "Error\nError\nError\n"},
+    {"DashNeedsNoDoubleDash", kHexToDecimal, "-5\n", "Error\n"},
+    {"DigitsOption", {"base", "10", "2", "--batch", "--digits", "1"}, "0.75\n0.5\n", "0.1\n0.1\n"},
+    {"ArabicToRoman", {"roman", "arabic", "roman", "--batch"},
+     "1999\n0\n3000000000\nabc\n2.5\n", "MCMXCIX\nError\nError\nError\nII\n"},
+    {"RomanToArabic", {"roman", "ROMAN", "ARABIC", "--batch"},
+     "mcmxcix\niv\n12\n\nXII\r\nhello", "1999\n4\nError\nError\n12\n100\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, Batch, testing::ValuesIn(kBatchCases),
+                         CaseName());
+
+// The batch mode converts on several threads when it can, and on one otherwise; both
+// must give the same lines in the same order.
+enum class Processors { All, One };
+
+const char* ProcessorsName(Processors p) { return p == Processors::All ? "AllProcessors" : "OneProcessor"; }
+void PrintTo(Processors p, std::ostream* os) { *os << ProcessorsName(p); }
+
+class BatchStreaming : public testing::TestWithParam<Processors> {
+protected:
+    CliRun RunBatchOf(const Args& args, std::string input)
+    {
+        CliOptions options;
+        options.input = std::move(input);
+        options.oneProcessor = GetParam() == Processors::One;
+        return RunCli(args, options);
+    }
+};
+
+// Thousands as a run of M, the rest in the usual subtractive notation.
+std::string ReferenceRoman(unsigned long n)
+{
+    static const std::pair<unsigned long, const char*> kValues[] = {
+        {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
+        {40, "XL"},  {10, "X"},  {9, "IX"},   {5, "V"},   {4, "IV"},  {1, "I"}};
+    std::string text(n / 1000, 'M');
+    n %= 1000;
+    for (const auto& [value, letters] : kValues)
+        for (; n >= value; n -= value) text += letters;
+    return text;
+}
+
+TEST_P(BatchStreaming, ManyLinesAcrossReadBlocks)
+{
+    std::string input;
+    std::string expected;
+    char text[32];
+    for (unsigned long long i = 0; i < 300000; ++i) {
+        const unsigned long long n = i * 2654435761ULL % 9007199254740992ULL;
+        std::snprintf(text, sizeof text, "%llu\n", n);
+        input += text;
+        std::snprintf(text, sizeof text, "%llX\n", n);
+        expected += text;
+    }
+    const CliRun run = RunBatchOf({"base", "10", "16", "--batch"}, input);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out == expected) << "the output differs";
+}
+
+// Answers of two million characters among short ones keep their places.
+TEST_P(BatchStreaming, HugeAnswersKeepTheOrder)
+{
+    std::string input;
+    std::string expected;
+    for (unsigned long n = 1; n <= 40000; ++n) {
+        const bool huge = n == 1 || n == 2 || n == 15000 || n == 39999;
+        const unsigned long value = huge ? 2147483647UL : n;
+        input += std::to_string(value) + "\n";
+        expected += ReferenceRoman(value) + "\n";
+    }
+    const CliRun run = RunBatchOf({"roman", "Arabic", "Roman", "--batch"}, input);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out == expected) << "the output differs";
+}
+
+TEST_P(BatchStreaming, LineLongerThanTheReadBlock)
+{
+    const CliRun run = RunBatchOf({"roman", "Roman", "Arabic", "--batch"},
+                                  Repeat('M', 1500000) + "\nIV\n" + Repeat('M', 2147484) + "\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "1500000000\n4\nError\n");
+}
+
+TEST_P(BatchStreaming, WriteFailureExits74)
+{
+    for (const Args& args : {Args{"base", "16", "10", "ff"}, Args{"base", "16", "10", "--batch"}}) {
+        CliOptions options;
+        options.input = "ff\n";
+        options.outputPath = "/dev/full";
+        options.oneProcessor = GetParam() == Processors::One;
+        const CliRun run = RunCli(args, options);
+        EXPECT_EQ(run.status, 74) << args.back();
+        EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
+    }
+}
+
+TEST_P(BatchStreaming, ReadFailureExits74)
+{
+    CliOptions options;
+    options.inputPath = "/"; // a directory: reading it fails
+    options.oneProcessor = GetParam() == Processors::One;
+    const CliRun run = RunCli({"base", "16", "10", "--batch"}, options);
+    EXPECT_EQ(run.status, 74);
+    EXPECT_NE(run.err.find("cannot read"), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, BatchStreaming, testing::Values(Processors::All, Processors::One),
+                         [](const testing::TestParamInfo<Processors>& row) {
+                             return std::string(ProcessorsName(row.param));
+                         });
+
+// --- other locale encodings -------------------------------------------------------------
+
+TEST(AsciiLocale, BytesBeyondAsciiAreQuestionMarks)
+{
+    CliOptions options;
+    options.locale = "C";
+    EXPECT_EQ(RunCli({"base", "16", "10", "ff"}, options).out, "255\n");
+    EXPECT_EQ(RunCli({"base", "16", "10", "f" + kE_Acute}, options).out, "Error\n");
+    EXPECT_EQ(RunCli({"roman", "Roman", "Arabic", "MCM" + kE_Acute}, options).out, "1900\n");
+    options.input = "ff\n" + kE_Acute + "\n";
+    EXPECT_EQ(RunCli({"base", "16", "10", "--batch"}, options).out, "255\nError\n");
+}
+
+// A double-byte locale whose second bytes can look like ASCII letters: the text has to
+// be decoded as a whole, not byte by byte.
+class DoubleByteLocale : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        localeDir_ = testing::TempDir() + "corvane-cli-locales-" + std::to_string(getpid());
+        RunProgram({"mkdir", "-p", localeDir_});
+        built_ = RunProgram({"localedef", "-i", "zh_CN", "-f", "GBK", localeDir_ + "/zh_CN.GBK"}) == 0;
+    }
+
+    static void TearDownTestSuite() { RunProgram({"rm", "-rf", localeDir_}); }
+
+    void SetUp() override
+    {
+        if (!built_) GTEST_SKIP() << "localedef could not build zh_CN.GBK";
+        options_.locale = "zh_CN.GBK";
+        options_.localePath = localeDir_;
+    }
+
+    static inline std::string localeDir_;
+    static inline bool built_ = false;
+    CliOptions options_;
+};
+
+// "\x81\x4D" is one GBK character (outside Windows-1252); its second byte is an "M".
+const std::string kGbkCharacterEndingInM = "\x81\x4D";
+
+TEST_F(DoubleByteLocale, CharactersAreDecodedWhole)
+{
+    EXPECT_EQ(RunCli({"roman", "Roman", "Arabic", kGbkCharacterEndingInM + "X"}, options_).out, "10\n");
+    EXPECT_EQ(RunCli({"base", "16", "10", "ff"}, options_).out, "255\n");
+    options_.input = "X" + kGbkCharacterEndingInM + "\nIV\n";
+    EXPECT_EQ(RunCli({"roman", "Roman", "Arabic", "--batch"}, options_).out, "10\n4\n");
+}
+
+} // namespace
+} // namespace corvane::cli::test
