@@ -22,6 +22,30 @@ struct CliOptions {
 
 CliRun RunCli(const std::vector<std::string>& args, const CliOptions& options = {});
 
+// corvane-cli on pipes, for a conversation line by line: the test writes a line and
+// waits for the answer while standard input stays open.
+class CliSession {
+public:
+    CliSession(const std::vector<std::string>& args, const CliOptions& options = {});
+    ~CliSession();
+    CliSession(const CliSession&) = delete;
+    CliSession& operator=(const CliSession&) = delete;
+
+    void Send(const std::string& text);
+    // The next output line with its "\n"; empty when none comes within 20 seconds or the
+    // output ends first.
+    std::string ReceiveLine();
+    // Closes standard input, collects the rest of the output for ReceiveLine, and
+    // returns the exit status.
+    int Finish();
+
+private:
+    int pid_ = -1;
+    int toChild_ = -1;
+    int fromChild_ = -1;
+    std::string received_;
+};
+
 // Runs a helper program (for example localedef) with the test's own environment and
 // returns its exit status.
 int RunProgram(const std::vector<std::string>& argv);

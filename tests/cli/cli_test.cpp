@@ -325,6 +325,22 @@ TEST_P(BatchStreaming, ReadFailureExits74)
     EXPECT_NE(run.err.find("cannot read"), std::string::npos) << run.err;
 }
 
+// A program that talks to corvane-cli line by line gets each answer before it sends
+// the next line.
+TEST_P(BatchStreaming, AnswersWhileInputStaysOpen)
+{
+    CliOptions options;
+    options.oneProcessor = GetParam() == Processors::One;
+    CliSession session({"base", "16", "10", "--batch"}, options);
+    session.Send("ff\n");
+    EXPECT_EQ(session.ReceiveLine(), "255\n");
+    session.Send("12.\n");
+    EXPECT_EQ(session.ReceiveLine(), "Input Error\n");
+    session.Send("10");
+    EXPECT_EQ(session.Finish(), 0);
+    EXPECT_EQ(session.ReceiveLine(), "16\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(Cli, BatchStreaming, testing::Values(Processors::All, Processors::One),
                          [](const testing::TestParamInfo<Processors>& row) {
                              return std::string(ProcessorsName(row.param));
