@@ -24,7 +24,11 @@ struct BaseConvertOutcome {
 // Runs the convert command on the input text and the two lists' texts (empty while
 // nothing is chosen): trims spaces, reads the source base, parses the upper-cased copy,
 // reads the target base, formats with numDecimals digits, and decides on "Error".
-// Never throws: every failure ends in failed = true.
+// Never throws: every failure ends in failed = true, with the failure's message as the
+// reason (a base text that is empty, not a number or outside 2 to 36 included).
+//   RunBaseConvert("  ff  ", "16", "10", 15) -> trimmedInput "ff", output "255"
+//   RunBaseConvert("2", "2", "10", 15)       -> output "Error" (2 is no binary digit)
+//   RunBaseConvert("12", "", "10", 15)       -> failed, trimmedInput "12"
 BaseConvertOutcome RunBaseConvert(std::string_view input, std::string_view fromBaseText,
                                   std::string_view toBaseText, std::int16_t numDecimals,
                                   const NumberFormat& format = {},

@@ -19,7 +19,12 @@ std::int16_t LetterVal(std::string_view Letter);
 // Fails (Failure) when: the text is empty or begins with "."; the first "." is the last
 // character; the first "." stands beyond position 32767, or there is no "." and the text
 // has 32767 characters or more; there are more than 32767 fraction digits; a power of
-// the base or the sum leaves the double range.
+// the base or the sum leaves the double range; FromBase is outside 2 to 36 (checked first).
+// The structural failures come before any digit; a rejected digit and an overflow count
+// in the order the digits are examined (integer digits from the last one, then the fraction).
+//   ConvertToBase10("Z" + 400 zeros, 10) fails,  ConvertToBase10(400 zeros + "Z", 10) -> 0
+// Each power is std::pow(FromBase, exponent), so the result is bit-identical to a sum
+// built term by term with pow.
 double ConvertToBase10(std::string& InputNumber, std::int16_t FromBase,
                        const UpperCaseTable& upper = DefaultUpperCase());
 
@@ -28,7 +33,9 @@ double ConvertToBase10(std::string& InputNumber, std::int16_t FromBase,
 // rounded, and stripped of trailing zeros.
 //   ConvertFromBase10(255.5, 16, 15) -> "FF.8",  ConvertFromBase10(0, 10, 15) -> "0"
 //   ConvertFromBase10(1 + 0x1p-52, 10, 15) -> "1."
+//   ConvertFromBase10(0x1p64, 10, 15) -> "18446744073709551616"
 // A negative or non-finite value gives the empty text.
+// Fails (Failure) when ToBase is outside 2 to 36 or numDecimals is below 1.
 std::string ConvertFromBase10(double InputNumber, std::int16_t ToBase, std::int16_t numDecimals);
 
 } // namespace corvane
