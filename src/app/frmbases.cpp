@@ -34,6 +34,12 @@ QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, Q
     frame->setObjectName(QLatin1String(name));
     frame->setFont(FormFont(kVerdana, kFrameFontSize, true));
     frame->setGeometry(geometry);
+    // The caption sits on the frame's top line, a little in from the left, as on the
+    // desktop the window was designed for; the children keep their designed places.
+    frame->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: 6px; top: -1px; padding: 0 2px; }"));
     return frame;
 }
 
@@ -52,6 +58,9 @@ QComboBox* AddBaseList(QWidget* parent, const char* name, const QLabel* label, Q
     auto* list = new QComboBox(parent);
     list->setObjectName(QLatin1String(name));
     list->setEditable(false);
+    // A scrolling drop-down of a few rows rather than a menu of all 35 items.
+    list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    list->setMaxVisibleItems(8);
     list->setFont(FormFont(kVerdana, kSmallFontSize));
     list->setGeometry(geometry);
     list->setAccessibleName(label->text());

@@ -1,0 +1,75 @@
+# Shared by the smoke scripts: a private Xvfb, the program under test, bounded waits and
+# a clean-up that runs on every way out. Source it, then call start_x and start_program.
+set -euo pipefail
+
+work=$(mktemp -d)
+xvfb_pid=
+program_pid=
+
+cleanup() {
+  local status=$?
+  # errexit inside an EXIT trap can leave bash waiting for ever.
+  set +e
+  trap - EXIT
+  local pid
+  for pid in "$program_pid" "$xvfb_pid"; do
+    if [ -n "$pid" ]; then
+      kill "$pid" 2>/dev/null
+      wait "$pid" 2>/dev/null
+    fi
+  done
+  rm -rf "$work"
+  exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM HUP
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$work/program.log" ] && sed 's/^/  program: /' "$work/program.log" >&2
+  exit 1
+}
+
+# Every X client call gets a few seconds at most, so nothing can hang the run.
+x() { timeout 5 "$@"; }
+
+# Polls "$@" every 50 ms until it succeeds, for at most $1 seconds.
+wait_for() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@" >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+# Starts Xvfb on a display it picks itself and exports DISPLAY.
+start_x() {
+  : >"$work/display"
+  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  wait_for 10 grep -q '[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
+}
+
+# Starts the program and waits for its visible window titled exactly $1; sets window.
+start_program() {
+  local title=$1
+  shift
+  "$@" >"$work/program.log" 2>&1 &
+  program_pid=$!
+  wait_for 15 find_window "$title" || fail "no window titled '$title'"
+  window=$(find_window "$title")
+}
+
+find_window() {
+  x xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep .
+}
+
+# The clipboard's text after Ctrl+A, Ctrl+C in the focused control.
+copy_focused() {
+  x xdotool key --clearmodifiers ctrl+a ctrl+c
+  sleep 0.2
+  x xclip -o -selection clipboard
+}
