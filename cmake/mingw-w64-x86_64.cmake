@@ -5,7 +5,8 @@
 # Tests run under wine64 through cmake/wine-run.sh, which gives each test run a
 # Wine prefix of its own. A Qt for Windows, where one is at hand, is found through
 # CORVANE_WINDOWS_QT_PREFIX (its installation folder) or through Qt's own qt-cmake with
-# this file as QT_CHAINLOAD_TOOLCHAIN_FILE.
+# this file as QT_CHAINLOAD_TOOLCHAIN_FILE; its tools (moc, rcc, uic) come from the host's
+# Qt 6 of the same version, named by QT_HOST_PATH.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -18,6 +19,7 @@ set(CMAKE_FIND_ROOT_PATH /usr/${corvane_mingw})
 set(CORVANE_WINDOWS_QT_PREFIX "" CACHE PATH "Installation folder of a Qt 6 for Windows (optional)")
 if(CORVANE_WINDOWS_QT_PREFIX)
   list(APPEND CMAKE_FIND_ROOT_PATH ${CORVANE_WINDOWS_QT_PREFIX})
+  list(APPEND CMAKE_PREFIX_PATH ${CORVANE_WINDOWS_QT_PREFIX})
 endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
