@@ -119,12 +119,12 @@ std::string WholeDigits(std::uint64_t n, unsigned base) {
 }
 
 // Exact digits of a whole double of 2^64 and above: its mantissa shifted by its exponent
-// into 32-bit limbs (least significant first), divided by the base limb by limb.
+// into 32-bit limbs (least significant first), then divided down.
 std::string WholeDigits(double whole, unsigned base) {
     int exponent = 0;
     const double fraction = std::frexp(whole, &exponent); // whole = fraction * 2^exponent
     const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    const int shift = exponent - 53; // at least 11 here
+    const int shift = exponent - 53; // at least 12 here
     std::vector<std::uint32_t> limbs(static_cast<std::size_t>(shift / 32) + 3, 0);
     const unsigned bit = static_cast<unsigned>(shift % 32);
     const std::size_t limb = static_cast<std::size_t>(shift / 32);
@@ -269,12 +269,15 @@ std::string ConvertFromBase10(double InputNumber, std::int16_t ToBase, std::int1
         return {};
     }
     const auto base = static_cast<unsigned>(ToBase);
-    const double whole = std::floor(x);
     constexpr double kTwoTo64 = 18446744073709551616.0;
-    std::string text = whole < kTwoTo64 ? WholeDigits(static_cast<std::uint64_t>(whole), base)
-                                        : WholeDigits(whole, base);
-
-    const double fraction = std::fabs(std::trunc(x) - x);
+    if (x >= kTwoTo64) { // a whole number: no fraction
+        return WholeDigits(x, base);
+    }
+    // For 0 <= x < 2^64 the integer conversion is the floor and the truncation at once,
+    // and x minus it is exact: the fraction |truncation(x) - x|.
+    const auto whole = static_cast<std::uint64_t>(x);
+    std::string text = WholeDigits(whole, base);
+    const double fraction = x - static_cast<double>(whole);
     if (fraction == 0.0) {
         return text;
     }
