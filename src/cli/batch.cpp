@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -87,15 +88,18 @@ BatchOutcome RunOnThisThread(int inFd, int outFd, const ConverterFactory& makeCo
     return outcome;
 }
 
-// Threads that answer blocks of lines side by side. The thread holding the oldest
-// unwritten block has the turn to write; the others keep their answers until their own
-// turn, or wait for it once they hold kFlushSize bytes.
+// Threads that answer blocks of lines side by side, and one that writes the answers in
+// the order of the blocks. A finished block's answers wait in parked_ until the blocks
+// before it are written, so a thread that the system holds back delays the output but
+// not the other threads. A block whose answers reach kFlushSize waits for its turn and
+// then writes them itself as it goes, so memory stays bounded however long they are.
 class OrderedPool {
 public:
     OrderedPool(int outFd, const ConverterFactory& makeConverter, const BatchSettings& settings)
-        : outFd_(outFd), maxQueued_(2 * settings.threads)
+        : outFd_(outFd), maxQueued_(2 * settings.threads), maxParked_(4 * settings.threads)
     {
         try {
+            threads_.emplace_back([this] { WriteInOrder(); });
             for (unsigned i = 0; i < settings.threads; ++i)
                 threads_.emplace_back([this, &makeConverter, &settings] {
                     Work(makeConverter, settings.codeset);
@@ -136,7 +140,7 @@ public:
         return stopped_;
     }
 
-    // Lets the threads end once the queue is empty and waits for them.
+    // Lets the threads end once everything submitted is written, and waits for them.
     void Finish()
     {
         {
@@ -167,17 +171,20 @@ private:
     {
         try { // error trap of the thread: a failure stops the whole run
             LineAnswerer answerer(makeConverter, codeset);
-            std::string out;
             for (;;) {
                 Task task;
                 {
                     std::unique_lock lock(mutex_);
-                    changed_.wait(lock, [this] { return !queue_.empty() || closing_ || stopped_; });
+                    changed_.wait(lock, [this] {
+                        return (!queue_.empty() && parked_.size() < maxParked_) ||
+                               (closing_ && queue_.empty()) || stopped_;
+                    });
                     if (stopped_ || queue_.empty()) return;
                     task = std::move(queue_.front());
                     queue_.pop_front();
                 }
                 changed_.notify_all();
+                std::string out;
                 bool myTurn = false;
                 const bool whole = ForEachLineOf(task.lines, [&](std::string_view line) {
                     answerer.AnswerLine(line, out);
@@ -185,10 +192,10 @@ private:
                     myTurn = myTurn || AwaitTurn(task.serial);
                     return myTurn && Write(out);
                 });
-                if (!whole || !(myTurn || AwaitTurn(task.serial)) || !Write(out)) return;
+                if (!whole) return;
                 {
                     std::lock_guard lock(mutex_);
-                    ++written_;
+                    parked_.emplace(task.serial, std::move(out));
                 }
                 changed_.notify_all();
             }
@@ -197,6 +204,33 @@ private:
         }
     }
 
+    // Writes the parked answers of the oldest unwritten block, block after block.
+    void WriteInOrder()
+    {
+        for (;;) {
+            std::string out;
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [this] {
+                    return parked_.count(written_) > 0 || (closing_ && written_ == submitted_) ||
+                           stopped_;
+                });
+                if (stopped_ || parked_.count(written_) == 0) return;
+                auto oldest = parked_.find(written_);
+                out = std::move(oldest->second);
+                parked_.erase(oldest);
+            }
+            if (!Write(out)) return;
+            {
+                std::lock_guard lock(mutex_);
+                ++written_;
+            }
+            changed_.notify_all();
+        }
+    }
+
+    // Until a block's turn comes, the writer has nothing of it and nothing after it to
+    // write, so the block's own thread may write.
     bool AwaitTurn(std::uint64_t serial)
     {
         std::unique_lock lock(mutex_);
@@ -204,7 +238,6 @@ private:
         return !stopped_;
     }
 
-    // Only the thread with the turn writes.
     bool Write(std::string& out)
     {
         const int error = WriteAll(outFd_, out);
@@ -225,12 +258,14 @@ private:
     }
 
     const int outFd_;
-    const std::size_t maxQueued_;
+    const std::size_t maxQueued_; // blocks waiting for a thread
+    const std::size_t maxParked_; // answered blocks waiting for those before them
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Task> queue_;
-    std::uint64_t submitted_ = 0; // tasks handed over
-    std::uint64_t written_ = 0;   // tasks answered and written, the oldest first
+    std::map<std::uint64_t, std::string> parked_;
+    std::uint64_t submitted_ = 0; // blocks handed over
+    std::uint64_t written_ = 0;   // blocks answered and written, the oldest first
     bool closing_ = false;
     bool stopped_ = false;
     int writeError_ = 0;
@@ -290,6 +325,7 @@ BatchOutcome RunOnThreads(int inFd, int outFd, const ConverterFactory& makeConve
 BatchOutcome RunBatch(int inFd, int outFd, const ConverterFactory& makeConverter,
                       const BatchSettings& settings)
 {
+    const LocaleCodec check(settings.codeset); // fails here, before any thread starts
     if (settings.threads <= 1 || settings.flushEachLine)
         return RunOnThisThread(inFd, outFd, makeConverter, settings);
     return RunOnThreads(inFd, outFd, makeConverter, settings);

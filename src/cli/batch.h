@@ -39,7 +39,8 @@ struct BatchOutcome {
 // for more input, so an interactive partner gets its answers. With several threads,
 // blocks of lines are converted side by side and their answers written in input order;
 // memory stays bounded by a few blocks and the longest line and answer.
-// Fails (Failure) only where LocaleCodec does; every later failure ends in the outcome.
+// Fails (Failure) where LocaleCodec does, before reading; a failure on another thread
+// ends in the outcome.
 BatchOutcome RunBatch(int inFd, int outFd, const ConverterFactory& makeConverter,
                       const BatchSettings& settings);
 

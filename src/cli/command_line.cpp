@@ -145,7 +145,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args)
     else if (IsOption(command))
         return usage("unknown option " + Quoted(command));
     else
-        return usage("unknown command " + Quoted(command) + " (commands: base, roman)");
+        return usage("unknown command " + Quoted(command) + "; the commands are base and roman");
 
     // The first fault found is reported, unless --help comes later.
     std::string fault;
@@ -186,7 +186,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args)
                 note("--digits takes a count from 1 to 32767, not " + Quoted(value));
         } else {
             note("unknown option " + Quoted(arg) +
-                 (arg[1] != '-' ? " (put -- before a numeral that begins with -)" : ""));
+                 (arg[1] != '-' ? "; put -- before a numeral that begins with -" : ""));
         }
     }
     if (!fault.empty()) return usage(fault);
@@ -202,7 +202,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args)
     }
     if (operands.size() > wanted)
         return usage(std::string(command) + ": unexpected argument " + Quoted(operands[wanted]) +
-                     (run.batch ? " (--batch reads its input from standard input)" : ""));
+                     (run.batch ? "; --batch reads standard input" : ""));
     if (!base && digitsGiven) return usage("--digits belongs to the base command only");
 
     const auto read = base ? ParseBase : ParseNotation;

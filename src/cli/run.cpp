@@ -31,8 +31,8 @@
 namespace corvane::cli {
 namespace {
 
-// Enough to keep up with the output; more threads add little.
-constexpr unsigned kMaxBatchThreads = 4;
+// Beyond this, the one reading and the one writing thread set the pace.
+constexpr unsigned kMaxBatchThreads = 8;
 
 // The base converter's convert command, as the main window runs it.
 class BaseLine : public LineConverter {
@@ -160,7 +160,7 @@ int Run(const std::vector<std::string_view>& args)
 {
     const ParsedCommandLine parsed = ParseCommandLine(args);
     if (!parsed.usageError.empty()) {
-        Complain(parsed.usageError + " (see corvane-cli --help)");
+        Complain(parsed.usageError + " (try corvane-cli --help)");
         return kExitUsage;
     }
     const Invocation& run = parsed.invocation;

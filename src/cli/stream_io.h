@@ -66,21 +66,6 @@ public:
         }
     }
 
-    // The same, one line at a time and without its "\n": onLine(std::string_view).
-    template <typename OnLine, typename BeforeRead>
-    int ForEachLine(OnLine&& onLine, BeforeRead&& beforeRead)
-    {
-        return ForEachBlock(
-            [&onLine](std::string_view lines) {
-                while (!lines.empty()) {
-                    const std::size_t feed = lines.find('\n');
-                    onLine(lines.substr(0, feed));
-                    lines.remove_prefix(feed + 1);
-                }
-            },
-            beforeRead);
-    }
-
 private:
     // Moves the unfinished line to the front of the buffer (begin becomes 0) and makes
     // sure that there is room to read more, and one byte beyond.
