@@ -1,5 +1,6 @@
 // corvane-cli as a process: what it prints, on which stream, and how it exits.
 #include "base_command.h"
+#include "case_name.h"
 #include "cli_process.h"
 
 #include <gtest/gtest.h>
@@ -12,25 +13,21 @@
 #include <utility>
 #include <vector>
 
-namespace corvane::cli::test {
+namespace corvane {
 namespace {
 
+using cli::test::CliOptions;
+using cli::test::CliRun;
+using cli::test::CliSession;
+using cli::test::RunCli;
+using cli::test::RunProgram;
 using Args = std::vector<std::string>;
 
-const std::string kE_Acute = "\xC3\xA9";       // in Windows-1252, upper-cases to a non-digit
+const std::string kEAcute = "\xC3\xA9";       // in Windows-1252, upper-cases to a non-digit
 const std::string kRomanTwelve = "\xE2\x85\xAB"; // not in Windows-1252: becomes "?"
 const std::string kInputErrorMessage = std::string(kInputErrorText) + "\n";
 
 std::string Repeat(char c, std::size_t count) { return std::string(count, c); }
-
-// Test names for tables whose rows carry a name.
-struct CaseName {
-    template <typename Param>
-    std::string operator()(const testing::TestParamInfo<Param>& row) const
-    {
-        return row.param.name;
-    }
-};
 
 // --- one conversion per call ------------------------------------------------------
 
@@ -41,8 +38,6 @@ struct OneShotCase {
     int status;
     std::string err;
 };
-
-void PrintTo(const OneShotCase& c, std::ostream* os) { *os << c.name; }
 
 class OneShot : public testing::TestWithParam<OneShotCase> {};
 
@@ -74,7 +69,7 @@ const OneShotCase kOneShotCases[] = {
     {"DashAfterDoubleDash", {"base", "10", "10", "--", "-5"}, "Error\n", 1, ""},
     {"HelpAfterDoubleDashIsNumeral", {"base", "10", "10", "--", "--help"}, "Error\n", 1, ""},
     {"LoneDashIsNumeral", {"base", "10", "10", "-"}, "Error\n", 1, ""},
-    {"AccentedLetterIsNoDigit", {"base", "16", "10", kE_Acute}, "Error\n", 1, ""},
+    {"AccentedLetterIsNoDigit", {"base", "16", "10", kEAcute}, "Error\n", 1, ""},
     {"OutsideCharacterSet", {"base", "10", "10", "1" + kRomanTwelve}, "Error\n", 1, ""},
     {"InvalidUtf8", {"base", "10", "10", "1\xFF"}, "Error\n", 1, ""},
     {"TrailingPointFails", {"base", "10", "16", "12."}, "", 2, kInputErrorMessage},
@@ -91,11 +86,11 @@ const OneShotCase kOneShotCases[] = {
     {"ArabicNegative", {"roman", "arabic", "roman", "--", "-5"}, "Error\n", 1, ""},
     {"RomanToArabic", {"roman", "roman", "arabic", "mcmxcix"}, "1999\n", 0, ""},
     {"RomanLenient", {"roman", "Roman", "Arabic", "x-i-v"}, "16\n", 0, ""},
-    {"RomanSkipsOutsideCharacters", {"roman", "Roman", "Arabic", "M" + kRomanTwelve + kE_Acute}, "1000\n", 0, ""},
+    {"RomanSkipsOutsideCharacters", {"roman", "Roman", "Arabic", "M" + kRomanTwelve + kEAcute}, "1000\n", 0, ""},
     {"RomanWithoutLetters", {"roman", "Roman", "Arabic", "12"}, "Error\n", 1, ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cli, OneShot, testing::ValuesIn(kOneShotCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Cli, OneShot, testing::ValuesIn(kOneShotCases), RowName());
 
 TEST(OneShotRoman, LargestNumberGivesItsWholeText)
 {
@@ -110,8 +105,6 @@ struct UsageCase {
     std::string name;
     Args args;
 };
-
-void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
 
 class WrongUsage : public testing::TestWithParam<UsageCase> {};
 
@@ -155,7 +148,7 @@ const UsageCase kUsageCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, WrongUsage, testing::ValuesIn(kUsageCases),
-                         CaseName());
+                         RowName());
 
 // --- help -----------------------------------------------------------------------------
 
@@ -192,8 +185,6 @@ struct BatchCase {
     std::string out;
 };
 
-void PrintTo(const BatchCase& c, std::ostream* os) { *os << c.name; }
-
 class Batch : public testing::TestWithParam<BatchCase> {};
 
 TEST_P(Batch, AnswersEveryLineAndExits0)
@@ -218,7 +209,7 @@ const BatchCase kBatchCases[] = {
     {"CarriageReturnIsPartOfTheLine", kHexToDecimal, "ff\r\n10\r\n", "Error\nError\n"},
     {"SpacesTrimmedPerLine", kHexToDecimal, "  ff  \n", "255\n"},
     {"FailingLineGoesOn", kHexToDecimal, "12.\nff\n", "Input Error\n255\n"},
-    {"NonAsciiLines", kHexToDecimal, kE_Acute + "\n1" + kRomanTwelve + "\n\xFF\n", "Error\nError\nError\n"},
+    {"NonAsciiLines", kHexToDecimal, kEAcute + "\n1" + kRomanTwelve + "\n\xFF\n", "Error\nError\nError\n"},
     {"DashNeedsNoDoubleDash", kHexToDecimal, "-5\n", "Error\n"},
     {"DigitsOption", {"base", "10", "2", "--batch", "--digits", "1"}, "0.75\n0.5\n", "0.1\n0.1\n"},
     {"ArabicToRoman", {"roman", "arabic", "roman", "--batch"},
@@ -228,7 +219,7 @@ const BatchCase kBatchCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, Batch, testing::ValuesIn(kBatchCases),
-                         CaseName());
+                         RowName());
 
 // The batch mode converts on several threads when it can, and on one otherwise; both
 // must give the same lines in the same order.
@@ -353,9 +344,9 @@ TEST(AsciiLocale, BytesBeyondAsciiAreQuestionMarks)
     CliOptions options;
     options.locale = "C";
     EXPECT_EQ(RunCli({"base", "16", "10", "ff"}, options).out, "255\n");
-    EXPECT_EQ(RunCli({"base", "16", "10", "f" + kE_Acute}, options).out, "Error\n");
-    EXPECT_EQ(RunCli({"roman", "Roman", "Arabic", "MCM" + kE_Acute}, options).out, "1900\n");
-    options.input = "ff\n" + kE_Acute + "\n";
+    EXPECT_EQ(RunCli({"base", "16", "10", "f" + kEAcute}, options).out, "Error\n");
+    EXPECT_EQ(RunCli({"roman", "Roman", "Arabic", "MCM" + kEAcute}, options).out, "1900\n");
+    options.input = "ff\n" + kEAcute + "\n";
     EXPECT_EQ(RunCli({"base", "16", "10", "--batch"}, options).out, "255\nError\n");
 }
 
@@ -396,4 +387,4 @@ TEST_F(DoubleByteLocale, CharactersAreDecodedWhole)
 }
 
 } // namespace
-} // namespace corvane::cli::test
+} // namespace corvane
