@@ -246,6 +246,12 @@ void MeasureRoundTrip()
     const bool back = txtNewNum->toPlainText() == QStringLiteral("2147483647");
     std::printf("  result %s\n", back ? "2147483647, as it should" : qPrintable(txtNewNum->toPlainText().left(40)));
     step("a repaint of the input box holding the numeral", Timed([&] { txtNum->viewport()->repaint(); }));
+    txtNum->setPlainText(txtNum->toPlainText().toLower());
+    QCoreApplication::processEvents();
+    step("the numeral in lower case: convert click to painted", UntilPainted(outputPainted, [&] {
+             QTest::mouseClick(cmdConvert, Qt::LeftButton);
+         }));
+    std::printf("  (that click also writes the upper-cased numeral back into the input box)\n");
 }
 
 } // namespace

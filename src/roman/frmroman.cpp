@@ -14,6 +14,31 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+namespace {
+
+// The engine's upper-cased copy of typed, one character for each character of typed,
+// with every character that the single-byte copy could not hold, and so holds as "?",
+// taken back from typed: upper case never touches those, and the input box keeps what
+// was typed.
+//   KeepUncoded(u"x\u4e00i", u"X?I") -> u"X\u4e00I"
+QString KeepUncoded(const QString& typed, const QString& upper)
+{
+    QString kept;
+    kept.reserve(typed.size());
+    for (qsizetype i = 0, u = 0; i < typed.size() && u < upper.size(); ++u) {
+        const bool pair = typed[i].isHighSurrogate() && i + 1 < typed.size() && typed[i + 1].isLowSurrogate();
+        const qsizetype width = pair ? 2 : 1;
+        if (upper[u] == u'?' && typed[i] != u'?')
+            kept.append(QStringView(typed).mid(i, width));
+        else
+            kept.append(upper[u]);
+        i += width;
+    }
+    return kept;
+}
+
+} // namespace
+
 frmRoman::frmRoman(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       upperCase_(LocaleUpperCase())
@@ -85,8 +110,11 @@ void frmRoman::cmdConvert_Click()
         return;
     // Upper case keeps every position, so the cursor stays on its character. A text that
     // is upper case already is left alone: rewriting a long one costs the stock box seconds.
-    const QString upper = QtText(outcome.upperInput);
-    if (upper != typed)
-        ReplaceText(txtNum, upper);
+    QString upper = QtText(outcome.upperInput);
+    if (upper != typed) {
+        upper = KeepUncoded(typed, upper);
+        if (upper != typed)
+            ReplaceText(txtNum, upper);
+    }
     txtNewNum->setPlainText(QtText(outcome.output));
 }

@@ -25,6 +25,7 @@ constexpr int kMargin = 2;    // blank pixels left and right of the text
 constexpr int kTopMargin = 1; // and above the first line
 // Scroll bars count in int; a line wider than this many pixels is cut at its width.
 constexpr qreal kMaxContentWidth = INT_MAX / 2;
+constexpr int kDragScrollInterval = 50; // ms between steps while a drag is held beyond an edge
 
 bool IsWordCharacter(QChar c)
 {
@@ -514,8 +515,34 @@ void OutputBox::mousePressEvent(QMouseEvent* event)
 
 void OutputBox::mouseMoveEvent(QMouseEvent* event)
 {
-    if (selectingWithMouse_ && (event->buttons() & Qt::LeftButton))
-        moveCursor(offsetAt(event->position().toPoint()), true);
+    if (!selectingWithMouse_ || !(event->buttons() & Qt::LeftButton))
+        return;
+    lastMousePosition_ = event->position().toPoint();
+    extendSelectionTo(lastMousePosition_);
+    // Held beyond an edge, the selection goes on growing, as in the stock text boxes.
+    if (viewport()->rect().contains(lastMousePosition_))
+        dragScrollTimer_.stop();
+    else if (!dragScrollTimer_.isActive())
+        dragScrollTimer_.start(kDragScrollInterval, this);
+}
+
+void OutputBox::extendSelectionTo(const QPoint& point)
+{
+    const QRect inside = viewport()->rect();
+    const QPoint clamped(std::clamp(point.x(), inside.left(), inside.right()),
+                         std::clamp(point.y(), inside.top(), inside.bottom()));
+    qsizetype target = offsetAt(clamped);
+    // Beyond the left or right edge: one cell further for every few pixels of distance.
+    const int beyond = point.x() < inside.left() ? point.x() - inside.left()
+                       : point.x() > inside.right() ? point.x() - inside.right() : 0;
+    if (beyond != 0) {
+        const qsizetype line = lineOf(target);
+        const qsizetype cells = 1 + std::abs(beyond) / 4;
+        target = std::clamp(target + (beyond < 0 ? -cells : cells), lineStart(line), lineStart(line) + lineLength(line));
+    } else if (point.y() != clamped.y()) {
+        target = verticalMove(target, point.y() < clamped.y() ? -1 : 1);
+    }
+    moveCursor(target, true);
 }
 
 void OutputBox::mouseReleaseEvent(QMouseEvent* event)
@@ -523,6 +550,7 @@ void OutputBox::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !selectingWithMouse_)
         return;
     selectingWithMouse_ = false;
+    dragScrollTimer_.stop();
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (hasSelection() && clipboard->supportsSelection())
         clipboard->setText(selectedText(), QClipboard::Selection);
@@ -575,6 +603,10 @@ void OutputBox::changeEvent(QEvent* event)
 
 void OutputBox::timerEvent(QTimerEvent* event)
 {
+    if (event->timerId() == dragScrollTimer_.timerId()) {
+        extendSelectionTo(lastMousePosition_);
+        return;
+    }
     if (event->timerId() != blinkTimer_.timerId()) {
         QAbstractScrollArea::timerEvent(event);
         return;

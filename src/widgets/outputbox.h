@@ -102,6 +102,7 @@ private:
     void updateScrollBars();
     void restartBlinking();
     void updateCaret();
+    void extendSelectionTo(const QPoint& point);
     void notifySelection(qsizetype oldStart, qsizetype oldEnd, qsizetype oldPosition);
 
     QString text_;
@@ -113,6 +114,8 @@ private:
     int lineHeight_ = 1;
     int ascent_ = 0;
     bool selectingWithMouse_ = false;
+    QPoint lastMousePosition_;
+    QBasicTimer dragScrollTimer_;
     bool caretShown_ = false;
     QBasicTimer blinkTimer_;
 };

@@ -96,13 +96,18 @@ void TestFrmRoman::cleanup()
 void TestFrmRoman::type(const QString& text)
 {
     txtNum()->setFocus();
-    for (const QChar c : text) {
-        if (c == u'\n')
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\n') {
             QTest::keyClick(txtNum(), Qt::Key_Return, Qt::ControlModifier);
-        else if (c.unicode() < 0x80)
+        } else if (c.unicode() < 0x80) {
             QTest::keyClick(txtNum(), char(c.unicode()));
-        else // QTest's key table is ASCII only; a keyboard layout would send these.
-            QTest::sendKeyEvent(QTest::Click, txtNum(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        } else {
+            // QTest's key table is ASCII only; a keyboard layout or input method sends these.
+            const qsizetype width = c.isHighSurrogate() ? 2 : 1;
+            QTest::sendKeyEvent(QTest::Click, txtNum(), Qt::Key_unknown, text.mid(i, width), Qt::NoModifier);
+            i += width - 1;
+        }
     }
 }
 
@@ -257,6 +262,11 @@ void TestFrmRoman::convertUpperCasesAndShows_data()
     toArabic("digits only", "12", "12", "Error");
     toArabic("empty", "", "", "Error");
     toArabic("accented letters by the locale", "m\xe9", "M\xc9", "1000");
+    QTest::newRow("characters outside the code page are kept")
+        << kRoman << kArabic << QStringLiteral("x\u4e00i\U0001F600v?") << QStringLiteral("X\u4e00I\U0001F600V?")
+        << QStringLiteral("16");
+    QTest::newRow("outside the code page, Arabic")
+        << kArabic << kRoman << QStringLiteral("7\u4e00b") << QStringLiteral("7\u4e00B") << QStringLiteral("VII");
 }
 
 void TestFrmRoman::convertUpperCasesAndShows()

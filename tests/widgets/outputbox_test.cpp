@@ -38,6 +38,7 @@ private slots:
     void keyboardSelection_data();
     void keyboardSelection();
     void mouseSelection();
+    void dragBeyondTheEdgeKeepsSelecting();
     void doubleClickSelectsAWord();
     void copyPutsTheSelectionOnTheClipboard_data();
     void copyPutsTheSelectionOnTheClipboard();
@@ -191,6 +192,24 @@ void OutputBoxTest::mouseSelection()
     QVERIFY(!box_->hasSelection());
     QCOMPARE(box_->cursorPosition(), qsizetype{1});
     QCOMPARE(available.count(), 2);
+}
+
+void OutputBoxTest::dragBeyondTheEdgeKeepsSelecting()
+{
+    show(QString(400, u'M') + QStringLiteral("CDXLIV"));
+    QWidget* view = box_->viewport();
+    const QPoint beyond(view->width() + 40, view->height() / 2);
+    QTest::mousePress(view, Qt::LeftButton, {}, cellCentre(2));
+    QTest::mouseMove(view, beyond);
+    const qsizetype reached = box_->cursorPosition();
+    // Held still beyond the right edge, the selection keeps growing and the view follows.
+    QTRY_VERIFY(box_->cursorPosition() > reached + 10);
+    QVERIFY(box_->horizontalScrollBar()->value() > 0);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, beyond);
+    const qsizetype released = box_->cursorPosition();
+    QTest::qWait(150);
+    QCOMPARE(box_->cursorPosition(), released);
+    QCOMPARE(box_->anchorPosition(), qsizetype{2});
 }
 
 void OutputBoxTest::doubleClickSelectsAWord()

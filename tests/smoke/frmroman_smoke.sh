@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Smoke run of the Roman numeral window: opened from corvane's menu on Xvfb, driven with
+# xdotool, read back with xclip, the largest numeral included.
+#   frmroman_smoke.sh PROGRAM ARTEFACT_DIR
+program=$1
+artefacts=$2
+source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
+mkdir -p "$artefacts"
+
+start_x
+start_program "Corvane: Numerical Base Converter" "$program"
+x xdotool windowfocus --sync "$window"
+
+x xdotool key alt+r
+wait_for 10 find_window "Roman Numeral Converter" || fail "Alt+R opened no Roman numeral window"
+roman=$(find_window "Roman Numeral Converter")
+x xdotool windowfocus --sync "$roman"
+
+# The focus starts in the input box; the lists are picked by typing a first letter.
+x xdotool type --delay 20 "mcmxcix"
+x xdotool key Tab
+x xdotool type --delay 20 "R"
+x xdotool key Tab
+x xdotool type --delay 20 "A"
+x xdotool key Return
+sleep 0.2
+x xdotool key Tab Tab   # the convert button, then the output box
+output=$(copy_focused) || fail "could not read the output box"
+[ "$output" = "1999" ] || fail "output box shows '$output', expected '1999'"
+x xdotool key shift+Tab shift+Tab shift+Tab shift+Tab
+input=$(copy_focused) || fail "could not read the input box"
+[ "$input" = "MCMXCIX" ] || fail "input box shows '$input', expected the upper-cased 'MCMXCIX'"
+
+# The largest number, the other way round: 2,147,483 letters M and DCXLVII.
+x xdotool key ctrl+a
+x xdotool type --delay 20 "2147483647"
+x xdotool key Tab
+x xdotool type --delay 20 "A"
+x xdotool key Tab
+x xdotool type --delay 20 "R"
+x xdotool key alt+c
+sleep 0.5
+x xdotool key Tab Tab
+x xdotool key --clearmodifiers ctrl+a ctrl+c
+sleep 0.5
+x xclip -o -selection clipboard >"$work/largest" || fail "could not read the largest numeral"
+length=$(wc -c <"$work/largest")
+[ "$length" -eq 2147490 ] || fail "the largest numeral has $length characters, expected 2147490"
+[ "$(tail -c 7 "$work/largest")" = "DCXLVII" ] || fail "the largest numeral does not end in DCXLVII"
+[ "$(tr -d M <"$work/largest")" = "DCXLVII" ] || fail "the largest numeral is not letters M and DCXLVII"
+
+x import -window "$roman" "$artefacts/frmroman.png" || fail "no screenshot"
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended by itself"
+echo "smoke run passed; screenshot in $artefacts/frmroman.png"
