@@ -7,7 +7,7 @@
 #
 # A session is a fresh prefix in a temporary folder with a persistent wineserver, so that
 # each program starts in milliseconds instead of seconds; STATE_DIR/prefix names it.
-# The exit status is PROGRAM's.
+# The exit status is PROGRAM's; one other than 0 or 1 is also reported on standard error.
 set -eu
 state=$1 wine=$2
 shift 2
@@ -50,4 +50,9 @@ exec 9>&-
 [ "${1-}" = --begin ] && exit 0
 
 export WINEPREFIX="$prefix"
-exec "$wine" "$@"
+status=0
+"$wine" "$@" || status=$?
+# Tests end with 0 or 1; say so when something else ended the program (a crash gives
+# the low byte of its exception code, 5 for an access violation).
+[ "$status" -le 1 ] || echo "wine-run.sh: $1 ended with status $status" >&2
+exit "$status"
