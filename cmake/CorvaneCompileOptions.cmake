@@ -12,6 +12,14 @@ if(CORVANE_SANITIZE)
   target_link_options(corvane_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+if(CORVANE_BUILD_FUZZERS)
+  # Every library that a fuzz target links is instrumented for coverage and checked by the
+  # sanitizers; the fuzz targets themselves add -fsanitize=fuzzer at link time.
+  target_compile_options(corvane_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+    -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(corvane_options INTERFACE -fsanitize=address,undefined)
+endif()
+
 function(corvane_target_defaults target)
   target_link_libraries(${target} PRIVATE corvane_options)
 endfunction()

@@ -1,23 +1,37 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds Corvane and runs the whole test suite:
 # the release build (engine, command line, windows, smoke run on Xvfb), then the engine
-# and command-line tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# and command-line tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then the cross build for 64-bit Windows with its tests under Wine. After the release
+# tests it builds the Debian package, installs it, runs it and removes it; at the end
+# it runs each fuzz target for a few seconds.
 # CORVANE_PRESET picks the main configuration (default; CI uses "ci": warnings are errors).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 scripts/install-deps.sh
 
 preset=${CORVANE_PRESET:-default}
-jobs=$(nproc)
+jobs=${CORVANE_JOBS:-$(nproc)}
 
 echo "== build ($preset)"
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$jobs"
 echo "== tests ($preset)"
 ctest --preset "$preset" -j "$jobs"
+echo "== Debian package ($preset)"
+CORVANE_PRESET=$preset CORVANE_JOBS=$jobs scripts/package-test.sh
 
 echo "== build (asan)"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 echo "== tests (asan)"
 ctest --preset asan -j "$jobs"
+
+echo "== build (mingw)"
+cmake --preset mingw >/dev/null
+cmake --build --preset mingw -j "$jobs"
+echo "== tests (mingw, under Wine)"
+ctest --preset mingw -j "$jobs" --no-tests=error
+
+echo "== fuzzing (about a minute)"
+CORVANE_JOBS=$jobs fuzz/run.sh

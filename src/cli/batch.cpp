@@ -4,7 +4,12 @@
 #include "locale_codec.h"
 #include "stream_io.h"
 
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
 #include <poll.h>
+#endif
 
 #include <condition_variable>
 #include <cstdint>
@@ -271,8 +276,23 @@ private:
 // True when a read would not wait (data or end of input there, or a regular file).
 bool InputReady(int fd)
 {
+#ifdef _WIN32
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+    switch (GetFileType(handle)) {
+    case FILE_TYPE_PIPE: {
+        // A pipe whose writer has gone reads its end at once.
+        DWORD available = 0;
+        return !PeekNamedPipe(handle, nullptr, 0, nullptr, &available, nullptr) || available > 0;
+    }
+    case FILE_TYPE_CHAR:
+        return false; // a console may wait for the user
+    default:
+        return true;
+    }
+#else
     pollfd request{fd, POLLIN, 0};
     return poll(&request, 1, 0) > 0;
+#endif
 }
 
 BatchOutcome RunOnThreads(int inFd, int outFd, const ConverterFactory& makeConverter,

@@ -3,7 +3,9 @@
 #include "charset.h"
 #include "failure.h"
 
+#ifndef _WIN32
 #include <langinfo.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -19,6 +21,7 @@ bool IsAscii(std::string_view text)
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+#ifndef _WIN32
 std::size_t Utf8SequenceLength(unsigned char lead)
 {
     if (lead < 0xC0) return 1;
@@ -73,6 +76,8 @@ std::string Convert(iconv_t cd, std::string_view text, Direction direction)
     return out;
 }
 
+#endif
+
 bool SameName(std::string_view a, const char* b)
 {
     return a.size() == std::strlen(b) && strncasecmp(a.data(), b, a.size()) == 0;
@@ -82,8 +87,12 @@ bool SameName(std::string_view a, const char* b)
 
 std::string CurrentCodeset()
 {
+#ifdef _WIN32
+    return "UTF-8";
+#else
     const char* codeset = nl_langinfo(CODESET);
     return codeset ? codeset : "";
+#endif
 }
 
 LocaleCodec::LocaleCodec(std::string_view codeset)
@@ -97,14 +106,19 @@ LocaleCodec::LocaleCodec(std::string_view codeset)
         return;
     }
     const std::string name(codeset);
+#ifdef _WIN32
+    throw Failure("cannot convert text from " + name + " to UTF-8");
+#else
     toUtf8_ = Open("UTF-8", name);
     fromUtf8_ = Open(name, "UTF-8");
     std::string ascii(128, '\0');
     for (std::size_t c = 0; c < ascii.size(); ++c) ascii[c] = static_cast<char>(c);
     asciiIn_ = ToCp1252Slow(ascii) == ascii;
     asciiOut_ = FromCp1252Slow(ascii) == ascii;
+#endif
 }
 
+#ifndef _WIN32
 LocaleCodec::IconvHandle LocaleCodec::Open(const std::string& to, const std::string& from)
 {
     iconv_t cd = iconv_open(to.c_str(), from.c_str());
@@ -113,6 +127,7 @@ LocaleCodec::IconvHandle LocaleCodec::Open(const std::string& to, const std::str
                       std::strerror(errno));
     return IconvHandle(cd);
 }
+#endif
 
 std::string_view LocaleCodec::ToCp1252(std::string_view text, std::string& scratch) const
 {
@@ -128,14 +143,23 @@ std::string_view LocaleCodec::FromCp1252(std::string_view text, std::string& scr
     return scratch;
 }
 
+// Only the kind Other takes the slow way; on Windows the constructor refuses it.
 std::string LocaleCodec::ToCp1252Slow(std::string_view text) const
 {
+#ifdef _WIN32
+    throw Failure("cannot convert " + std::to_string(text.size()) + " bytes of text");
+#else
     return Cp1252FromUtf8(Convert(toUtf8_.get(), text, Direction::ToUtf8));
+#endif
 }
 
 std::string LocaleCodec::FromCp1252Slow(std::string_view text) const
 {
+#ifdef _WIN32
+    throw Failure("cannot convert " + std::to_string(text.size()) + " bytes of text");
+#else
     return Convert(fromUtf8_.get(), Utf8FromCp1252(text), Direction::FromUtf8);
+#endif
 }
 
 } // namespace corvane::cli

@@ -1,7 +1,9 @@
 #pragma once
 // Text conversion between the user's locale encoding and Windows-1252, the engine's
 // single-byte character set.
+#ifndef _WIN32
 #include <iconv.h>
+#endif
 
 #include <memory>
 #include <string>
@@ -22,7 +24,8 @@ namespace corvane::cli {
 // Text that is plain ASCII is passed through untouched whenever the encoding agrees
 // with ASCII on it, which keeps the common case free of copies.
 //
-// The constructor fails (Failure) when the C library cannot convert the encoding.
+// The constructor fails (Failure) when the C library cannot convert the encoding; on
+// Windows only UTF-8 and Windows-1252 can be converted.
 class LocaleCodec {
 public:
     explicit LocaleCodec(std::string_view codeset);
@@ -39,20 +42,23 @@ private:
     std::string ToCp1252Slow(std::string_view text) const;
     std::string FromCp1252Slow(std::string_view text) const;
 
+    Kind kind_ = Kind::Other;
+#ifndef _WIN32
     struct IconvClose {
         void operator()(iconv_t cd) const { iconv_close(cd); }
     };
     using IconvHandle = std::unique_ptr<std::remove_pointer_t<iconv_t>, IconvClose>;
     static IconvHandle Open(const std::string& to, const std::string& from);
 
-    Kind kind_ = Kind::Other;
     IconvHandle toUtf8_;
     IconvHandle fromUtf8_;
+#endif
     bool asciiIn_ = true;  // ASCII text is the same in the locale encoding and in Windows-1252
     bool asciiOut_ = true; // and the same on the way back
 };
 
-// The encoding of the current LC_CTYPE locale.
+// The encoding of the current LC_CTYPE locale; on Windows always UTF-8 (the arguments
+// are taken as Unicode and given to the program as UTF-8).
 std::string CurrentCodeset();
 
 } // namespace corvane::cli

@@ -8,6 +8,18 @@
 
 namespace corvane::cli {
 
+// The last "\n" of size bytes at data, or null.
+inline const void* LastLineFeed(const char* data, std::size_t size)
+{
+#ifdef _WIN32
+    for (std::size_t i = size; i > 0; --i)
+        if (data[i - 1] == '\n') return data + i - 1;
+    return nullptr;
+#else
+    return memrchr(data, '\n', size);
+#endif
+}
+
 // Writes all of text, going on after interruptions. Returns 0, or the errno of the
 // failed write.
 int WriteAll(int fd, std::string_view text);
@@ -32,7 +44,7 @@ public:
         std::size_t fresh = 0;  // start of the bytes not yet searched for a line feed
         std::size_t end = 0;    // end of the bytes read
         for (;;) {
-            if (const void* last = memrchr(buffer_.get() + fresh, '\n', end - fresh)) {
+            if (const void* last = LastLineFeed(buffer_.get() + fresh, end - fresh)) {
                 const auto linesEnd =
                     static_cast<std::size_t>(static_cast<const char*>(last) - buffer_.get()) + 1;
                 onLines(std::string_view(buffer_.get() + begin, linesEnd - begin));

@@ -1,4 +1,6 @@
 #include "base_engine.h"
+
+#include "numeric.h"
 #include "base_engine_detail.h"
 
 #include "failure.h"
@@ -24,7 +26,7 @@ void CheckBase(std::int16_t base) {
     }
 }
 
-// Powers of one base exactly as std::pow gives them, kept per thread as they are first
+// Powers of one base exactly as the C runtime's pow gives them, kept per thread as they are first
 // asked for, so that a long numeral costs one pow per new exponent and sums stay
 // bit-identical to a pow per digit.
 struct Powers {
@@ -33,15 +35,23 @@ struct Powers {
 };
 
 Powers& PowersOf(std::int16_t base) {
+#if defined(__MINGW32__)
+    // MinGW-w64 runs the destructors of thread_local objects after the thread's storage is
+    // gone, so a thread that ends would crash in them: there each thread's table lives on
+    // the heap, without a destructor, for the rest of the process.
+    thread_local auto* byBase = new std::array<Powers, kMaxBase + 1>;
+    return (*byBase)[static_cast<std::size_t>(base)];
+#else
     thread_local std::array<Powers, kMaxBase + 1> byBase;
     return byBase[static_cast<std::size_t>(base)];
+#endif
 }
 
 [[gnu::noinline]] void ExtendPowers(std::vector<double>& list, std::int16_t base,
                                     std::size_t index, int sign) {
     while (list.size() <= index) {
         const int exponent = sign * static_cast<int>(list.size());
-        list.push_back(std::pow(static_cast<double>(base), exponent));
+        list.push_back(RuntimePow(static_cast<double>(base), exponent));
     }
 }
 

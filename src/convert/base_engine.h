@@ -23,8 +23,9 @@ std::int16_t LetterVal(std::string_view Letter);
 // The structural failures come before any digit; a rejected digit and an overflow count
 // in the order the digits are examined (integer digits from the last one, then the fraction).
 //   ConvertToBase10("Z" + 400 zeros, 10) fails,  ConvertToBase10(400 zeros + "Z", 10) -> 0
-// Each power is std::pow(FromBase, exponent), so the result is bit-identical to a sum
-// built term by term with pow.
+// Each power is the C runtime's pow(FromBase, exponent) (std::pow; on MinGW-w64 the
+// runtime DLL's, not MinGW's own), so the result is bit-identical to a sum built term by
+// term with pow.
 double ConvertToBase10(std::string& InputNumber, std::int16_t FromBase,
                        const UpperCaseTable& upper = DefaultUpperCase());
 

@@ -40,9 +40,15 @@ public:
     int Finish();
 
 private:
+#ifdef _WIN32
+    void* process_ = nullptr; // handles
+    void* toChild_ = nullptr;
+    void* fromChild_ = nullptr;
+#else
     int pid_ = -1;
     int toChild_ = -1;
     int fromChild_ = -1;
+#endif
     std::string received_;
 };
 

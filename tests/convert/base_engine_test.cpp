@@ -2,6 +2,7 @@
 #include "base_engine_detail.h"
 #include "case_name.h"
 #include "failure.h"
+#include "numeric.h"
 
 #include <gtest/gtest.h>
 
@@ -250,7 +251,7 @@ TEST(LargestDouble, HasItsExactDigits) {
               "168738177180919299881250404026184124858368");
 }
 
-// ---- Bit identity with the steps as written: the sum built term by term with std::pow
+// ---- Bit identity with the steps as written: the sum built term by term with pow
 
 double ParseByTheSteps(const std::string& text, int base) {
     const std::size_t dot = text.find('.');
@@ -258,13 +259,13 @@ double ParseByTheSteps(const std::string& text, int base) {
     const auto value = [](char ch) { return ch <= '9' ? ch - '0' : ch - 'A' + 10; };
     double sum = 0.0;
     for (std::size_t i = 0; i < integerCount; ++i) {
-        const double power = std::pow(static_cast<double>(base), static_cast<int>(i));
+        const double power = RuntimePow(static_cast<double>(base), static_cast<int>(i));
         if (std::isinf(power)) throw Failure("power");
         sum += power * value(text[integerCount - 1 - i]);
         if (std::isinf(sum)) throw Failure("sum");
     }
     for (std::size_t j = 1; dot != std::string::npos && dot + j < text.size(); ++j) {
-        sum += std::pow(static_cast<double>(base), -static_cast<int>(j)) * value(text[dot + j]);
+        sum += RuntimePow(static_cast<double>(base), -static_cast<int>(j)) * value(text[dot + j]);
     }
     return sum;
 }

@@ -1,0 +1,25 @@
+# The Debian package, built by `cpack -G DEB` in a build folder: corvane_<version>_<arch>.deb.
+set(CPACK_PACKAGE_NAME corvane)
+set(CPACK_PACKAGE_VENDOR "Corvane")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "numerical base and Roman numeral converter")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_GENERATOR DEB)
+set(CPACK_STRIP_FILES ON)
+
+set(CORVANE_PACKAGE_MAINTAINER "Corvane maintainers <maintainers@corvane.example.org>" CACHE STRING
+  "Maintainer field of the Debian package")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CORVANE_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
+ Corvane converts real numbers between the numeral bases 2 to 36, with
+ fraction digits and a settable precision, and whole numbers between Arabic
+ and Roman numerals. It comes as a desktop program (corvane) and as a
+ command-line program (corvane-cli).")
+# Qt and the C++ runtime come from dpkg-shlibdeps; the fonts the windows ask for by name
+# (Verdana and the fixed-pitch face map to DejaVu, Arial to Liberation) are not libraries.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation2")
+
+include(CPack)

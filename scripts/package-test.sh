@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it with apt as a user would, runs the installed
+# corvane-cli and corvane, and removes the package again. Needs root (or sudo).
+# CORVANE_PRESET picks the build (default; CI uses "ci").
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+here=$PWD
+preset=${CORVANE_PRESET:-default}
+build=build/$preset
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+
+echo "== package ($preset)"
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j "${CORVANE_JOBS:-$(nproc)}" >/dev/null
+rm -f "$build"/corvane_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$(echo "$build"/corvane_*.deb)
+dpkg-deb --field "$deb" Package Version Depends Installed-Size
+
+if dpkg-query -W -f='${db:Status-Abbrev}' corvane 2>/dev/null | grep -q '^ii'; then
+  echo "package-test: corvane is installed already; remove it first" >&2
+  exit 1
+fi
+xvfb_pid=
+work=$(mktemp -d)
+cleanup() {
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get remove -y -qq corvane >/dev/null || true
+}
+trap cleanup EXIT
+log=$build/package-test-apt.log
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "$here/$deb" >"$log" 2>&1 \
+  || { cat "$log"; echo "package-test: apt-get install failed" >&2; exit 1; }
+echo "installed $(dpkg-query -W -f='${Package} ${Version}' corvane)"
+
+fail() { echo "package-test: $*" >&2; exit 1; }
+files=$(dpkg -L corvane)
+for pattern in /usr/bin/corvane /usr/bin/corvane-cli '/usr/share/applications/.*\.desktop' \
+    '/usr/share/metainfo/.*\.metainfo\.xml' '/usr/share/icons/hicolor/32x32/apps/.*\.png' \
+    /usr/share/man/man1/corvane-cli.1; do
+  grep -qx "$pattern" <<<"$files" || fail "the package holds no $pattern"
+done
+desktop-file-validate $(grep -x '/usr/share/applications/.*\.desktop' <<<"$files") \
+  || fail "the installed desktop entry does not validate"
+appstreamcli validate --no-net $(grep -x '/usr/share/metainfo/.*\.xml' <<<"$files") >/dev/null \
+  || fail "the installed metainfo does not validate"
+expect() { # expect OUTPUT ARGS...: the installed corvane-cli prints OUTPUT
+  local want=$1 got
+  shift
+  got=$(/usr/bin/corvane-cli "$@") || [ "$want" = Error ] || fail "corvane-cli $* failed"
+  [ "$got" = "$want" ] || fail "corvane-cli $*: got '$got', expected '$want'"
+  echo "corvane-cli $* -> $got"
+}
+expect 255.5 base 16 10 ff.8
+expect FF.8 base 10 16 255.5
+expect Error base 2 10 2
+expect MCMXCIX roman arabic roman 1999
+expect 1999 roman roman arabic mcmxcix
+man -l /usr/share/man/man1/corvane-cli.1 >/dev/null 2>&1 || fail "the installed man page does not render"
+
+# A private X server on a display number it picks itself.
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do grep -q '[0-9]' "$work/display" && break; sleep 0.1; done
+grep -q '[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
+/usr/bin/corvane &
+app_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Corvane: Numerical Base Converter$' | head -1) \
+  || fail "the main window of the installed corvane did not appear"
+echo "corvane shows its main window ($window)"
+scripts/x11-close-window.py "$window"
+timeout 10 tail --pid="$app_pid" -f /dev/null || fail "corvane did not end when its window closed"
+wait "$app_pid" || fail "corvane ended with status $?"
+echo "corvane ended when its window closed"
+
+cleanup
+trap - EXIT
+dpkg-query -W corvane >/dev/null 2>&1 && dpkg-query -W -f='${db:Status-Abbrev}' corvane | grep -q '^ii' \
+  && fail "corvane is still installed"
+echo "removed"
