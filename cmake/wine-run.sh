@@ -8,13 +8,14 @@
 # A session is a fresh prefix in a temporary folder with a persistent wineserver, so that
 # each program starts in milliseconds instead of seconds; STATE_DIR/prefix names it.
 # The exit status is PROGRAM's; one other than 0 or 1 is also reported on standard error.
+# Wine's own messages are off; CORVANE_WINEDEBUG sets WINEDEBUG instead (err+all, say).
 set -eu
 state=$1 wine=$2
 shift 2
 server=$(dirname "$wine")/wineserver
 [ -x "${server}64" ] && server=${server}64
 
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDEBUG=${CORVANE_WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
 
 mkdir -p "$state"
