@@ -17,9 +17,11 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
  fraction digits and a settable precision, and whole numbers between Arabic
  and Roman numerals. It comes as a desktop program (corvane) and as a
  command-line program (corvane-cli).")
-# Qt and the C++ runtime come from dpkg-shlibdeps; the fonts the windows ask for by name
-# (Verdana and the fixed-pitch face map to DejaVu, Arial to Liberation) are not libraries.
+# Qt and the C++ runtime come from dpkg-shlibdeps. Qt's platform plugins are only a
+# recommendation of its GUI library, and no window opens without them. The fonts the
+# windows ask for by name (Verdana and the fixed-pitch face map to DejaVu, Arial to
+# Liberation) are not libraries.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, fonts-liberation2")
 
 include(CPack)
