@@ -13,11 +13,28 @@ scripts/install-deps.sh
 preset=${CORVANE_PRESET:-default}
 jobs=${CORVANE_JOBS:-$(nproc)}
 
+# Every ctest run adds its counts to one closing line.
+passed=0
+failed=0
+run_ctest() {
+  local log status=0
+  log=$(mktemp)
+  ctest "$@" 2>&1 | tee "$log" || status=$?
+  local counts
+  counts=$(sed -nE 's/.* ([0-9]+) tests failed out of ([0-9]+)$/\1 \2/p' "$log" | tail -n 1)
+  rm -f "$log"
+  if [ -n "$counts" ]; then
+    failed=$((failed + ${counts% *}))
+    passed=$((passed + ${counts#* } - ${counts% *}))
+  fi
+  return "$status"
+}
+
 echo "== build ($preset)"
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$jobs"
 echo "== tests ($preset)"
-ctest --preset "$preset" -j "$jobs"
+run_ctest --preset "$preset" -j "$jobs"
 echo "== Debian package ($preset)"
 CORVANE_PRESET=$preset CORVANE_JOBS=$jobs scripts/package-test.sh
 
@@ -25,7 +42,7 @@ echo "== build (asan)"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 echo "== tests (asan)"
-ctest --preset asan -j "$jobs"
+run_ctest --preset asan -j "$jobs"
 
 echo "== build (mingw)"
 cmake --preset mingw >/dev/null
@@ -33,7 +50,9 @@ cmake --build --preset mingw -j "$jobs"
 echo "== tests (mingw, under Wine)"
 # The preset runs a failed test up to twice more: now and then Wine ends a program at its
 # start with status 1 and no output (about once in ten runs of the whole suite).
-ctest --preset mingw -j "$jobs" --no-tests=error
+run_ctest --preset mingw -j "$jobs" --no-tests=error
 
 echo "== fuzzing (about a minute)"
 CORVANE_JOBS=$jobs fuzz/run.sh
+
+echo "tests: $passed passed, $failed failed"
