@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -19,6 +20,10 @@ const QString kFixedsys = QStringLiteral("Fixedsys");
 constexpr double kFrameFontSize = 8.25;
 constexpr double kSmallFontSize = 6.75;
 constexpr double kBoxFontSize = 9;
+// Blank pixels around the text of an input box, as in the output box. The stock margin
+// of 4 leaves the one-line box too low for a whole line, so the box could scroll its
+// only line out of view.
+constexpr int kBoxTextMargin = 2;
 
 } // namespace
 
@@ -74,6 +79,7 @@ void SetUpBox(QWidget* box, const char* name, const QString& accessibleName, QRe
     if (auto* edit = qobject_cast<QPlainTextEdit*>(box)) {
         edit->setLineWrapMode(QPlainTextEdit::NoWrap);
         edit->setTabChangesFocus(true);
+        edit->document()->setDocumentMargin(kBoxTextMargin);
     }
 }
 
