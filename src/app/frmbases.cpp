@@ -7,6 +7,7 @@
 #include "formstyle.h"
 #include "frmabout.h"
 #include "frmroman.h"
+#include "messagebox.h"
 #include "native_platform.h"
 #include "outputbox.h"
 #include "picturebutton.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 
 frmBases::frmBases(QWidget* parent)
@@ -122,7 +122,7 @@ void frmBases::cmdConvert_Click()
         txtNewNum->setPlainText(QtText(outcome.output));
         return;
     }
-    QMessageBox message(QMessageBox::Critical, QtText(corvane::kInputErrorTitle),
+    MessageBox message(QMessageBox::Critical, QtText(corvane::kInputErrorTitle),
                         QtText(corvane::kInputErrorText), QMessageBox::Ok, this);
     message.exec();
     txtNum->setFocus();

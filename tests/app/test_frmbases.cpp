@@ -30,7 +30,21 @@ struct MessageSeen {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttonCount = 0;
+    int shownLines = 0; // the lines that the text takes on screen
 };
+
+// How many lines the message box's label needs for its text at its width.
+int ShownLines(const QMessageBox& box)
+{
+    for (const QLabel* label : box.findChildren<QLabel*>()) {
+        if (label->text() != box.text())
+            continue;
+        const QRect needed = label->fontMetrics().boundingRect(
+            label->contentsRect(), Qt::TextWordWrap | Qt::AlignLeft, label->text());
+        return needed.height() / label->fontMetrics().lineSpacing();
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -148,7 +162,7 @@ MessageSeen TestFrmBases::convertExpectingInputError()
     ModalAnswer answer([&seen](QWidget* dialog) {
         auto* box = qobject_cast<QMessageBox*>(dialog);
         QVERIFY(box != nullptr);
-        seen = {box->windowTitle(), box->text(), box->icon(), int(box->buttons().size())};
+        seen = {box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()), ShownLines(*box)};
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     clickConvert();
@@ -465,6 +479,7 @@ void TestFrmBases::inputErrorLeavesOutputAndRefocusesInput()
     QCOMPARE(seen.text, kInputErrorText);
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(seen.buttonCount, 1);
+    QCOMPARE(seen.shownLines, 2);
     QCOMPARE(output(), QStringLiteral("111"));
     QCOMPARE(txtNum()->toPlainText(), inputAfter);
     QCOMPARE(window_->focusWidget(), txtNum());
