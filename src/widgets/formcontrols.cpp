@@ -57,8 +57,9 @@ QComboBox* AddChoiceList(QWidget* parent, const char* name, const QLabel* label,
     auto* list = new QComboBox(parent);
     list->setObjectName(QLatin1String(name));
     list->setEditable(false);
-    // A scrolling drop-down of a few rows rather than a menu of every item.
-    list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    // A scrolling drop-down of a few rows rather than a menu of every item, and a small
+    // inset, so that "Roman" fits the narrow list whole.
+    list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; padding-left: 2px; }"));
     list->setMaxVisibleItems(8);
     list->setFont(FormFont(kVerdana, kSmallFontSize));
     list->setGeometry(geometry);
