@@ -54,12 +54,15 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int lef
 
 QComboBox* AddChoiceList(QWidget* parent, const char* name, const QLabel* label, QRect geometry)
 {
-    auto* list = new QComboBox(parent);
+    // A scrolling drop-down of a few rows rather than a menu of every item, and a small
+    // inset, so that "Roman" fits the narrow list whole. The list takes its style before
+    // it joins the frame: under the frame's style sheet it would already have chosen the
+    // menu's look, whose drop-down has neither scroll bar nor scroll arrows.
+    auto* list = new QComboBox;
+    list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; padding-left: 2px; }"));
+    list->setParent(parent);
     list->setObjectName(QLatin1String(name));
     list->setEditable(false);
-    // A scrolling drop-down of a few rows rather than a menu of every item, and a small
-    // inset, so that "Roman" fits the narrow list whole.
-    list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; padding-left: 2px; }"));
     list->setMaxVisibleItems(8);
     list->setFont(FormFont(kVerdana, kSmallFontSize));
     list->setGeometry(geometry);

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -385,6 +386,8 @@ void TestFrmBases::listsArePickedWithTheMouse()
         QTest::mouseClick(list, Qt::LeftButton);
         QAbstractItemView* view = list->view();
         QTRY_VERIFY(view->isVisible());
+        // Eight of the 35 items show; a scroll bar reaches the others.
+        QVERIFY(view->verticalScrollBar()->isVisible());
         // A release this soon after the opening press would count as part of it.
         QTest::qWait(QApplication::doubleClickInterval() + 50);
         view->scrollTo(view->model()->index(item, 0));
