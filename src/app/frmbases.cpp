@@ -79,6 +79,10 @@ void frmBases::BuildMenu()
     mnuPrecision->setObjectName(QStringLiteral("mnuPrecision"));
     mnuAbout = bar->addAction(QStringLiteral("&About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    // The menu bar keeps an item lit until its command returns, and these commands open
+    // windows that stay up meanwhile: the item goes dark first.
+    for (QAction* item : {mnuRoman, mnuPrecision, mnuAbout})
+        connect(item, &QAction::triggered, bar, [bar] { bar->setActiveAction(nullptr); });
     connect(mnuRoman, &QAction::triggered, this, &frmBases::mnuRoman_Click);
     connect(mnuPrecision, &QAction::triggered, this, &frmBases::mnuPrecision_Click);
     connect(mnuAbout, &QAction::triggered, this, &frmBases::mnuAbout_Click);
