@@ -7,6 +7,7 @@
 #include "formstyle.h"
 #include "frmabout.h"
 #include "frmroman.h"
+#include "messagebox.h"
 #include "native_platform.h"
 #include "outputbox.h"
 #include "picturebutton.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 
 frmBases::frmBases(QWidget* parent)
@@ -79,6 +79,10 @@ void frmBases::BuildMenu()
     mnuPrecision->setObjectName(QStringLiteral("mnuPrecision"));
     mnuAbout = bar->addAction(QStringLiteral("&About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    // The menu bar keeps an item lit until its command returns, and these commands open
+    // windows that stay up meanwhile: the item goes dark first.
+    for (QAction* item : {mnuRoman, mnuPrecision, mnuAbout})
+        connect(item, &QAction::triggered, bar, [bar] { bar->setActiveAction(nullptr); });
     connect(mnuRoman, &QAction::triggered, this, &frmBases::mnuRoman_Click);
     connect(mnuPrecision, &QAction::triggered, this, &frmBases::mnuPrecision_Click);
     connect(mnuAbout, &QAction::triggered, this, &frmBases::mnuAbout_Click);
@@ -122,7 +126,7 @@ void frmBases::cmdConvert_Click()
         txtNewNum->setPlainText(QtText(outcome.output));
         return;
     }
-    QMessageBox message(QMessageBox::Critical, QtText(corvane::kInputErrorTitle),
+    MessageBox message(QMessageBox::Critical, QtText(corvane::kInputErrorTitle),
                         QtText(corvane::kInputErrorText), QMessageBox::Ok, this);
     message.exec();
     txtNum->setFocus();

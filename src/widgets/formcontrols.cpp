@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -19,6 +20,10 @@ const QString kFixedsys = QStringLiteral("Fixedsys");
 constexpr double kFrameFontSize = 8.25;
 constexpr double kSmallFontSize = 6.75;
 constexpr double kBoxFontSize = 9;
+// Blank pixels around the text of an input box, as in the output box. The stock margin
+// of 4 leaves the one-line box too low for a whole line, so the box could scroll its
+// only line out of view.
+constexpr int kBoxTextMargin = 2;
 
 } // namespace
 
@@ -49,11 +54,15 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int lef
 
 QComboBox* AddChoiceList(QWidget* parent, const char* name, const QLabel* label, QRect geometry)
 {
-    auto* list = new QComboBox(parent);
+    // A scrolling drop-down of a few rows rather than a menu of every item, and a small
+    // inset, so that "Roman" fits the narrow list whole. The list takes its style before
+    // it joins the frame: under the frame's style sheet it would already have chosen the
+    // menu's look, whose drop-down has neither scroll bar nor scroll arrows.
+    auto* list = new QComboBox;
+    list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; padding-left: 2px; }"));
+    list->setParent(parent);
     list->setObjectName(QLatin1String(name));
     list->setEditable(false);
-    // A scrolling drop-down of a few rows rather than a menu of every item.
-    list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     list->setMaxVisibleItems(8);
     list->setFont(FormFont(kVerdana, kSmallFontSize));
     list->setGeometry(geometry);
@@ -74,6 +83,7 @@ void SetUpBox(QWidget* box, const char* name, const QString& accessibleName, QRe
     if (auto* edit = qobject_cast<QPlainTextEdit*>(box)) {
         edit->setLineWrapMode(QPlainTextEdit::NoWrap);
         edit->setTabChangesFocus(true);
+        edit->document()->setDocumentMargin(kBoxTextMargin);
     }
 }
 

@@ -32,6 +32,9 @@ QFont FormFont(const QString& face, double points, bool bold)
         font.setStyleHint(QFont::SansSerif);
     }
     font.setFamilies(families);
+    // Whole-pixel glyph widths, as the labels' designed sizes were measured with; without
+    // them "Programmed by" runs two pixels wider and into the author's name beside it.
+    font.setHintingPreference(QFont::PreferFullHinting);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

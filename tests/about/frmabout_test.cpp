@@ -216,11 +216,14 @@ private slots:
         QVERIFY(!Control<QLabel>(about.get(), "picIcon")->pixmap().isNull());
         QCOMPARE(Control<QLabel>(about.get(), "lblEmail")->toolTip(), QStringLiteral("E-mail Author"));
         QCOMPARE(Control<QLabel>(about.get(), "lblEmail")->cursor().shape(), Qt::UpArrowCursor);
-        // The two rows of small labels read apart.
-        QVERIFY(Control<QLabel>(about.get(), "Label3")->geometry().right()
-                < Control<QLabel>(about.get(), "lblEmail")->x());
-        QVERIFY(Control<QLabel>(about.get(), "lblCopyright")->geometry().right()
-                < Control<QLabel>(about.get(), "lblCity")->x());
+        // The two rows of small labels read apart, with at least a blank's width between
+        // the texts that stand side by side.
+        for (const auto& [left, right] : {std::pair{"Label3", "lblEmail"}, std::pair{"lblCopyright", "lblCity"}}) {
+            const auto* first = Control<QLabel>(about.get(), left);
+            const int gap = Control<QLabel>(about.get(), right)->x() - first->geometry().right() - 1;
+            QVERIFY2(gap >= first->fontMetrics().horizontalAdvance(QLatin1Char(' ')),
+                     qPrintable(QStringLiteral("%1 pixels after %2").arg(gap).arg(QLatin1String(left))));
+        }
     }
 
     void colours_data()

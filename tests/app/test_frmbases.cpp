@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -30,7 +31,21 @@ struct MessageSeen {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttonCount = 0;
+    int shownLines = 0; // the lines that the text takes on screen
 };
+
+// How many lines the message box's label needs for its text at its width.
+int ShownLines(const QMessageBox& box)
+{
+    for (const QLabel* label : box.findChildren<QLabel*>()) {
+        if (label->text() != box.text())
+            continue;
+        const QRect needed = label->fontMetrics().boundingRect(
+            label->contentsRect(), Qt::TextWordWrap | Qt::AlignLeft, label->text());
+        return needed.height() / label->fontMetrics().lineSpacing();
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -148,7 +163,7 @@ MessageSeen TestFrmBases::convertExpectingInputError()
     ModalAnswer answer([&seen](QWidget* dialog) {
         auto* box = qobject_cast<QMessageBox*>(dialog);
         QVERIFY(box != nullptr);
-        seen = {box->windowTitle(), box->text(), box->icon(), int(box->buttons().size())};
+        seen = {box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()), ShownLines(*box)};
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     clickConvert();
@@ -371,6 +386,8 @@ void TestFrmBases::listsArePickedWithTheMouse()
         QTest::mouseClick(list, Qt::LeftButton);
         QAbstractItemView* view = list->view();
         QTRY_VERIFY(view->isVisible());
+        // Eight of the 35 items show; a scroll bar reaches the others.
+        QVERIFY(view->verticalScrollBar()->isVisible());
         // A release this soon after the opening press would count as part of it.
         QTest::qWait(QApplication::doubleClickInterval() + 50);
         view->scrollTo(view->model()->index(item, 0));
@@ -465,6 +482,7 @@ void TestFrmBases::inputErrorLeavesOutputAndRefocusesInput()
     QCOMPARE(seen.text, kInputErrorText);
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(seen.buttonCount, 1);
+    QCOMPARE(seen.shownLines, 2);
     QCOMPARE(output(), QStringLiteral("111"));
     QCOMPARE(txtNum()->toPlainText(), inputAfter);
     QCOMPARE(window_->focusWidget(), txtNum());

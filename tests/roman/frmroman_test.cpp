@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <memory>
@@ -36,6 +37,8 @@ private slots:
     void controlsStandWhereDesigned();
     void textsAndPicture();
     void listsOfferBothNotationsWithNothingPicked();
+    void pickedNotationShowsWhole_data();
+    void pickedNotationShowsWhole();
     void opensWithFocusInTheInputAndTabsInOrder();
     void everyControlHasAnAccessibleName();
 
@@ -202,6 +205,34 @@ void TestFrmRoman::listsOfferBothNotationsWithNothingPicked()
     }
     QCOMPARE(txtNum()->toPlainText(), QString());
     QCOMPARE(txtNewNum()->toPlainText(), QString());
+}
+
+void TestFrmRoman::pickedNotationShowsWhole_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("item");
+    for (const char* list : {"lstFrom", "lstTo"}) {
+        for (const QString& item : {kArabic, kRoman})
+            QTest::addRow("%s %s", list, qPrintable(item)) << QString::fromLatin1(list) << item;
+    }
+}
+
+void TestFrmRoman::pickedNotationShowsWhole()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, item);
+    auto* box = control<QComboBox>(qPrintable(list));
+    pick(box, item);
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.currentText = box->currentText();
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, box);
+    // The style paints the picked text one pixel in from each side of its field.
+    QVERIFY2(box->fontMetrics().horizontalAdvance(item) <= field.width() - 2,
+             qPrintable(QStringLiteral("%1 pixels of text in a field of %2")
+                            .arg(box->fontMetrics().horizontalAdvance(item))
+                            .arg(field.width())));
 }
 
 void TestFrmRoman::opensWithFocusInTheInputAndTabsInOrder()

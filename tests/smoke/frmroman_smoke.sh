@@ -16,6 +16,14 @@ wait_for 10 find_window "Roman Numeral Converter" || fail "Alt+R opened no Roman
 roman=$(find_window "Roman Numeral Converter")
 x xdotool windowfocus --sync "$roman"
 
+# The menu bar's item goes dark while the window that it opened is up: a pixel inside
+# "&Roman Numerals" has the colour of the bar's empty end.
+sleep 0.2
+x import -window "$window" "$work/menu.png" || fail "no screenshot of the main window"
+lit=$(convert "$work/menu.png" -format '%[pixel:p{10,1}]' info:)
+bar=$(convert "$work/menu.png" -format '%[pixel:p{290,1}]' info:)
+[ "$lit" = "$bar" ] || fail "the menu item stays lit ($lit) while its window is open"
+
 # The focus starts in the input box; the lists are picked by typing a first letter.
 x xdotool type --delay 20 "mcmxcix"
 x xdotool key Tab

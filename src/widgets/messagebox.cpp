@@ -1,0 +1,39 @@
+#include "messagebox.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QScreen>
+
+bool MessageBox::event(QEvent* event)
+{
+    // The stock box sizes itself, wrapping its text where it chooses, on showing and on
+    // every layout request; its size is taken back after each.
+    const bool handled = QMessageBox::event(event);
+    if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)
+        KeepLinesWhole();
+    return handled;
+}
+
+void MessageBox::KeepLinesWhole()
+{
+    QLabel* label = nullptr;
+    for (QLabel* child : findChildren<QLabel*>()) {
+        if (child->text() == text())
+            label = child;
+    }
+    if (label == nullptr || !label->wordWrap())
+        return;
+    label->setWordWrap(false);
+    layout()->activate();
+    const QSize unwrapped = layout()->totalMinimumSize();
+    if (screen() != nullptr && unwrapped.width() > screen()->availableGeometry().width()) {
+        label->setWordWrap(true);
+        layout()->activate();
+    } else {
+        setFixedSize(qMax(width(), unwrapped.width()), unwrapped.height());
+    }
+    // The label's change asks for a new layout, which would wrap the text again.
+    QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+}

@@ -1,0 +1,82 @@
+// The controls that both converter windows build alike, used as a user uses them.
+#include "defaultbutton.h"
+#include "formcontrols.h"
+#include "formstyle.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+using Keys = QList<Key>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Key)
+
+class FormControlsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void inputBoxKeepsItsLineInView_data();
+    void inputBoxKeepsItsLineInView();
+
+private:
+    std::unique_ptr<QWidget> window_;
+    QPlainTextEdit* box_ = nullptr;
+};
+
+void FormControlsTest::init()
+{
+    window_ = std::make_unique<QWidget>();
+    window_->resize(Twips(4470), Twips(1215));
+    box_ = new QPlainTextEdit(window_.get());
+    SetUpBox(box_, "txtNum", QStringLiteral("number"), Twips(210, 480, 2490, 555));
+    auto* button = new QPushButton(QStringLiteral("&convert"), window_.get());
+    button->move(Twips(3000), 0);
+    MakeDefaultButton(window_.get(), button, {box_});
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    box_->setFocus();
+}
+
+void FormControlsTest::cleanup()
+{
+    window_.reset();
+}
+
+void FormControlsTest::inputBoxKeepsItsLineInView_data()
+{
+    QTest::addColumn<Keys>("keys");
+    const Key ctrlEnter{Qt::Key_Return, Qt::ControlModifier};
+    const Key selectAll{Qt::Key_A, Qt::ControlModifier};
+    const Key backspace{Qt::Key_Backspace};
+    QTest::newRow("typed") << Keys{{Qt::Key_F}, {Qt::Key_F}};
+    QTest::newRow("line break typed, then all replaced")
+        << Keys{{Qt::Key_1}, ctrlEnter, {Qt::Key_2}, selectAll, backspace, {Qt::Key_7}, {Qt::Key_F}};
+    QTest::newRow("line break typed, then deleted")
+        << Keys{{Qt::Key_1}, ctrlEnter, backspace, {Qt::Key_2}};
+}
+
+void FormControlsTest::inputBoxKeepsItsLineInView()
+{
+    QFETCH(Keys, keys);
+    for (const Key& key : keys)
+        QTest::keyClick(box_, key.key, key.modifiers);
+    // The text is one line, so the view starts at it and shows it whole.
+    QCOMPARE(box_->verticalScrollBar()->value(), 0);
+    QVERIFY(box_->viewport()->rect().contains(box_->cursorRect()));
+}
+
+QTEST_MAIN(FormControlsTest)
+#include "formcontrols_test.moc"
