@@ -23,7 +23,8 @@
 frmBases::frmBases(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                               | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                              | Qt::WindowCloseButtonHint)
+                              | Qt::WindowCloseButtonHint),
+      upperCase_(LocaleUpperCase())
 {
     setObjectName(QStringLiteral("frmBases"));
     setWindowTitle(QStringLiteral("Corvane: Numerical Base Converter"));
@@ -102,11 +103,10 @@ void frmBases::Form_Load()
 
 void frmBases::cmdConvert_Click()
 {
-    const QLocale locale;
     const QString typed = TypedText(*txtNum);
     const corvane::BaseConvertOutcome outcome = corvane::RunBaseConvert(
         EngineText(typed), EngineText(lstFrom->currentText()), EngineText(lstTo->currentText()),
-        NUMDECIMALS, LocaleNumberFormat(locale), LocaleUpperCase(locale));
+        NUMDECIMALS, LocaleNumberFormat(), upperCase_);
 
     // Only spaces are trimmed, so trimming the typed text keeps every character that the
     // single-byte copy could not hold.

@@ -3,6 +3,8 @@
 // to corvane::RunBaseConvert (src/convert) and applies the outcome: the trimmed input,
 // then the output text or the "Input Error" message. It owns NUMDECIMALS, which the
 // precision command sets. The Roman and About windows open from its menu bar.
+#include "charset.h"
+
 #include <QMainWindow>
 
 #include <cstdint>
@@ -49,4 +51,6 @@ private:
     QAction* mnuAbout = nullptr;
 
     std::int16_t NUMDECIMALS = 0;
+    // Built once: the locale does not change while the program runs.
+    corvane::UpperCaseTable upperCase_;
 };
