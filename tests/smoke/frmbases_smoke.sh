@@ -6,9 +6,7 @@ artefacts=$2
 source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 mkdir -p "$artefacts"
 
-start_x
-start_program "Corvane: Numerical Base Converter" "$program"
-x xdotool windowfocus --sync "$window"
+start_main_window "$program"
 
 # The focus starts in the input box. Enter with no base picked brings up the message box.
 x xdotool type --delay 20 "  ff.8 "
@@ -20,20 +18,8 @@ wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Input Error\$' | gr
 x xdotool windowfocus --sync "$window"
 
 # Back in the input box: pick the bases by typing their numbers, then Enter converts.
-x xdotool key Tab
-x xdotool type --delay 20 "16"
-x xdotool key Tab
-x xdotool type --delay 20 "10"
-x xdotool key Return
-sleep 0.2
-
-x xdotool key Tab Tab   # the convert button, then the output box
-output=$(copy_focused) || fail "could not read the output box"
-[ "$output" = "255.5" ] || fail "output box shows '$output', expected '255.5'"
-
-x xdotool key shift+Tab shift+Tab shift+Tab shift+Tab
-input=$(copy_focused) || fail "could not read the input box"
-[ "$input" = "ff.8" ] || fail "input box shows '$input', expected the trimmed 'ff.8'"
+pick_lists_and_convert 16 10
+expect_boxes "255.5" "ff.8" "the trimmed"
 
 x import -window root -crop 320x220+0+0 "$artefacts/frmbases.png" || fail "no screenshot"
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended by itself"

@@ -7,9 +7,7 @@ artefacts=$2
 source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 mkdir -p "$artefacts"
 
-start_x
-start_program "Corvane: Numerical Base Converter" "$program"
-x xdotool windowfocus --sync "$window"
+start_main_window "$program"
 
 x xdotool key alt+r
 wait_for 10 find_window "Roman Numeral Converter" || fail "Alt+R opened no Roman numeral window"
@@ -26,18 +24,8 @@ bar=$(convert "$work/menu.png" -format '%[pixel:p{290,1}]' info:)
 
 # The focus starts in the input box; the lists are picked by typing a first letter.
 x xdotool type --delay 20 "mcmxcix"
-x xdotool key Tab
-x xdotool type --delay 20 "R"
-x xdotool key Tab
-x xdotool type --delay 20 "A"
-x xdotool key Return
-sleep 0.2
-x xdotool key Tab Tab   # the convert button, then the output box
-output=$(copy_focused) || fail "could not read the output box"
-[ "$output" = "1999" ] || fail "output box shows '$output', expected '1999'"
-x xdotool key shift+Tab shift+Tab shift+Tab shift+Tab
-input=$(copy_focused) || fail "could not read the input box"
-[ "$input" = "MCMXCIX" ] || fail "input box shows '$input', expected the upper-cased 'MCMXCIX'"
+pick_lists_and_convert R A
+expect_boxes "1999" "MCMXCIX" "the upper-cased"
 
 # The largest number, the other way round: 2,147,483 letters M and DCXLVII.
 x xdotool key ctrl+a

@@ -63,6 +63,13 @@ start_program() {
   window=$(find_window "$title")
 }
 
+# Starts Xvfb and the program at $1, and focuses its main window; sets window.
+start_main_window() {
+  start_x
+  start_program "Corvane: Numerical Base Converter" "$1"
+  x xdotool windowfocus --sync "$window"
+}
+
 find_window() {
   x xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep .
 }
@@ -72,4 +79,32 @@ copy_focused() {
   x xdotool key --clearmodifiers ctrl+a ctrl+c
   sleep 0.2
   x xclip -o -selection clipboard
+}
+
+# Checks that the focused control, named $1 in messages, copies as $2; $3, if given,
+# says in the message what should have been done to it ("the trimmed").
+expect_copied() {
+  local got
+  got=$(copy_focused) || fail "could not read the $1"
+  [ "$got" = "$2" ] || fail "$1 shows '$got', expected ${3:+$3 }'$2'"
+}
+
+# With the input box focused: picks the lists by typing $1 and $2 into them, then Enter
+# converts.
+pick_lists_and_convert() {
+  x xdotool key Tab
+  x xdotool type --delay 20 "$1"
+  x xdotool key Tab
+  x xdotool type --delay 20 "$2"
+  x xdotool key Return
+  sleep 0.2
+}
+
+# Right after pick_lists_and_convert: the output box must copy as $1 and the input box
+# as $2 ($3 as for expect_copied).
+expect_boxes() {
+  x xdotool key Tab Tab   # the convert button, then the output box
+  expect_copied "output box" "$1"
+  x xdotool key shift+Tab shift+Tab shift+Tab shift+Tab
+  expect_copied "input box" "$2" "${3:-}"
 }
