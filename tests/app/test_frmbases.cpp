@@ -1,6 +1,7 @@
 // frmBases driven as a user drives it: real key and mouse events on the offscreen platform.
 #include "enginetext.h"
 #include "frmbases.h"
+#include "formfixture.h"
 #include "modal.h"
 
 #include <QAction>
@@ -49,7 +50,7 @@ int ShownLines(const QMessageBox& box)
 
 } // namespace
 
-class TestFrmBases : public QObject {
+class TestFrmBases : public QObject, protected FormFixture<frmBases> {
     Q_OBJECT
 
 private slots:
@@ -84,17 +85,6 @@ private slots:
     void largestPrecisionFillsTheOutputBox();
 
 private:
-    template <class T> T* control(const char* name) const
-    {
-        T* found = window_->findChild<T*>(QLatin1String(name));
-        if (found == nullptr)
-            qFatal("no control %s", name);
-        return found;
-    }
-    QPlainTextEdit* txtNum() const { return control<QPlainTextEdit>("txtNum"); }
-    QComboBox* lstFrom() const { return control<QComboBox>("lstFrom"); }
-    QComboBox* lstTo() const { return control<QComboBox>("lstTo"); }
-    QPushButton* cmdConvert() const { return control<QPushButton>("cmdConvert"); }
     QWidget* txtNewNum() const { return control<QWidget>("txtNewNum"); }
     QString output() const { return txtNewNum()->property("plainText").toString(); }
 
@@ -103,13 +93,10 @@ private:
     // Picks an item with the keys Home and Down, as a user who cannot type quickly would.
     void pick(QComboBox* list, const QString& item);
     void paste(const QString& text);
-    void clickConvert() { QTest::mouseClick(cmdConvert(), Qt::LeftButton); }
     MessageSeen convertExpectingInputError();
     // Opens the precision dialog through the menu key, types entry and presses OK
     // (or Cancel when cancel is set); returns the preset text it showed.
     QString enterPrecision(const QString& entry, bool cancel = false);
-
-    std::unique_ptr<frmBases> window_;
 };
 
 void TestFrmBases::initTestCase()
@@ -119,10 +106,7 @@ void TestFrmBases::initTestCase()
 
 void TestFrmBases::init()
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    window_ = std::make_unique<frmBases>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(openWindow());
 }
 
 void TestFrmBases::cleanup()

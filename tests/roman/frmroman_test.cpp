@@ -1,6 +1,7 @@
 // frmRoman driven as a user drives it: real key and mouse events on the offscreen platform.
 #include "frmbases.h"
 #include "frmroman.h"
+#include "formfixture.h"
 #include "modal.h"
 #include "outputbox.h"
 
@@ -24,7 +25,7 @@ const QString kRoman = QStringLiteral("Roman");
 const QString kLargest = QString(2'147'483, u'M') + QStringLiteral("DCXLVII");
 } // namespace
 
-class TestFrmRoman : public QObject {
+class TestFrmRoman : public QObject, protected FormFixture<frmRoman> {
     Q_OBJECT
 
 private slots:
@@ -56,26 +57,12 @@ private slots:
     void menuOpensAFreshModalWindowEachTime();
 
 private:
-    template <class T> T* control(const char* name) const
-    {
-        T* found = window_->findChild<T*>(QLatin1String(name));
-        if (found == nullptr)
-            qFatal("no control %s", name);
-        return found;
-    }
-    QPlainTextEdit* txtNum() const { return control<QPlainTextEdit>("txtNum"); }
-    QComboBox* lstFrom() const { return control<QComboBox>("lstFrom"); }
-    QComboBox* lstTo() const { return control<QComboBox>("lstTo"); }
-    QPushButton* cmdConvert() const { return control<QPushButton>("cmdConvert"); }
     OutputBox* txtNewNum() const { return control<OutputBox>("txtNewNum"); }
 
     // Types text key by key into the input box.
     void type(const QString& text);
     // Picks a notation with the keys Home and Down, or clears the list for the empty text.
     void pick(QComboBox* list, const QString& item);
-    void clickConvert() { QTest::mouseClick(cmdConvert(), Qt::LeftButton); }
-
-    std::unique_ptr<frmRoman> window_;
 };
 
 void TestFrmRoman::initTestCase()
@@ -85,10 +72,7 @@ void TestFrmRoman::initTestCase()
 
 void TestFrmRoman::init()
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    window_ = std::make_unique<frmRoman>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(openWindow());
 }
 
 void TestFrmRoman::cleanup()

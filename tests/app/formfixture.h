@@ -1,0 +1,39 @@
+#pragma once
+// What the tests of the two converter windows share: the window under test, opened in
+// the locale the tests expect, and its controls found by their object names.
+//   class TestFrmRoman : public QObject, protected FormFixture<frmRoman> { ... };
+//   void TestFrmRoman::init() { QVERIFY(openWindow()); }
+#include <QComboBox>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+template <class Form> class FormFixture {
+protected:
+    // A new window, shown and active, with the default locale set to US English first.
+    bool openWindow()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        window_ = std::make_unique<Form>();
+        window_->show();
+        return QTest::qWaitForWindowActive(window_.get());
+    }
+
+    template <class T> T* control(const char* name) const
+    {
+        T* found = window_->template findChild<T*>(QLatin1String(name));
+        if (found == nullptr)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QPlainTextEdit* txtNum() const { return control<QPlainTextEdit>("txtNum"); }
+    QComboBox* lstFrom() const { return control<QComboBox>("lstFrom"); }
+    QComboBox* lstTo() const { return control<QComboBox>("lstTo"); }
+    QPushButton* cmdConvert() const { return control<QPushButton>("cmdConvert"); }
+    void clickConvert() { QTest::mouseClick(cmdConvert(), Qt::LeftButton); }
+
+    std::unique_ptr<Form> window_;
+};
