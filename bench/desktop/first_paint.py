@@ -26,6 +26,9 @@ ALL_PLANES = 0xFFFFFFFF
 HERE = os.path.dirname(os.path.abspath(__file__))
 CLOSE_WINDOW = os.path.join(HERE, "..", "..", "scripts", "x11-close-window.py")
 
+sys.path.insert(0, os.path.join(HERE, ".."))
+from xvfb import start_xvfb  # noqa: E402
+
 
 class MapEvent(ctypes.Structure):
     _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
@@ -64,19 +67,6 @@ def load_x11():
     x11.XFlush.argtypes = [ctypes.c_void_p]
     x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
     return x11
-
-
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                             "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        display = pipe.readline().strip()
-    if not display:
-        xvfb.kill()
-        sys.exit("Xvfb did not start")
-    return xvfb, ":" + display
 
 
 def window_name(x11, display, window):
