@@ -190,12 +190,7 @@ void CliSession::Send(const std::string& text)
 std::string CliSession::ReceiveLine()
 {
     for (;;) {
-        const std::size_t feed = received_.find('\n');
-        if (feed != std::string::npos) {
-            std::string line = received_.substr(0, feed + 1);
-            received_.erase(0, feed + 1);
-            return line;
-        }
+        if (std::string line = TakeLine(); !line.empty()) return line;
         if (fromChild_ < 0) return {};
         pollfd ready{fromChild_, POLLIN, 0};
         if (poll(&ready, 1, 20000) <= 0) return {};

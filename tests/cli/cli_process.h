@@ -40,6 +40,17 @@ public:
     int Finish();
 
 private:
+    // The first whole line that has come, with its "\n", taken out of received_; empty
+    // while none has.
+    std::string TakeLine()
+    {
+        const std::size_t feed = received_.find('\n');
+        if (feed == std::string::npos) return {};
+        std::string line = received_.substr(0, feed + 1);
+        received_.erase(0, feed + 1);
+        return line;
+    }
+
 #ifdef _WIN32
     void* process_ = nullptr; // handles
     void* toChild_ = nullptr;

@@ -197,12 +197,7 @@ std::string CliSession::ReceiveLine()
 {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     for (;;) {
-        const std::size_t feed = received_.find('\n');
-        if (feed != std::string::npos) {
-            std::string line = received_.substr(0, feed + 1);
-            received_.erase(0, feed + 1);
-            return line;
-        }
+        if (std::string line = TakeLine(); !line.empty()) return line;
         if (!fromChild_) return {};
         DWORD available = 0;
         if (!PeekNamedPipe(static_cast<HANDLE>(fromChild_), nullptr, 0, nullptr, &available, nullptr))
