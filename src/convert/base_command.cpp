@@ -27,8 +27,7 @@ BaseConvertOutcome RunBaseConvert(std::string_view input, std::string_view fromB
     BaseConvertOutcome outcome;
     try { // error trap: every failure below takes the "Input Error" branch
         outcome.trimmedInput = TrimSpaces(input);
-        std::string parsed = outcome.trimmedInput;
-        UpperCaseInPlace(parsed, upper);
+        std::string parsed = outcome.trimmedInput; // ConvertToBase10 upper-cases it
         const std::int16_t fromBase = NumberTextToInt16(fromBaseText, format);
         const double value = ConvertToBase10(parsed, fromBase, upper);
         const std::int16_t toBase = NumberTextToInt16(toBaseText, format);
