@@ -56,9 +56,6 @@ void frmBases::BuildControls()
     Frame1 = AddFrame(client, "Frame1", QStringLiteral("output"), Twips(0, 1275, 2895, 1095));
     txtNewNum = new OutputBox(Frame1);
     SetUpBox(txtNewNum, "txtNewNum", Frame1->title(), Twips(210, 360, 2490, 555));
-    QPalette face = txtNewNum->palette();
-    face.setColor(QPalette::Base, face.color(QPalette::Button));
-    txtNewNum->setPalette(face);
 
     Frame3 = AddFrame(client, "Frame3", QString(), Twips(3000, 1275, 1470, 1095));
     cmdConvert = AddConvertButton(Frame3, QStringLiteral(":/icons/convert.png"));
