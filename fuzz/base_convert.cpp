@@ -106,8 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const int from = std::atoi(fromText.c_str());
     const int to = std::atoi(toText.c_str());
-    if (fromText == std::to_string(from) && toText == std::to_string(to) && from >= 2 &&
-        from <= 36 && to >= 2 && to <= 36)
+    if (fromText == std::to_string(from) && toText == std::to_string(to) && from >= 2 && from <= 36
+        && to >= 2 && to <= 36)
         CheckRoundTrip(outcome.trimmedInput, from, to, outcome, digits);
     return 0;
 }

@@ -35,7 +35,8 @@ std::optional<double> ReferenceToBase10(std::string& text, int base)
     const std::size_t split = point == std::string::npos ? text.size() + 1 : point + 1; // 1-based
     if (split > 32767 || split < 2) return std::nullopt;
     const std::size_t fractionDigits = point == std::string::npos ? 0 : text.size() - split;
-    if (point != std::string::npos && (fractionDigits < 1 || fractionDigits > 32767)) return std::nullopt;
+    if (point != std::string::npos && (fractionDigits < 1 || fractionDigits > 32767))
+        return std::nullopt;
 
     // Only 0 to 9 and A to Z are digits; every other character rejects the numeral.
     auto digitValue = [](char c) {
@@ -83,7 +84,8 @@ std::string ExactWholeDigits(double x, unsigned base)
         const int bit = shift % 32;
         const unsigned __int128 wide = static_cast<unsigned __int128>(bits) << bit;
         for (int k = 0; k < 3; ++k)
-            limbs[static_cast<std::size_t>(shift / 32 + k)] = static_cast<std::uint32_t>(wide >> (32 * k));
+            limbs[static_cast<std::size_t>(shift / 32 + k)] =
+                static_cast<std::uint32_t>(wide >> (32 * k));
     }
     std::string digits;
     auto isZero = [&] {
@@ -135,7 +137,7 @@ auto Attempt(F&& f) -> std::optional<decltype(f())>
 int AnyBase(FuzzedDataProvider& in)
 {
     return in.ConsumeProbability<double>() < 0.02 ? in.ConsumeIntegralInRange<int>(-2, 40)
-                                                    : in.ConsumeIntegralInRange<int>(2, 36);
+                                                  : in.ConsumeIntegralInRange<int>(2, 36);
 }
 
 } // namespace
@@ -148,28 +150,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string text = in.ConsumeRemainingBytesAsString();
         std::string expectedText = text;
         const auto expected = ReferenceToBase10(expectedText, base);
-        const auto got = Attempt([&] { return ConvertToBase10(text, static_cast<std::int16_t>(base)); });
-        if (got.has_value() != expected.has_value() ||
-            (got && std::bit_cast<std::uint64_t>(*got) != std::bit_cast<std::uint64_t>(*expected)))
+        const auto got =
+            Attempt([&] { return ConvertToBase10(text, static_cast<std::int16_t>(base)); });
+        if (got.has_value() != expected.has_value()
+            || (got
+                && std::bit_cast<std::uint64_t>(*got) != std::bit_cast<std::uint64_t>(*expected)))
             std::fprintf(stderr, "base %d: ConvertToBase10 %s %a, expected %s %a\n", base,
                          got ? "gave" : "failed", got.value_or(0), expected ? "" : "failure",
                          expected.value_or(0));
         CORVANE_FUZZ_CHECK(got.has_value() == expected.has_value());
-        if (got) CORVANE_FUZZ_CHECK(std::bit_cast<std::uint64_t>(*got) == std::bit_cast<std::uint64_t>(*expected));
+        if (got)
+            CORVANE_FUZZ_CHECK(std::bit_cast<std::uint64_t>(*got)
+                               == std::bit_cast<std::uint64_t>(*expected));
         if (base >= 2 && base <= 36) CORVANE_FUZZ_CHECK(text == expectedText);
         return 0;
     }
     // Values of every kind: any bit pattern, or a numeral's worth of digits and fraction.
-    const double value = in.ConsumeBool() ? std::bit_cast<double>(in.ConsumeIntegral<std::uint64_t>())
-                                          : in.ConsumeFloatingPoint<double>();
+    const double value = in.ConsumeBool()
+                             ? std::bit_cast<double>(in.ConsumeIntegral<std::uint64_t>())
+                             : in.ConsumeFloatingPoint<double>();
     const int digits = in.ConsumeBool() ? in.ConsumeIntegralInRange<int>(1, 40)
                                         : in.ConsumeIntegralInRange<int>(-1, 32767);
     const auto expected = ReferenceFromBase10(value, base, digits);
     const auto got = Attempt([&] {
-        return ConvertFromBase10(value, static_cast<std::int16_t>(base), static_cast<std::int16_t>(digits));
+        return ConvertFromBase10(value, static_cast<std::int16_t>(base),
+                                 static_cast<std::int16_t>(digits));
     });
     if (!std::isfinite(value) || value < 0) {
-        if (got) CORVANE_FUZZ_CHECK(got->empty()); // which comes first, a bad base or the sign, is open
+        if (got)
+            CORVANE_FUZZ_CHECK(got->empty()); // which comes first, a bad base or the sign, is open
         return 0;
     }
     CORVANE_FUZZ_CHECK(got.has_value() == expected.has_value());

@@ -14,9 +14,9 @@ namespace corvane::fuzz {
     std::abort();
 }
 
-#define CORVANE_FUZZ_CHECK(cond)                                      \
-    do {                                                              \
-        if (!(cond)) ::corvane::fuzz::Fail(#cond, __FILE__, __LINE__); \
+#define CORVANE_FUZZ_CHECK(cond)                                                                   \
+    do {                                                                                           \
+        if (!(cond)) ::corvane::fuzz::Fail(#cond, __FILE__, __LINE__);                             \
     } while (0)
 
 // Measures the CPU time of one call on this thread, so a busy machine does not make a

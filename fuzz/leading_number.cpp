@@ -1,7 +1,7 @@
 // The leading-number reading on arbitrary bytes, against the C library reading the
 // number that the text begins with once spaces, tabs and line feeds are taken out.
-#include "numeric.h"
 #include "fuzz_support.h"
+#include "numeric.h"
 
 #include <cctype>
 #include <cmath>

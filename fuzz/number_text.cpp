@@ -1,8 +1,8 @@
 // The number text conversion and the rounding conversions on arbitrary text and the
 // conventions of several locales.
 #include "failure.h"
-#include "numeric.h"
 #include "fuzz_support.h"
+#include "numeric.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -40,8 +40,9 @@ std::optional<double> ReferenceRound(double x, double low, double high)
     return r;
 }
 
-// A plain number that every locale must accept: [blanks][+-]digits[point digits][E[+-]digits][blanks].
-// Returns the same text with "." as the point, for the C library to read.
+// A plain number that every locale must accept: [blanks][+-]digits[point
+// digits][E[+-]digits][blanks]. Returns the same text with "." as the point, for the C library to
+// read.
 std::optional<std::string> PlainNumber(const std::string& text, char point)
 {
     std::size_t p = 0;

@@ -1,9 +1,9 @@
 // ToArabic on arbitrary bytes, against a plain reading of the same rules with a 64-bit
 // total, and the Roman window's command in the Roman-to-Arabic direction.
 #include "base_command.h"
+#include "fuzz_support.h"
 #include "roman.h"
 #include "roman_command.h"
-#include "fuzz_support.h"
 
 #include <cstdint>
 #include <limits>
@@ -34,8 +34,8 @@ std::int64_t LetterValue(char c)
 std::int64_t PairValue(char first, char second)
 {
     const char pair[] = {first, second, '\0'};
-    for (auto [text, value] : {std::pair{"CM", 900}, {"CD", 400}, {"XC", 90}, {"XL", 40},
-                               {"IX", 9}, {"IV", 4}})
+    for (auto [text, value] :
+         {std::pair{"CM", 900}, {"CD", 400}, {"XC", 90}, {"XL", 40}, {"IX", 9}, {"IV", 4}})
         if (std::string_view{pair} == text) return value;
     return 0;
 }
@@ -72,6 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string upper = text;
     UpperCaseInPlace(upper);
     CORVANE_FUZZ_CHECK(outcome.upperInput == upper);
-    CORVANE_FUZZ_CHECK(outcome.output == (value == 0 ? std::string{kErrorMarker} : std::to_string(value)));
+    CORVANE_FUZZ_CHECK(outcome.output
+                       == (value == 0 ? std::string{kErrorMarker} : std::to_string(value)));
     return 0;
 }

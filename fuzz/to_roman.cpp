@@ -1,9 +1,9 @@
 // ToRoman on arbitrary 32-bit integers: the text reads back to the number and has the
 // usual subtractive shape; and the Roman window's command in the Arabic-to-Roman direction.
 #include "base_command.h"
+#include "fuzz_support.h"
 #include "roman.h"
 #include "roman_command.h"
-#include "fuzz_support.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -44,8 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t thousands = static_cast<std::size_t>(number / 1000);
         CORVANE_FUZZ_CHECK(roman.size() >= thousands);
         CORVANE_FUZZ_CHECK(roman.find_first_not_of('M') >= thousands);
-        CORVANE_FUZZ_CHECK(roman.compare(thousands, std::string::npos,
-                                         ReferenceBelowThousand(number % 1000)) == 0);
+        CORVANE_FUZZ_CHECK(
+            roman.compare(thousands, std::string::npos, ReferenceBelowThousand(number % 1000))
+            == 0);
         // Not timed: reading back 2 million letters takes 40 to 100 ms in this instrumented
         // build (10 ms in a release build); fuzz_to_arabic times ToArabic on its own inputs.
         CORVANE_FUZZ_CHECK(ToArabic(roman) == number);

@@ -13,14 +13,16 @@ namespace {
 using corvane::ConvertFromBase10;
 using corvane::ConvertToBase10;
 
-void ReportPerDigit(benchmark::State& state, std::size_t digitsPerCall) {
-    state.counters["per_digit"] = benchmark::Counter(
-        static_cast<double>(digitsPerCall), benchmark::Counter::kIsIterationInvariantRate |
-                                                benchmark::Counter::kInvert);
+void ReportPerDigit(benchmark::State& state, std::size_t digitsPerCall)
+{
+    state.counters["per_digit"] = benchmark::Counter(static_cast<double>(digitsPerCall),
+                                                     benchmark::Counter::kIsIterationInvariantRate
+                                                         | benchmark::Counter::kInvert);
 }
 
 // value, base, fraction digits; every produced digit counts, trimmed ones included.
-void Format(benchmark::State& state, double value, std::int16_t base, std::int16_t digits) {
+void Format(benchmark::State& state, double value, std::int16_t base, std::int16_t digits)
+{
     const std::size_t integerDigits = ConvertFromBase10(std::floor(value), base, 1).size();
     for (auto _ : state) {
         benchmark::DoNotOptimize(ConvertFromBase10(value, base, digits));
@@ -28,7 +30,8 @@ void Format(benchmark::State& state, double value, std::int16_t base, std::int16
     ReportPerDigit(state, integerDigits + static_cast<std::size_t>(digits));
 }
 
-std::string RandomNumeral(std::size_t integerDigits, std::size_t fractionDigits, int base) {
+std::string RandomNumeral(std::size_t integerDigits, std::size_t fractionDigits, int base)
+{
     std::mt19937 random(7);
     std::uniform_int_distribution<int> digit(0, base - 1);
     const auto character = [&] {
@@ -45,7 +48,8 @@ std::string RandomNumeral(std::size_t integerDigits, std::size_t fractionDigits,
 }
 
 void Parse(benchmark::State& state, std::size_t integerDigits, std::size_t fractionDigits,
-           std::int16_t base) {
+           std::int16_t base)
+{
     const std::string numeral = RandomNumeral(integerDigits, fractionDigits, base);
     std::string text;
     for (auto _ : state) {

@@ -39,8 +39,7 @@ public:
 protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
-            ++count_;
+        if (event->type() == QEvent::Paint) ++count_;
         return false;
     }
 
@@ -51,8 +50,7 @@ private:
 void Show(QWidget& widget)
 {
     widget.show();
-    if (!QTest::qWaitForWindowExposed(&widget))
-        std::printf("the window was not shown\n");
+    if (!QTest::qWaitForWindowExposed(&widget)) std::printf("the window was not shown\n");
 }
 
 double Milliseconds(const QElapsedTimer& timer)
@@ -95,15 +93,14 @@ Summary Summarise(std::vector<double> samples)
 void Report(const char* what, const std::vector<double>& samples)
 {
     const Summary s = Summarise(samples);
-    std::printf("  %-52s median %9.3f ms   min %9.3f   max %9.3f   (%zu runs)\n", what, s.median, s.min, s.max,
-                samples.size());
+    std::printf("  %-52s median %9.3f ms   min %9.3f   max %9.3f   (%zu runs)\n", what, s.median,
+                s.min, s.max, samples.size());
 }
 
 std::vector<double> Repeat(int runs, const std::function<double()>& sample)
 {
     std::vector<double> samples;
-    for (int i = 0; i < runs; ++i)
-        samples.push_back(sample());
+    for (int i = 0; i < runs; ++i) samples.push_back(sample());
     return samples;
 }
 
@@ -131,12 +128,10 @@ struct RomanWindow {
                window.findChild<OutputBox*>(QStringLiteral("txtNewNum"))};
 };
 
-void Pick(QComboBox* list, const QString& item)
-{
-    list->setCurrentIndex(list->findText(item));
-}
+void Pick(QComboBox* list, const QString& item) { list->setCurrentIndex(list->findText(item)); }
 
-template <class Box> void MeasureBox(const char* title, Box* box, const QString& text, int runs)
+template <class Box>
+void MeasureBox(const char* title, Box* box, const QString& text, int runs)
 {
     std::printf("%s\n", title);
     QWidget* view = box->viewport();
@@ -146,26 +141,28 @@ template <class Box> void MeasureBox(const char* title, Box* box, const QString&
 
     const double heapBefore = HeapMegabytes();
     Report("set the 2,147,490-character text and paint it", Repeat(runs, [&] {
-        box->setPlainText(QString());
-        QCoreApplication::processEvents();
-        return UntilPainted(painted, [&] { box->setPlainText(text); });
-    }));
+               box->setPlainText(QString());
+               QCoreApplication::processEvents();
+               return UntilPainted(painted, [&] { box->setPlainText(text); });
+           }));
     QCoreApplication::processEvents();
     const double heapAfter = HeapMegabytes();
-    std::printf("  %-52s %9.1f MB (the text itself: %.1f MB, held by the caller)\n", "heap the box holds beyond before",
-                heapAfter - heapBefore, static_cast<double>(text.size()) * 2 / (1024.0 * 1024.0));
+    std::printf("  %-52s %9.1f MB (the text itself: %.1f MB, held by the caller)\n",
+                "heap the box holds beyond before", heapAfter - heapBefore,
+                static_cast<double>(text.size()) * 2 / (1024.0 * 1024.0));
 
     Report("repaint of the box", Repeat(runs, [&] { return Timed([&] { view->repaint(); }); }));
     Report("scroll to the end (End key) and paint", Repeat(runs, [&] {
-        QTest::keyClick(box, Qt::Key_Home);
-        QCoreApplication::processEvents();
-        return UntilPainted(painted, [&] { QTest::keyClick(box, Qt::Key_End); });
-    }));
+               QTest::keyClick(box, Qt::Key_Home);
+               QCoreApplication::processEvents();
+               return UntilPainted(painted, [&] { QTest::keyClick(box, Qt::Key_End); });
+           }));
     Report("select all (Ctrl+A) and paint", Repeat(runs, [&] {
-        QTest::keyClick(box, Qt::Key_Home);
-        QCoreApplication::processEvents();
-        return UntilPainted(painted, [&] { QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier); });
-    }));
+               QTest::keyClick(box, Qt::Key_Home);
+               QCoreApplication::processEvents();
+               return UntilPainted(painted,
+                                   [&] { QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier); });
+           }));
 }
 
 void MeasureWindow(int runs)
@@ -179,51 +176,57 @@ void MeasureWindow(int runs)
     Pick(lstFrom, kArabic);
     Pick(lstTo, kRoman);
     Report("convert click to painted result", Repeat(runs, [&] {
-        txtNewNum->setPlainText(QString());
-        QCoreApplication::processEvents();
-        return UntilPainted(painted, [&] { QTest::mouseClick(cmdConvert, Qt::LeftButton); });
-    }));
+               txtNewNum->setPlainText(QString());
+               QCoreApplication::processEvents();
+               return UntilPainted(painted, [&] { QTest::mouseClick(cmdConvert, Qt::LeftButton); });
+           }));
     Report("  of which the command (engine and text conversion)", Repeat(runs, [&] {
-        return Timed([&] {
-            const auto outcome = corvane::RunRomanConvert(EngineText(TypedText(*txtNum)), "Arabic", "Roman");
-            const QString shown = QtText(outcome.output);
-            if (shown.size() != 2'147'490)
-                std::printf("unexpected result\n");
-        });
-    }));
-    Report("repaint of the output box", Repeat(runs, [&] { return Timed([&] { txtNewNum->viewport()->repaint(); }); }));
+               return Timed([&] {
+                   const auto outcome =
+                       corvane::RunRomanConvert(EngineText(TypedText(*txtNum)), "Arabic", "Roman");
+                   const QString shown = QtText(outcome.output);
+                   if (shown.size() != 2'147'490) std::printf("unexpected result\n");
+               });
+           }));
+    Report("repaint of the output box",
+           Repeat(runs, [&] { return Timed([&] { txtNewNum->viewport()->repaint(); }); }));
     Report("focus into the output box and back, painted", Repeat(runs, [&] {
-        return Timed([&] {
-            txtNewNum->setFocus();
-            QCoreApplication::processEvents();
-            txtNum->setFocus();
-            QCoreApplication::processEvents();
-        });
-    }));
+               return Timed([&] {
+                   txtNewNum->setFocus();
+                   QCoreApplication::processEvents();
+                   txtNum->setFocus();
+                   QCoreApplication::processEvents();
+               });
+           }));
 }
 
 void MeasureRoundTrip()
 {
-    std::printf("round trip in frmRoman: 2147483647 to Roman, copy, paste into txtNum, back to Arabic\n");
+    std::printf(
+        "round trip in frmRoman: 2147483647 to Roman, copy, paste into txtNum, back to Arabic\n");
     RomanWindow roman;
     auto [txtNum, lstFrom, lstTo, cmdConvert, txtNewNum] = roman.controls;
     PaintCounter outputPainted(txtNewNum->viewport());
     PaintCounter inputPainted(txtNum->viewport());
-    const auto step = [](const char* what, double ms) { std::printf("  %-52s %9.3f ms\n", what, ms); };
+    const auto step = [](const char* what, double ms) {
+        std::printf("  %-52s %9.3f ms\n", what, ms);
+    };
 
     txtNum->setFocus();
     QTest::keyClicks(txtNum, QStringLiteral("2147483647"));
     Pick(lstFrom, kArabic);
     Pick(lstTo, kRoman);
-    step("1 convert click to painted Roman numeral", UntilPainted(outputPainted, [&] {
-             QTest::mouseClick(cmdConvert, Qt::LeftButton);
-         }));
-    step("2 focus into the output box, painted", UntilPainted(outputPainted, [&] { txtNewNum->setFocus(); }));
+    step("1 convert click to painted Roman numeral",
+         UntilPainted(outputPainted, [&] { QTest::mouseClick(cmdConvert, Qt::LeftButton); }));
+    step("2 focus into the output box, painted",
+         UntilPainted(outputPainted, [&] { txtNewNum->setFocus(); }));
     step("3 select all (Ctrl+A), painted", UntilPainted(outputPainted, [&] {
              QTest::keyClick(txtNewNum, Qt::Key_A, Qt::ControlModifier);
          }));
-    step("4 copy (Ctrl+C)", Timed([&] { QTest::keyClick(txtNewNum, Qt::Key_C, Qt::ControlModifier); }));
-    step("5 focus into the input box, painted", UntilPainted(inputPainted, [&] { txtNum->setFocus(); }));
+    step("4 copy (Ctrl+C)",
+         Timed([&] { QTest::keyClick(txtNewNum, Qt::Key_C, Qt::ControlModifier); }));
+    step("5 focus into the input box, painted",
+         UntilPainted(inputPainted, [&] { txtNum->setFocus(); }));
     step("6 select all in the input box (Ctrl+A), painted", UntilPainted(inputPainted, [&] {
              QTest::keyClick(txtNum, Qt::Key_A, Qt::ControlModifier);
          }));
@@ -240,17 +243,17 @@ void MeasureRoundTrip()
              QTest::keyClick(lstTo, Qt::Key_Home);
              QCoreApplication::processEvents();
          }));
-    step("10 convert click to painted 2147483647", UntilPainted(outputPainted, [&] {
-             QTest::mouseClick(cmdConvert, Qt::LeftButton);
-         }));
+    step("10 convert click to painted 2147483647",
+         UntilPainted(outputPainted, [&] { QTest::mouseClick(cmdConvert, Qt::LeftButton); }));
     const bool back = txtNewNum->toPlainText() == QStringLiteral("2147483647");
-    std::printf("  result %s\n", back ? "2147483647, as it should" : qPrintable(txtNewNum->toPlainText().left(40)));
-    step("a repaint of the input box holding the numeral", Timed([&] { txtNum->viewport()->repaint(); }));
+    std::printf("  result %s\n",
+                back ? "2147483647, as it should" : qPrintable(txtNewNum->toPlainText().left(40)));
+    step("a repaint of the input box holding the numeral",
+         Timed([&] { txtNum->viewport()->repaint(); }));
     txtNum->setPlainText(txtNum->toPlainText().toLower());
     QCoreApplication::processEvents();
-    step("the numeral in lower case: convert click to painted", UntilPainted(outputPainted, [&] {
-             QTest::mouseClick(cmdConvert, Qt::LeftButton);
-         }));
+    step("the numeral in lower case: convert click to painted",
+         UntilPainted(outputPainted, [&] { QTest::mouseClick(cmdConvert, Qt::LeftButton); }));
     std::printf("  (that click also writes the upper-cased numeral back into the input box)\n");
 }
 
@@ -258,12 +261,12 @@ void MeasureRoundTrip()
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     Q_INIT_RESOURCE(corvane);
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 15;
-    const QString largest = QtText(corvane::RunRomanConvert("2147483647", "Arabic", "Roman").output);
+    const QString largest =
+        QtText(corvane::RunRomanConvert("2147483647", "Arabic", "Roman").output);
 
     MeasureWindow(runs);
 
@@ -284,7 +287,8 @@ int main(int argc, char* argv[])
         stock.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         stock.setLineWrapMode(QPlainTextEdit::NoWrap);
         standalone(stock);
-        MeasureBox("a stock read-only QPlainTextEdit, 198 x 37 pixels", &stock, largest, std::min(runs, 5));
+        MeasureBox("a stock read-only QPlainTextEdit, 198 x 37 pixels", &stock, largest,
+                   std::min(runs, 5));
     }
     MeasureRoundTrip();
     return 0;

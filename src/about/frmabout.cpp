@@ -75,7 +75,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 
 frmAbout::frmAbout(const corvane::platform::Services& services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                          | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+                          | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint),
       services_(services)
 {
     setObjectName(QStringLiteral("frmAbout"));
@@ -99,8 +100,7 @@ frmAbout::frmAbout(const corvane::platform::Services& services, QWidget* parent)
     picIcon->setFocusPolicy(Qt::StrongFocus);
     picIcon->setPixmap(QPixmap(QStringLiteral(":/icons/corvane.png")));
     picIcon->setGeometry(Twips(270, 240, 480, 480));
-    if (!picIcon->pixmap().isNull())
-        picIcon->resize(picIcon->pixmap().size());
+    if (!picIcon->pixmap().isNull()) picIcon->resize(picIcon->pixmap().size());
 
     const QFont verdanaSmall = FormFont(QStringLiteral("Verdana"), 6.75);
     const QFont arialSmall = FormFont(QStringLiteral("Arial"), 6);
@@ -112,10 +112,11 @@ frmAbout::frmAbout(const corvane::platform::Services& services, QWidget* parent)
                            Twips(1080, 495, 855, 180), verdanaSmall, true);
     lblDescription = MakeLabel(
         Frame1, "lblDescription",
-        QStringLiteral("Velmont Corvane is a utility designed to convert real numbers from one numerical "
-                       "base to another. Numbers represented in bases greater than 10 use the letters "
-                       "'A' through 'Z' as digits. Corvane also converts from Arabic numeral "
-                       "representation to Roman numerals."),
+        QStringLiteral(
+            "Velmont Corvane is a utility designed to convert real numbers from one numerical "
+            "base to another. Numbers represented in bases greater than 10 use the letters "
+            "'A' through 'Z' as digits. Corvane also converts from Arabic numeral "
+            "representation to Roman numerals."),
         Twips(1080, 1005, 4485, 1050), verdanaSmall, false);
     lblDescription->setWordWrap(true);
     SetTextColour(lblDescription, kBlack);
@@ -124,8 +125,9 @@ frmAbout::frmAbout(const corvane::platform::Services& services, QWidget* parent)
     Line1_1 = MakeLine(Frame1, "Line1_1", 120, 5684, 2205, 1, kEtchDark);
     Line1_0 = MakeLine(Frame1, "Line1_0", 135, 5684, 2220, 2, kEtchLight);
 
-    lblDisclaimer = MakeLabel(Frame1, "lblDisclaimer", QString::fromUtf8(corvane::about::kDisclaimer),
-                              Twips(285, 2385, 3870, 465), arialSmall, false);
+    lblDisclaimer =
+        MakeLabel(Frame1, "lblDisclaimer", QString::fromUtf8(corvane::about::kDisclaimer),
+                  Twips(285, 2385, 3870, 465), arialSmall, false);
     lblDisclaimer->setWordWrap(true);
     SetTextColour(lblDisclaimer, kBlack);
 
@@ -141,8 +143,8 @@ frmAbout::frmAbout(const corvane::platform::Services& services, QWidget* parent)
     italic.setItalic(true);
     lblCity = MakeLabel(Frame1, "lblCity", QString::fromUtf8(corvane::about::kCity),
                         Twips(3030, 3000, 855, 135), italic, false);
-    Label3 = MakeLabel(Frame1, "Label3", QStringLiteral("Programmed by"), Twips(270, 3180, 825, 150),
-                       arialSmall, true);
+    Label3 = MakeLabel(Frame1, "Label3", QStringLiteral("Programmed by"),
+                       Twips(270, 3180, 825, 150), arialSmall, true);
     QFont underlined = arialSmall;
     underlined.setUnderline(true);
     lblEmail = MakeLabel(Frame1, "lblEmail", QString::fromUtf8(corvane::about::kAuthorName),
@@ -162,8 +164,7 @@ frmAbout::frmAbout(const corvane::platform::Services& services, QWidget* parent)
 
 bool frmAbout::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != lblEmail)
-        return QDialog::eventFilter(watched, event);
+    if (watched != lblEmail) return QDialog::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         // Only a plain left press and its release make a click, as a double click's
@@ -181,12 +182,10 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event)
                            && lblEmail->rect().contains(mouse->position().toPoint());
         emailClickArmed_ = false;
         lblEmail_MouseUp();
-        if (click)
-            lblEmail_Click();
+        if (click) lblEmail_Click();
         return true;
     }
-    default:
-        return QDialog::eventFilter(watched, event);
+    default: return QDialog::eventFilter(watched, event);
     }
 }
 
@@ -200,36 +199,24 @@ void frmAbout::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void frmAbout::cmdOK_Click()
-{
-    accept();
-}
+void frmAbout::cmdOK_Click() { accept(); }
 
-void frmAbout::cmdSysInfo_Click()
-{
-    StartSysInfo();
-}
+void frmAbout::cmdSysInfo_Click() { StartSysInfo(); }
 
 void frmAbout::lblEmail_Click()
 {
-    services_.mail.OpenMailLink("mailto:" + EngineText(QString::fromUtf8(corvane::about::kAuthorEmail)),
+    services_.mail.OpenMailLink("mailto:"
+                                    + EngineText(QString::fromUtf8(corvane::about::kAuthorEmail)),
                                 static_cast<std::uintptr_t>(winId()));
 }
 
-void frmAbout::lblEmail_MouseDown()
-{
-    SetTextColour(lblEmail, kLinkPressed);
-}
+void frmAbout::lblEmail_MouseDown() { SetTextColour(lblEmail, kLinkPressed); }
 
-void frmAbout::lblEmail_MouseUp()
-{
-    SetTextColour(lblEmail, kLinkAtRest);
-}
+void frmAbout::lblEmail_MouseUp() { SetTextColour(lblEmail, kLinkAtRest); }
 
 void frmAbout::StartSysInfo()
 {
-    if (corvane::StartSysInfo(services_.registry, services_.files, services_.starter))
-        return;
+    if (corvane::StartSysInfo(services_.registry, services_.files, services_.starter)) return;
     QMessageBox message(QMessageBox::NoIcon, QString::fromUtf8(corvane::kApplicationTitle),
                         QString::fromUtf8(corvane::kSysInfoUnavailable), QMessageBox::Ok, this);
     message.exec();

@@ -8,7 +8,7 @@
 
 namespace corvane::platform {
 
-using KeyHandle = std::uintptr_t;               // 0 = no key
+using KeyHandle = std::uintptr_t; // 0 = no key
 inline constexpr KeyHandle kHkeyLocalMachine = 0x80000002u;
 inline constexpr std::uint32_t kKeyRead = 0x20019u;
 inline constexpr std::uint32_t kRegSz = 1;

@@ -19,7 +19,10 @@ constexpr char kToolFile[] = "\\MSINFO32.EXE";
 // Closes an opened key on every way out of GetKeyValue, a failure included.
 class OpenedKey {
 public:
-    OpenedKey(platform::Registry& registry, platform::KeyHandle key) : registry_(registry), key_(key) {}
+    OpenedKey(platform::Registry& registry, platform::KeyHandle key)
+        : registry_(registry), key_(key)
+    {
+    }
     ~OpenedKey() { registry_.CloseKey(key_); }
     OpenedKey(const OpenedKey&) = delete;
     OpenedKey& operator=(const OpenedKey&) = delete;
@@ -61,22 +64,16 @@ bool GetKeyValue(platform::Registry& registry, platform::KeyHandle KeyRoot,
         KeyVal.clear();
         return false;
     }
-    if (size == 0)
-        throw Failure("registry value " + SubKeyRef + " has no data");
+    if (size == 0) throw Failure("registry value " + SubKeyRef + " has no data");
     if (size > buffer.size())
         throw Failure("registry value " + SubKeyRef + " reports more data than the buffer holds");
 
     // A text stored with its terminating zero loses it; one stored without is taken whole.
     const std::size_t kept = buffer[size - 1] == 0 ? size - 1 : size;
     switch (type) {
-    case platform::kRegSz:
-        KeyVal.assign(reinterpret_cast<const char*>(buffer.data()), kept);
-        break;
-    case platform::kRegDword:
-        KeyVal = HexNumberText(buffer.data(), kept);
-        break;
-    default:
-        break; // found, but not a type we read: KeyVal stays as it was
+    case platform::kRegSz: KeyVal.assign(reinterpret_cast<const char*>(buffer.data()), kept); break;
+    case platform::kRegDword: KeyVal = HexNumberText(buffer.data(), kept); break;
+    default: break; // found, but not a type we read: KeyVal stays as it was
     }
     return true;
 }
@@ -86,16 +83,16 @@ bool StartSysInfo(platform::Registry& registry, platform::FileSearch& files,
 {
     try {
         std::string SysInfoPath;
-        if (!GetKeyValue(registry, platform::kHkeyLocalMachine, kToolKey, kToolValue, SysInfoPath)) {
-            if (!GetKeyValue(registry, platform::kHkeyLocalMachine, kFolderKey, kFolderValue, SysInfoPath))
+        if (!GetKeyValue(registry, platform::kHkeyLocalMachine, kToolKey, kToolValue,
+                         SysInfoPath)) {
+            if (!GetKeyValue(registry, platform::kHkeyLocalMachine, kFolderKey, kFolderValue,
+                             SysInfoPath))
                 return false;
             // The folder is used as stored: one ending in "\" gives two backslashes.
-            if (files.FindOrdinaryFile(SysInfoPath + kToolFile).empty())
-                return false;
+            if (files.FindOrdinaryFile(SysInfoPath + kToolFile).empty()) return false;
             SysInfoPath += kToolFile;
         }
-        if (SysInfoPath.empty())
-            throw Failure("no program path to start");
+        if (SysInfoPath.empty()) throw Failure("no program path to start");
         starter.StartProgram(SysInfoPath);
         return true;
     } catch (const std::exception&) {

@@ -7,7 +7,8 @@
 
 namespace corvane {
 
-inline constexpr std::string_view kSysInfoUnavailable = "System Information Is Unavailable At This Time";
+inline constexpr std::string_view kSysInfoUnavailable =
+    "System Information Is Unavailable At This Time";
 inline constexpr std::string_view kApplicationTitle = "Corvane";
 
 // Reads one value below root as text into KeyVal. The key is opened with kKeyRead and

@@ -45,7 +45,8 @@ void frmBases::BuildControls()
     setCentralWidget(client);
 
     Frame2 = AddFrame(client, "Frame2", QStringLiteral("input"), Twips(0, 0, 4470, 1215));
-    Label1_0 = AddLabel(Frame2, "Label1_0", QStringLiteral("alphanumeric number (0-9, A-Z):"), 210, 240);
+    Label1_0 =
+        AddLabel(Frame2, "Label1_0", QStringLiteral("alphanumeric number (0-9, A-Z):"), 210, 240);
     txtNum = new QPlainTextEdit(Frame2);
     SetUpBox(txtNum, "txtNum", Label1_0->text(), Twips(210, 480, 2490, 555));
     Label1_2 = AddLabel(Frame2, "Label1_2", QStringLiteral("in base:"), 2925, 480);
@@ -109,22 +110,18 @@ void frmBases::cmdConvert_Click()
     // single-byte copy could not hold.
     qsizetype first = 0;
     qsizetype end = typed.size();
-    while (first < end && typed[first] == QLatin1Char(' '))
-        ++first;
-    while (end > first && typed[end - 1] == QLatin1Char(' '))
-        --end;
+    while (first < end && typed[first] == QLatin1Char(' ')) ++first;
+    while (end > first && typed[end - 1] == QLatin1Char(' ')) --end;
     QString trimmed = typed.mid(first, end - first);
-    if (EngineText(trimmed) != outcome.trimmedInput)
-        trimmed = QtText(outcome.trimmedInput);
-    if (trimmed != typed)
-        ReplaceText(txtNum, trimmed, first);
+    if (EngineText(trimmed) != outcome.trimmedInput) trimmed = QtText(outcome.trimmedInput);
+    if (trimmed != typed) ReplaceText(txtNum, trimmed, first);
 
     if (!outcome.failed) {
         txtNewNum->setPlainText(QtText(outcome.output));
         return;
     }
     MessageBox message(QMessageBox::Critical, QtText(corvane::kInputErrorTitle),
-                        QtText(corvane::kInputErrorText), QMessageBox::Ok, this);
+                       QtText(corvane::kInputErrorText), QMessageBox::Ok, this);
     message.exec();
     txtNum->setFocus();
 }

@@ -101,9 +101,8 @@ public:
         try {
             threads_.emplace_back([this] { WriteInOrder(); });
             for (unsigned i = 0; i < settings.threads; ++i)
-                threads_.emplace_back([this, &makeConverter, &settings] {
-                    Work(makeConverter, settings.codeset);
-                });
+                threads_.emplace_back(
+                    [this, &makeConverter, &settings] { Work(makeConverter, settings.codeset); });
         } catch (...) { // no thread to be had: let those started end before the failure goes on
             Finish();
             throw;
@@ -176,8 +175,8 @@ private:
                 {
                     std::unique_lock lock(mutex_);
                     changed_.wait(lock, [this] {
-                        return (!queue_.empty() && parked_.size() < maxParked_) ||
-                               (closing_ && queue_.empty()) || stopped_;
+                        return (!queue_.empty() && parked_.size() < maxParked_)
+                               || (closing_ && queue_.empty()) || stopped_;
                     });
                     if (stopped_ || queue_.empty()) return;
                     task = std::move(queue_.front());
@@ -212,8 +211,8 @@ private:
             {
                 std::unique_lock lock(mutex_);
                 changed_.wait(lock, [this] {
-                    return parked_.count(written_) > 0 || (closing_ && written_ == submitted_) ||
-                           stopped_;
+                    return parked_.count(written_) > 0 || (closing_ && written_ == submitted_)
+                           || stopped_;
                 });
                 if (stopped_ || parked_.count(written_) == 0) return;
                 auto oldest = parked_.find(written_);
@@ -284,10 +283,8 @@ bool InputReady(int fd)
         DWORD available = 0;
         return !PeekNamedPipe(handle, nullptr, 0, nullptr, &available, nullptr) || available > 0;
     }
-    case FILE_TYPE_CHAR:
-        return false; // a console may wait for the user
-    default:
-        return true;
+    case FILE_TYPE_CHAR: return false; // a console may wait for the user
+    default: return true;
     }
 #else
     pollfd request{fd, POLLIN, 0};

@@ -99,8 +99,8 @@ std::optional<std::int16_t> ParseDigits(std::string_view text)
 bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x))
+                      == std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -185,8 +185,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args)
             else
                 note("--digits takes a count from 1 to 32767, not " + Quoted(value));
         } else {
-            note("unknown option " + Quoted(arg) +
-                 (arg[1] != '-' ? "; put -- before a numeral that begins with -" : ""));
+            note("unknown option " + Quoted(arg)
+                 + (arg[1] != '-' ? "; put -- before a numeral that begins with -" : ""));
         }
     }
     if (!fault.empty()) return usage(fault);
@@ -201,8 +201,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args)
         return usage(std::string(command) + ": " + std::string(missing) + " is missing");
     }
     if (operands.size() > wanted)
-        return usage(std::string(command) + ": unexpected argument " + Quoted(operands[wanted]) +
-                     (run.batch ? "; --batch reads standard input" : ""));
+        return usage(std::string(command) + ": unexpected argument " + Quoted(operands[wanted])
+                     + (run.batch ? "; --batch reads standard input" : ""));
     if (!base && digitsGiven) return usage("--digits belongs to the base command only");
 
     const auto read = base ? ParseBase : ParseNotation;
@@ -211,7 +211,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args)
     if (!from) return usage("FROM must be " + std::string(kind) + ", not " + Quoted(operands[0]));
     const auto to = read(operands[1]);
     if (!to) return usage("TO must be " + std::string(kind) + ", not " + Quoted(operands[1]));
-    if (!base && *from == *to) return usage("roman: FROM and TO must differ, one Arabic and one Roman");
+    if (!base && *from == *to)
+        return usage("roman: FROM and TO must differ, one Arabic and one Roman");
     run.fromText = *from;
     run.toText = *to;
     if (!run.batch) run.operand = std::string(operands[2]);

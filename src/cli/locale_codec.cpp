@@ -123,8 +123,8 @@ LocaleCodec::IconvHandle LocaleCodec::Open(const std::string& to, const std::str
 {
     iconv_t cd = iconv_open(to.c_str(), from.c_str());
     if (cd == reinterpret_cast<iconv_t>(-1))
-        throw Failure("cannot convert text from " + from + " to " + to + ": " +
-                      std::strerror(errno));
+        throw Failure("cannot convert text from " + from + " to " + to + ": "
+                      + std::strerror(errno));
     return IconvHandle(cd);
 }
 #endif

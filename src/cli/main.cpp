@@ -23,7 +23,8 @@ static std::vector<std::string> Utf8Arguments()
         CommandLineToArgvW(GetCommandLineW(), &count), &LocalFree);
     std::vector<std::string> args;
     for (int i = 1; wide && i < count; ++i) {
-        const int size = WideCharToMultiByte(CP_UTF8, 0, wide.get()[i], -1, nullptr, 0, nullptr, nullptr);
+        const int size =
+            WideCharToMultiByte(CP_UTF8, 0, wide.get()[i], -1, nullptr, 0, nullptr, nullptr);
         std::string arg(size > 0 ? static_cast<std::size_t>(size) : 1u, '\0');
         WideCharToMultiByte(CP_UTF8, 0, wide.get()[i], -1, arg.data(), size, nullptr, nullptr);
         arg.pop_back(); // the final zero
@@ -37,8 +38,7 @@ int main()
     std::setlocale(LC_ALL, "");
     // The same bytes as on every other system: a "\r" is part of a line, and lines end
     // with "\n" alone.
-    for (int fd = 0; fd <= 2; ++fd)
-        _setmode(fd, _O_BINARY);
+    for (int fd = 0; fd <= 2; ++fd) _setmode(fd, _O_BINARY);
     const std::vector<std::string> args = Utf8Arguments();
     return corvane::cli::Run(std::vector<std::string_view>(args.begin(), args.end()));
 }

@@ -148,8 +148,7 @@ template <typename Line>
 int RunConversions(const Invocation& run)
 {
     const std::string codeset = CurrentCodeset();
-    if (run.batch)
-        return RunLines([&run] { return std::make_unique<Line>(run); }, codeset);
+    if (run.batch) return RunLines([&run] { return std::make_unique<Line>(run); }, codeset);
     Line line(run);
     return RunOnce(line, run, codeset);
 }

@@ -12,7 +12,10 @@ constexpr std::size_t kBlockSize = std::size_t{1} << 20;
 
 #ifdef _WIN32
 // The C library of Windows reads and writes an int's worth of bytes at most.
-unsigned int IoCount(std::size_t size) { return static_cast<unsigned int>(std::min<std::size_t>(size, 1u << 30)); }
+unsigned int IoCount(std::size_t size)
+{
+    return static_cast<unsigned int>(std::min<std::size_t>(size, 1u << 30));
+}
 #else
 std::size_t IoCount(std::size_t size) { return size; }
 #endif
@@ -32,8 +35,7 @@ int WriteAll(int fd, std::string_view text)
     return 0;
 }
 
-LineReader::LineReader(int fd)
-    : fd_(fd), buffer_(new char[kBlockSize + 1]), capacity_(kBlockSize)
+LineReader::LineReader(int fd) : fd_(fd), buffer_(new char[kBlockSize + 1]), capacity_(kBlockSize)
 {
 }
 

@@ -40,9 +40,9 @@ public:
     template <typename OnLines, typename BeforeRead>
     int ForEachBlock(OnLines&& onLines, BeforeRead&& beforeRead)
     {
-        std::size_t begin = 0;  // start of the first line not yet handed out
-        std::size_t fresh = 0;  // start of the bytes not yet searched for a line feed
-        std::size_t end = 0;    // end of the bytes read
+        std::size_t begin = 0; // start of the first line not yet handed out
+        std::size_t fresh = 0; // start of the bytes not yet searched for a line feed
+        std::size_t end = 0;   // end of the bytes read
         for (;;) {
             if (const void* last = LastLineFeed(buffer_.get() + fresh, end - fresh)) {
                 const auto linesEnd =

@@ -10,7 +10,8 @@ namespace corvane {
 
 namespace {
 
-std::string TrimSpaces(std::string_view input) {
+std::string TrimSpaces(std::string_view input)
+{
     const std::size_t first = input.find_first_not_of(' ');
     if (first == std::string_view::npos) {
         return {};
@@ -23,7 +24,8 @@ std::string TrimSpaces(std::string_view input) {
 
 BaseConvertOutcome RunBaseConvert(std::string_view input, std::string_view fromBaseText,
                                   std::string_view toBaseText, std::int16_t numDecimals,
-                                  const NumberFormat& format, const UpperCaseTable& upper) {
+                                  const NumberFormat& format, const UpperCaseTable& upper)
+{
     BaseConvertOutcome outcome;
     try { // error trap: every failure below takes the "Input Error" branch
         outcome.trimmedInput = TrimSpaces(input);
@@ -33,8 +35,8 @@ BaseConvertOutcome RunBaseConvert(std::string_view input, std::string_view fromB
         const std::int16_t toBase = NumberTextToInt16(toBaseText, format);
         std::string result = ConvertFromBase10(value, toBase, numDecimals);
         const bool zeroFromNonZeroText = result == "0" && outcome.trimmedInput != "0";
-        outcome.output = zeroFromNonZeroText || result.empty() ? std::string(kErrorMarker)
-                                                               : std::move(result);
+        outcome.output =
+            zeroFromNonZeroText || result.empty() ? std::string(kErrorMarker) : std::move(result);
     } catch (const std::exception& failure) {
         outcome.failed = true;
         outcome.failureReason = failure.what();
@@ -43,7 +45,8 @@ BaseConvertOutcome RunBaseConvert(std::string_view input, std::string_view fromB
     return outcome;
 }
 
-std::int16_t PrecisionFromEntry(std::string_view entry, const NumberFormat& format) {
+std::int16_t PrecisionFromEntry(std::string_view entry, const NumberFormat& format)
+{
     try { // error trap: every failure gives the default
         const double magnitude = std::fabs(std::floor(NumberTextToDouble(entry, format)));
         const std::int16_t digits = RoundToInt16(magnitude);

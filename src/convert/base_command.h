@@ -12,7 +12,8 @@ namespace corvane {
 inline constexpr std::string_view kErrorMarker = "Error";
 inline constexpr std::string_view kInputErrorTitle = "Input Error";
 inline constexpr std::string_view kInputErrorText =
-    "An error has occured.\nYou must enter a whole input number, the input base, as well as the output base.";
+    "An error has occured.\nYou must enter a whole input number, the input base, as well as the "
+    "output base.";
 
 struct BaseConvertOutcome {
     std::string trimmedInput;  // written back to the input box whatever else happens

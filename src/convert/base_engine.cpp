@@ -1,7 +1,7 @@
 #include "base_engine.h"
 
-#include "numeric.h"
 #include "base_engine_detail.h"
+#include "numeric.h"
 
 #include "failure.h"
 
@@ -20,7 +20,8 @@ constexpr std::int16_t kMinBase = 2;
 constexpr std::int16_t kMaxBase = 36;
 constexpr std::size_t kMaxCount = 32767; // counts and positions are 16-bit
 
-void CheckBase(std::int16_t base) {
+void CheckBase(std::int16_t base)
+{
     if (base < kMinBase || base > kMaxBase) {
         throw Failure("base outside 2 to 36");
     }
@@ -34,7 +35,8 @@ struct Powers {
     std::vector<double> down; // exponents 0, -1, -2, ...
 };
 
-Powers& PowersOf(std::int16_t base) {
+Powers& PowersOf(std::int16_t base)
+{
 #if defined(__MINGW32__)
     // MinGW-w64 runs the destructors of thread_local objects after the thread's storage is
     // gone, so a thread that ends would crash in them: there each thread's table lives on
@@ -47,22 +49,25 @@ Powers& PowersOf(std::int16_t base) {
 #endif
 }
 
-[[gnu::noinline]] void ExtendPowers(std::vector<double>& list, std::int16_t base,
-                                    std::size_t index, int sign) {
+[[gnu::noinline]] void ExtendPowers(std::vector<double>& list, std::int16_t base, std::size_t index,
+                                    int sign)
+{
     while (list.size() <= index) {
         const int exponent = sign * static_cast<int>(list.size());
         list.push_back(RuntimePow(static_cast<double>(base), exponent));
     }
 }
 
-inline double PowerAt(std::vector<double>& list, std::int16_t base, std::size_t index, int sign) {
+inline double PowerAt(std::vector<double>& list, std::int16_t base, std::size_t index, int sign)
+{
     if (index >= list.size()) {
         ExtendPowers(list, base, index, sign);
     }
     return list[index];
 }
 
-constexpr std::int16_t LetterValue(unsigned char code) {
+constexpr std::int16_t LetterValue(unsigned char code)
+{
     const int value = code - 48;
     return static_cast<std::int16_t>(value <= 9 ? value : code - 55);
 }
@@ -80,7 +85,8 @@ constexpr std::array<std::int8_t, 256> kDigitValues = [] {
 }();
 
 // The value of an upper-cased digit character, or -1 when it is no digit of the base.
-inline int DigitOf(char ch, std::int16_t base) {
+inline int DigitOf(char ch, std::int16_t base)
+{
     const int digit = kDigitValues[static_cast<unsigned char>(ch)];
     return digit < base ? digit : -1;
 }
@@ -88,7 +94,8 @@ inline int DigitOf(char ch, std::int16_t base) {
 [[noreturn, gnu::noinline]] void Fail(const char* what) { throw Failure(what); }
 
 // The sum with one more term.
-inline double AddTerm(double sum, double power, int digit) {
+inline double AddTerm(double sum, double power, int digit)
+{
     if (std::isinf(power)) {
         Fail("power of the base exceeds the double range");
     }
@@ -106,7 +113,8 @@ char DigitChar(unsigned digit) { return kDigitChars[digit]; }
 // Digits of a whole number below 2^64, most significant first. The base is a constant
 // of each instance, so the divisions become multiplications.
 template <unsigned Base>
-std::string WholeDigitsIn(std::uint64_t n) {
+std::string WholeDigitsIn(std::uint64_t n)
+{
     std::array<char, 64> buffer{};
     std::size_t start = buffer.size();
     do {
@@ -117,12 +125,14 @@ std::string WholeDigitsIn(std::uint64_t n) {
 }
 
 template <std::size_t... Offsets>
-constexpr auto WholeDigitsTable(std::index_sequence<Offsets...>) {
+constexpr auto WholeDigitsTable(std::index_sequence<Offsets...>)
+{
     return std::array<std::string (*)(std::uint64_t), sizeof...(Offsets)>{
         &WholeDigitsIn<kMinBase + Offsets>...};
 }
 
-std::string WholeDigits(std::uint64_t n, unsigned base) {
+std::string WholeDigits(std::uint64_t n, unsigned base)
+{
     static constexpr auto byBase =
         WholeDigitsTable(std::make_index_sequence<kMaxBase - kMinBase + 1>());
     return byBase[base - kMinBase](n);
@@ -130,7 +140,8 @@ std::string WholeDigits(std::uint64_t n, unsigned base) {
 
 // Exact digits of a whole double of 2^64 and above: its mantissa shifted by its exponent
 // into 32-bit limbs (least significant first), then divided down.
-std::string WholeDigits(double whole, unsigned base) {
+std::string WholeDigits(double whole, unsigned base)
+{
     int exponent = 0;
     const double fraction = std::frexp(whole, &exponent); // whole = fraction * 2^exponent
     const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
@@ -177,7 +188,8 @@ std::string WholeDigits(double whole, unsigned base) {
 // negative, so the absolute value of the steps changes nothing.
 template <typename Truncate>
 [[gnu::always_inline]] inline void FractionDigitsWith(Truncate truncate, double fraction,
-                                                      double base, char* out, std::size_t count) {
+                                                      double base, char* out, std::size_t count)
+{
     for (std::size_t k = 0; k < count; ++k) {
         fraction *= base;
         const double whole = truncate(fraction);
@@ -190,7 +202,8 @@ template <typename Truncate>
 
 namespace detail {
 
-void FractionDigitsPortable(double fraction, double base, char* out, std::size_t count) {
+void FractionDigitsPortable(double fraction, double base, char* out, std::size_t count)
+{
     // The integer conversion is the exact truncation in 0 <= D < b.
     const auto truncate = [](double d) { return static_cast<double>(static_cast<int>(d)); };
     FractionDigitsWith(truncate, fraction, base, out, count);
@@ -200,33 +213,37 @@ void FractionDigitsPortable(double fraction, double base, char* out, std::size_t
 namespace {
 // The same steps with the processor's own truncation instruction, a shorter chain.
 [[gnu::target("sse4.1")]] void FractionDigitsSse41(double fraction, double base, char* out,
-                                                  std::size_t count) {
+                                                   std::size_t count)
+{
     const auto truncate = [](double d) { return __builtin_trunc(d); };
     FractionDigitsWith(truncate, fraction, base, out, count);
 }
 } // namespace
 
-void FractionDigits(double fraction, double base, char* out, std::size_t count) {
+void FractionDigits(double fraction, double base, char* out, std::size_t count)
+{
     static const bool sse41 = __builtin_cpu_supports("sse4.1");
     (sse41 ? FractionDigitsSse41 : FractionDigitsPortable)(fraction, base, out, count);
 }
 #else
-void FractionDigits(double fraction, double base, char* out, std::size_t count) {
+void FractionDigits(double fraction, double base, char* out, std::size_t count)
+{
     FractionDigitsPortable(fraction, base, out, count);
 }
 #endif
 
 } // namespace detail
 
-std::int16_t LetterVal(std::string_view Letter) {
+std::int16_t LetterVal(std::string_view Letter)
+{
     if (Letter.empty()) {
         throw Failure("empty text where a digit is required");
     }
     return LetterValue(static_cast<unsigned char>(Letter.front()));
 }
 
-double ConvertToBase10(std::string& InputNumber, std::int16_t FromBase,
-                       const UpperCaseTable& upper) {
+double ConvertToBase10(std::string& InputNumber, std::int16_t FromBase, const UpperCaseTable& upper)
+{
     CheckBase(FromBase);
     UpperCaseInPlace(InputNumber, upper);
     const std::string& text = InputNumber;
@@ -269,7 +286,8 @@ double ConvertToBase10(std::string& InputNumber, std::int16_t FromBase,
     return sum;
 }
 
-std::string ConvertFromBase10(double InputNumber, std::int16_t ToBase, std::int16_t numDecimals) {
+std::string ConvertFromBase10(double InputNumber, std::int16_t ToBase, std::int16_t numDecimals)
+{
     CheckBase(ToBase);
     if (numDecimals < 1) {
         throw Failure("fraction digit count below 1");

@@ -10,22 +10,23 @@ namespace {
 // Code points of the Windows-1252 codes 0x80 to 0x9F; the five undefined codes keep
 // their own number as a control character.
 constexpr std::array<char32_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 constexpr char kReplacement = '?';
 
-char32_t CodePointOf(unsigned char code) {
+char32_t CodePointOf(unsigned char code)
+{
     if (code >= 0x80 && code <= 0x9F) {
         return kHighControls[code - 0x80];
     }
     return code;
 }
 
-std::optional<unsigned char> CodeOf(char32_t cp) {
+std::optional<unsigned char> CodeOf(char32_t cp)
+{
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
         return static_cast<unsigned char>(cp);
     }
@@ -37,7 +38,8 @@ std::optional<unsigned char> CodeOf(char32_t cp) {
     return std::nullopt;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
+void AppendUtf8(std::string& out, char32_t cp)
+{
     if (cp < 0x80) {
         out.push_back(static_cast<char>(cp));
     } else if (cp < 0x800) {
@@ -54,7 +56,8 @@ bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 // Decodes one well-formed UTF-8 sequence at text[pos]; on success advances pos past it.
 // Overlong forms, surrogates and code points above U+10FFFF are not well formed.
-std::optional<char32_t> DecodeOne(std::string_view text, std::size_t& pos) {
+std::optional<char32_t> DecodeOne(std::string_view text, std::size_t& pos)
+{
     const auto lead = static_cast<unsigned char>(text[pos]);
     std::size_t length = 0;
     char32_t cp = 0;
@@ -63,11 +66,17 @@ std::optional<char32_t> DecodeOne(std::string_view text, std::size_t& pos) {
         ++pos;
         return lead;
     } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2; cp = lead & 0x1F; minimum = 0x80;
+        length = 2;
+        cp = lead & 0x1F;
+        minimum = 0x80;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3; cp = lead & 0x0F; minimum = 0x800;
+        length = 3;
+        cp = lead & 0x0F;
+        minimum = 0x800;
     } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4; cp = lead & 0x07; minimum = 0x10000;
+        length = 4;
+        cp = lead & 0x07;
+        minimum = 0x10000;
     } else {
         return std::nullopt;
     }
@@ -88,7 +97,8 @@ std::optional<char32_t> DecodeOne(std::string_view text, std::size_t& pos) {
     return cp;
 }
 
-UpperCaseTable BuildDefaultUpperCase() {
+UpperCaseTable BuildDefaultUpperCase()
+{
     UpperCaseTable table{};
     for (std::size_t c = 0; c < table.size(); ++c) {
         table[c] = static_cast<unsigned char>(c);
@@ -111,7 +121,8 @@ UpperCaseTable BuildDefaultUpperCase() {
 
 } // namespace
 
-std::string Cp1252FromUtf8(std::string_view utf8) {
+std::string Cp1252FromUtf8(std::string_view utf8)
+{
     std::string out;
     out.reserve(utf8.size());
     std::size_t pos = 0;
@@ -128,7 +139,8 @@ std::string Cp1252FromUtf8(std::string_view utf8) {
     return out;
 }
 
-std::string Utf8FromCp1252(std::string_view bytes) {
+std::string Utf8FromCp1252(std::string_view bytes)
+{
     std::string out;
     out.reserve(bytes.size());
     for (const char byte : bytes) {
@@ -137,12 +149,14 @@ std::string Utf8FromCp1252(std::string_view bytes) {
     return out;
 }
 
-const UpperCaseTable& DefaultUpperCase() {
+const UpperCaseTable& DefaultUpperCase()
+{
     static const UpperCaseTable table = BuildDefaultUpperCase();
     return table;
 }
 
-void UpperCaseInPlace(std::string& text, const UpperCaseTable& table) {
+void UpperCaseInPlace(std::string& text, const UpperCaseTable& table)
+{
     UpperCaseTable effective = table;
     for (unsigned c = 'a'; c <= 'z'; ++c) {
         effective[c] = static_cast<unsigned char>(c - 0x20);

@@ -20,7 +20,8 @@ double RuntimePow(double base, int exponent) { return std::pow(base, exponent); 
 namespace {
 
 template <typename Int>
-Int RoundToInt(double x, const char* failureMessage) {
+Int RoundToInt(double x, const char* failureMessage)
+{
     double rounded = std::floor(x);
     const double fraction = x - rounded; // exact for every finite double
     if (fraction > 0.5 || (fraction == 0.5 && std::fmod(rounded, 2.0) != 0.0)) {
@@ -43,13 +44,15 @@ public:
     void SetNegative(bool negative) { negative_ = negative; }
     bool IsNegative() const { return negative_; }
 
-    void AddIntegerDigit(char digit) {
+    void AddIntegerDigit(char digit)
+    {
         if (!digits_.empty() || digit != '0') {
             digits_.push_back(digit);
             ++order_;
         }
     }
-    void AddFractionDigit(char digit) {
+    void AddFractionDigit(char digit)
+    {
         if (!digits_.empty() || digit != '0') {
             digits_.push_back(digit);
         } else {
@@ -57,7 +60,8 @@ public:
         }
     }
 
-    void AddExponentDigit(char digit) {
+    void AddExponentDigit(char digit)
+    {
         if (exponent_ < kSaturation) {
             exponent_ = exponent_ * 10 + (digit - '0');
         }
@@ -67,7 +71,8 @@ public:
     enum class Range { Finite, Overflow };
 
     // The value, or Overflow when its magnitude is beyond the largest double.
-    Range ToDouble(double& value) const {
+    Range ToDouble(double& value) const
+    {
         const double zero = negative_ ? -0.0 : 0.0;
         if (digits_.empty()) { // every digit was zero
             value = zero;
@@ -108,15 +113,18 @@ private:
 
 } // namespace
 
-std::int16_t RoundToInt16(double x) {
+std::int16_t RoundToInt16(double x)
+{
     return RoundToInt<std::int16_t>(x, "value outside the 16-bit integer range");
 }
 
-std::int32_t RoundToInt32(double x) {
+std::int32_t RoundToInt32(double x)
+{
     return RoundToInt<std::int32_t>(x, "value outside the 32-bit integer range");
 }
 
-double NumberTextToDouble(std::string_view text, const NumberFormat& format) {
+double NumberTextToDouble(std::string_view text, const NumberFormat& format)
+{
     const auto isBlank = [](char ch) { return ch == ' ' || ch == '\t'; };
     std::size_t begin = 0;
     std::size_t end = text.size();
@@ -144,8 +152,8 @@ double NumberTextToDouble(std::string_view text, const NumberFormat& format) {
         if (IsDigit(ch)) {
             number.AddIntegerDigit(ch);
             anyDigit = true;
-        } else if (ch == format.groupSeparator && ch != format.decimalPoint && anyDigit &&
-                   pos + 1 < body.size() && IsDigit(body[pos + 1])) {
+        } else if (ch == format.groupSeparator && ch != format.decimalPoint && anyDigit
+                   && pos + 1 < body.size() && IsDigit(body[pos + 1])) {
             // a group separator stands between two digits
         } else {
             break;
@@ -187,11 +195,13 @@ double NumberTextToDouble(std::string_view text, const NumberFormat& format) {
     return value;
 }
 
-std::int16_t NumberTextToInt16(std::string_view text, const NumberFormat& format) {
+std::int16_t NumberTextToInt16(std::string_view text, const NumberFormat& format)
+{
     return RoundToInt16(NumberTextToDouble(text, format));
 }
 
-double ReadLeadingNumber(std::string_view text) {
+double ReadLeadingNumber(std::string_view text)
+{
     const auto isSkipped = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n'; };
     std::size_t pos = 0;
     const auto skip = [&] {

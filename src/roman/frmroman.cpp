@@ -26,7 +26,8 @@ QString KeepUncoded(const QString& typed, const QString& upper)
     QString kept;
     kept.reserve(typed.size());
     for (qsizetype i = 0, u = 0; i < typed.size() && u < upper.size(); ++u) {
-        const bool pair = typed[i].isHighSurrogate() && i + 1 < typed.size() && typed[i + 1].isLowSurrogate();
+        const bool pair =
+            typed[i].isHighSurrogate() && i + 1 < typed.size() && typed[i + 1].isLowSurrogate();
         const qsizetype width = pair ? 2 : 1;
         if (upper[u] == u'?' && typed[i] != u'?')
             kept.append(QStringView(typed).mid(i, width));
@@ -40,7 +41,8 @@ QString KeepUncoded(const QString& typed, const QString& upper)
 } // namespace
 
 frmRoman::frmRoman(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       upperCase_(LocaleUpperCase())
 {
     setObjectName(QStringLiteral("frmRoman"));
@@ -54,7 +56,8 @@ frmRoman::frmRoman(QWidget* parent)
 void frmRoman::BuildControls()
 {
     Frame2 = AddFrame(this, "Frame2", QStringLiteral("input"), Twips(0, 0, 4950, 1215));
-    Label1_0 = AddLabel(Frame2, "Label1_0", QStringLiteral("whole number (Arabic or Roman):"), 210, 240);
+    Label1_0 =
+        AddLabel(Frame2, "Label1_0", QStringLiteral("whole number (Arabic or Roman):"), 210, 240);
     txtNum = new QPlainTextEdit(Frame2);
     SetUpBox(txtNum, "txtNum", Label1_0->text(), Twips(210, 480, 2490, 555));
     Label1_2 = AddLabel(Frame2, "Label1_2", QStringLiteral("from:"), 2925, 480);
@@ -106,15 +109,13 @@ void frmRoman::cmdConvert_Click()
     const corvane::RomanConvertOutcome outcome =
         corvane::RunRomanConvert(EngineText(typed), EngineText(lstFrom->currentText()),
                                  EngineText(lstTo->currentText()), upperCase_);
-    if (!outcome.ran)
-        return;
+    if (!outcome.ran) return;
     // Upper case keeps every position, so the cursor stays on its character. A text that
     // is upper case already is left alone: rewriting a long one costs the stock box seconds.
     QString upper = QtText(outcome.upperInput);
     if (upper != typed) {
         upper = KeepUncoded(typed, upper);
-        if (upper != typed)
-            ReplaceText(txtNum, upper);
+        if (upper != typed) ReplaceText(txtNum, upper);
     }
     txtNewNum->setPlainText(QtText(outcome.output));
 }

@@ -68,11 +68,9 @@ std::size_t RunLength(std::string_view text, std::size_t p)
     std::size_t q = p + 1;
     for (std::uint64_t word = 0; q + sizeof word <= text.size(); q += sizeof word) {
         std::memcpy(&word, text.data() + q, sizeof word);
-        if (word != pattern)
-            break;
+        if (word != pattern) break;
     }
-    while (q < text.size() && static_cast<unsigned char>(text[q]) == byte)
-        ++q;
+    while (q < text.size() && static_cast<unsigned char>(text[q]) == byte) ++q;
     return q - p;
 }
 
@@ -91,7 +89,9 @@ std::int32_t ToArabic(std::string_view text, const UpperCaseTable& upper)
     std::array<unsigned char, 256> letterOf{};
     for (std::size_t c = 0; c < letterOf.size(); ++c)
         letterOf[c] = Upper(static_cast<char>(c), upper);
-    const auto letterAt = [&](std::size_t p) { return letterOf[static_cast<unsigned char>(text[p])]; };
+    const auto letterAt = [&](std::size_t p) {
+        return letterOf[static_cast<unsigned char>(text[p])];
+    };
 
     // Every value is positive, so the total passes the limit exactly when the sum of all
     // of them does; 64 bits hold that sum for any text that fits in memory.
@@ -117,8 +117,7 @@ std::int32_t ToArabic(std::string_view text, const UpperCaseTable& upper)
             p += 1;
         }
     }
-    if (p < length)
-        total += LetterValue(letterAt(p));
+    if (p < length) total += LetterValue(letterAt(p));
     // A total beyond 32 bits is the trap's failure: no value at all.
     return total > kMaxTotal ? 0 : static_cast<std::int32_t>(total);
 }
@@ -126,8 +125,7 @@ std::int32_t ToArabic(std::string_view text, const UpperCaseTable& upper)
 std::string ToRoman(std::int32_t number)
 {
     // A negative count of thousands cannot be written; 0 writes nothing.
-    if (number <= 0)
-        return {};
+    if (number <= 0) return {};
     const auto thousands = static_cast<std::size_t>(number / 1000);
     const int rest = number % 1000;
     try {

@@ -11,11 +11,9 @@ RomanConvertOutcome RunRomanConvert(std::string_view input, std::string_view fro
 {
     RomanConvertOutcome outcome;
     // A missing or repeated notation is passed over in silence.
-    if (fromText == toText || fromText.empty() || toText.empty())
-        return outcome;
+    if (fromText == toText || fromText.empty() || toText.empty()) return outcome;
     const bool fromArabic = fromText == kNotationArabic;
-    if (!fromArabic && fromText != kNotationRoman)
-        return outcome;
+    if (!fromArabic && fromText != kNotationRoman) return outcome;
 
     try {
         outcome.upperInput.assign(input);
@@ -30,8 +28,7 @@ RomanConvertOutcome RunRomanConvert(std::string_view input, std::string_view fro
         if (fromArabic) {
             const std::int32_t number = RoundToInt32(ReadLeadingNumber(outcome.upperInput));
             outcome.output = ToRoman(number);
-            if (outcome.output.empty())
-                outcome.output = kErrorMarker;
+            if (outcome.output.empty()) outcome.output = kErrorMarker;
         } else {
             const std::int32_t number = ToArabic(outcome.upperInput, upper);
             outcome.output = number == 0 ? std::string(kErrorMarker) : std::to_string(number);

@@ -17,8 +17,7 @@ QString TypedText(const QPlainTextEdit& box)
 {
     QString text = box.document()->toRawText();
     for (QChar& c : text) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
-            c = QLatin1Char('\n');
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = QLatin1Char('\n');
     }
     return text;
 }
@@ -28,11 +27,9 @@ namespace {
 // The one Windows-1252 character that text stands for, or 0 when it is none.
 unsigned char SingleCode(const QString& text)
 {
-    if (text.size() != 1 || text == QStringLiteral("?"))
-        return 0;
+    if (text.size() != 1 || text == QStringLiteral("?")) return 0;
     const std::string code = EngineText(text);
-    if (code.size() != 1 || code[0] == '?')
-        return 0;
+    if (code.size() != 1 || code[0] == '?') return 0;
     return static_cast<unsigned char>(code[0]);
 }
 
@@ -46,8 +43,7 @@ corvane::NumberFormat LocaleNumberFormat(const QLocale& locale)
     const unsigned char point = SingleCode(locale.decimalPoint());
     format.decimalPoint = static_cast<char>(point != 0 ? point : '.');
     unsigned char group = SingleCode(locale.groupSeparator());
-    if (group == 0 || group == point)
-        group = kNoBreakSpace;
+    if (group == 0 || group == point) group = kNoBreakSpace;
     format.groupSeparator = static_cast<char>(group);
     return format;
 }

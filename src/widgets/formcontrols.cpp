@@ -107,7 +107,8 @@ PictureButton* AddConvertButton(QWidget* parent, const QString& picture)
 void ReplaceText(QPlainTextEdit* box, const QString& text, qsizetype removedBeforeCursor)
 {
     QTextCursor cursor = box->textCursor();
-    const auto position = static_cast<int>(std::clamp<qsizetype>(cursor.position() - removedBeforeCursor, 0, text.size()));
+    const auto position = static_cast<int>(
+        std::clamp<qsizetype>(cursor.position() - removedBeforeCursor, 0, text.size()));
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.insertText(text);

@@ -6,10 +6,7 @@ namespace {
 constexpr int kTwipsPerPixel = 15;
 } // namespace
 
-int Twips(int twips)
-{
-    return twips / kTwipsPerPixel;
-}
+int Twips(int twips) { return twips / kTwipsPerPixel; }
 
 QRect Twips(int left, int top, int width, int height)
 {

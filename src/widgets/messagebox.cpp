@@ -11,8 +11,7 @@ bool MessageBox::event(QEvent* event)
     // The stock box sizes itself, wrapping its text where it chooses, on showing and on
     // every layout request; its size is taken back after each.
     const bool handled = QMessageBox::event(event);
-    if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)
-        KeepLinesWhole();
+    if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest) KeepLinesWhole();
     return handled;
 }
 
@@ -20,11 +19,9 @@ void MessageBox::KeepLinesWhole()
 {
     QLabel* label = nullptr;
     for (QLabel* child : findChildren<QLabel*>()) {
-        if (child->text() == text())
-            label = child;
+        if (child->text() == text()) label = child;
     }
-    if (label == nullptr || !label->wordWrap())
-        return;
+    if (label == nullptr || !label->wordWrap()) return;
     label->setWordWrap(false);
     layout()->activate();
     const QSize unwrapped = layout()->totalMinimumSize();

@@ -27,10 +27,7 @@ constexpr int kTopMargin = 1; // and above the first line
 constexpr qreal kMaxContentWidth = INT_MAX / 2;
 constexpr int kDragScrollInterval = 50; // ms between steps while a drag is held beyond an edge
 
-bool IsWordCharacter(QChar c)
-{
-    return c.isLetterOrNumber() || c == u'_';
-}
+bool IsWordCharacter(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
 // Offsets for the accessibility interfaces, which count in int.
 int AccessibleOffset(qsizetype offset)
@@ -39,8 +36,20 @@ int AccessibleOffset(qsizetype offset)
 }
 
 // How the keyboard moves the caret.
-enum class Move { NextChar, PreviousChar, NextWord, PreviousWord, LineStart, LineEnd,
-                  TextStart, TextEnd, NextLine, PreviousLine, NextPage, PreviousPage };
+enum class Move {
+    NextChar,
+    PreviousChar,
+    NextWord,
+    PreviousWord,
+    LineStart,
+    LineEnd,
+    TextStart,
+    TextEnd,
+    NextLine,
+    PreviousLine,
+    NextPage,
+    PreviousPage
+};
 
 struct NavigationKey {
     QKeySequence::StandardKey key;
@@ -78,8 +87,7 @@ constexpr std::array kNavigationKeys = {
 const NavigationKey* FindNavigationKey(const QKeyEvent* event)
 {
     for (const NavigationKey& entry : kNavigationKeys) {
-        if (event->matches(entry.key))
-            return &entry;
+        if (event->matches(entry.key)) return &entry;
     }
     return nullptr;
 }
@@ -87,12 +95,13 @@ const NavigationKey* FindNavigationKey(const QKeyEvent* event)
 // The box as screen readers see it: read-only, selectable, multi-line text.
 class OutputBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit OutputBoxAccessible(OutputBox* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+    explicit OutputBoxAccessible(OutputBox* box) : QAccessibleWidget(box, QAccessible::EditableText)
+    {
+    }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -108,8 +117,7 @@ public:
 
     QString text(QAccessible::Text type) const override
     {
-        if (type == QAccessible::Value)
-            return box()->toPlainText();
+        if (type == QAccessible::Value) return box()->toPlainText();
         return QAccessibleWidget::text(type);
     }
 
@@ -122,7 +130,10 @@ public:
         }
     }
     int selectionCount() const override { return box()->hasSelection() ? 1 : 0; }
-    void addSelection(int startOffset, int endOffset) override { box()->setSelection(startOffset, endOffset); }
+    void addSelection(int startOffset, int endOffset) override
+    {
+        box()->setSelection(startOffset, endOffset);
+    }
     void removeSelection(int selectionIndex) override
     {
         if (selectionIndex == 0)
@@ -130,8 +141,7 @@ public:
     }
     void setSelection(int selectionIndex, int startOffset, int endOffset) override
     {
-        if (selectionIndex == 0)
-            box()->setSelection(startOffset, endOffset);
+        if (selectionIndex == 0) box()->setSelection(startOffset, endOffset);
     }
     int cursorPosition() const override { return AccessibleOffset(box()->cursorPosition()); }
     void setCursorPosition(int position) override { box()->setSelection(position, position); }
@@ -146,16 +156,14 @@ public:
                              int* endOffset) const override
     {
         const Unit at = unitAt(offset, boundary);
-        if (at.start == 0)
-            return emptyAt(offset, startOffset, endOffset);
+        if (at.start == 0) return emptyAt(offset, startOffset, endOffset);
         return textOf(unitAt(at.start - 1, boundary), startOffset, endOffset);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                             int* endOffset) const override
     {
         const Unit at = unitAt(offset, boundary);
-        if (at.end >= characterCount())
-            return emptyAt(characterCount(), startOffset, endOffset);
+        if (at.end >= characterCount()) return emptyAt(characterCount(), startOffset, endOffset);
         return textOf(unitAt(at.end, boundary), startOffset, endOffset);
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
@@ -172,8 +180,7 @@ public:
     int offsetAtPoint(const QPoint& point) const override
     {
         const QPoint local = box()->viewport()->mapFromGlobal(point);
-        if (!box()->viewport()->rect().contains(local))
-            return -1;
+        if (!box()->viewport()->rect().contains(local)) return -1;
         return AccessibleOffset(box()->offsetAt(local));
     }
     void scrollToSubstring(int startIndex, int endIndex) override
@@ -204,22 +211,20 @@ private:
     {
         const QString all = box()->toPlainText();
         const int size = characterCount();
-        if (boundary == QAccessible::NoBoundary || size == 0)
-            return {0, size};
+        if (boundary == QAccessible::NoBoundary || size == 0) return {0, size};
         const int at = std::clamp(offset, 0, size - 1);
         switch (boundary) {
         case QAccessible::CharBoundary: {
-            const bool pair = all[at].isHighSurrogate() && at + 1 < size && all[at + 1].isLowSurrogate();
+            const bool pair =
+                all[at].isHighSurrogate() && at + 1 < size && all[at + 1].isLowSurrogate();
             return {at, at + (pair ? 2 : 1)};
         }
         case QAccessible::WordBoundary: {
             const bool word = IsWordCharacter(all[at]);
             int start = at;
-            while (start > 0 && IsWordCharacter(all[start - 1]) == word)
-                --start;
+            while (start > 0 && IsWordCharacter(all[start - 1]) == word) --start;
             int end = at + 1;
-            while (end < size && IsWordCharacter(all[end]) == word)
-                ++end;
+            while (end < size && IsWordCharacter(all[end]) == word) ++end;
             return {start, end};
         }
         default: { // sentences and paragraphs are lines here
@@ -247,8 +252,7 @@ private:
 QAccessibleInterface* OutputBoxAccessibleFactory(const QString& className, QObject* object)
 {
     if (className == QLatin1String("OutputBox")) {
-        if (auto* box = qobject_cast<OutputBox*>(object))
-            return new OutputBoxAccessible(box);
+        if (auto* box = qobject_cast<OutputBox*>(object)) return new OutputBoxAccessible(box);
     }
     return nullptr;
 }
@@ -307,35 +311,17 @@ void OutputBox::setPlainText(const QString& text)
     notifySelection(oldStart, oldEnd, oldPosition);
 }
 
-QString OutputBox::toPlainText() const
-{
-    return text_;
-}
+QString OutputBox::toPlainText() const { return text_; }
 
-qsizetype OutputBox::cursorPosition() const
-{
-    return position_;
-}
+qsizetype OutputBox::cursorPosition() const { return position_; }
 
-qsizetype OutputBox::anchorPosition() const
-{
-    return anchor_;
-}
+qsizetype OutputBox::anchorPosition() const { return anchor_; }
 
-qsizetype OutputBox::selectionStart() const
-{
-    return std::min(anchor_, position_);
-}
+qsizetype OutputBox::selectionStart() const { return std::min(anchor_, position_); }
 
-qsizetype OutputBox::selectionEnd() const
-{
-    return std::max(anchor_, position_);
-}
+qsizetype OutputBox::selectionEnd() const { return std::max(anchor_, position_); }
 
-bool OutputBox::hasSelection() const
-{
-    return anchor_ != position_;
-}
+bool OutputBox::hasSelection() const { return anchor_ != position_; }
 
 QString OutputBox::selectedText() const
 {
@@ -368,8 +354,7 @@ void OutputBox::selectAll()
 
 void OutputBox::copy()
 {
-    if (hasSelection())
-        QGuiApplication::clipboard()->setText(selectedText());
+    if (hasSelection()) QGuiApplication::clipboard()->setText(selectedText());
 }
 
 QMenu* OutputBox::createStandardContextMenu()
@@ -380,12 +365,13 @@ QMenu* OutputBox::createStandardContextMenu()
         const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
         return shortcut.isEmpty() ? caption : caption + u'\t' + shortcut;
     };
-    QAction* copyAction = menu->addAction(withShortcut(tr("&Copy"), QKeySequence::Copy), this, &OutputBox::copy);
+    QAction* copyAction =
+        menu->addAction(withShortcut(tr("&Copy"), QKeySequence::Copy), this, &OutputBox::copy);
     copyAction->setObjectName(QStringLiteral("edit-copy"));
     copyAction->setEnabled(hasSelection());
     menu->addSeparator();
-    QAction* selectAllAction =
-        menu->addAction(withShortcut(tr("Select All"), QKeySequence::SelectAll), this, &OutputBox::selectAll);
+    QAction* selectAllAction = menu->addAction(
+        withShortcut(tr("Select All"), QKeySequence::SelectAll), this, &OutputBox::selectAll);
     selectAllAction->setObjectName(QStringLiteral("select-all"));
     selectAllAction->setEnabled(!text_.isEmpty());
     return menu;
@@ -403,12 +389,15 @@ qsizetype OutputBox::offsetAt(const QPoint& point) const
 {
     const qsizetype row = point.y() < kTopMargin ? -1 : (point.y() - kTopMargin) / lineHeight_;
     const qsizetype line = std::clamp<qsizetype>(firstVisibleLine() + row, 0, lineCount() - 1);
-    const qreal column = std::round((point.x() + horizontalScrollBar()->value() - kMargin) / cellWidth_);
+    const qreal column =
+        std::round((point.x() + horizontalScrollBar()->value() - kMargin) / cellWidth_);
     const qsizetype length = lineLength(line);
     const qsizetype offset =
-        lineStart(line) + static_cast<qsizetype>(std::clamp<qreal>(column, 0, static_cast<qreal>(length)));
+        lineStart(line)
+        + static_cast<qsizetype>(std::clamp<qreal>(column, 0, static_cast<qreal>(length)));
     // Never between the two halves of a surrogate pair.
-    if (offset > 0 && offset < text_.size() && text_[offset].isLowSurrogate() && text_[offset - 1].isHighSurrogate())
+    if (offset > 0 && offset < text_.size() && text_[offset].isLowSurrogate()
+        && text_[offset - 1].isHighSurrogate())
         return offset - 1;
     return offset;
 }
@@ -418,8 +407,8 @@ bool OutputBox::event(QEvent* event)
     // The box's own keys win over the window's shortcuts.
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll) ||
-            FindNavigationKey(key) != nullptr) {
+        if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll)
+            || FindNavigationKey(key) != nullptr) {
             event->accept();
             return true;
         }
@@ -430,8 +419,9 @@ bool OutputBox::event(QEvent* event)
 void OutputBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
-    const QPalette::ColorGroup group =
-        !isEnabled() ? QPalette::Disabled : hasFocus() ? QPalette::Active : QPalette::Inactive;
+    const QPalette::ColorGroup group = !isEnabled() ? QPalette::Disabled
+                                       : hasFocus() ? QPalette::Active
+                                                    : QPalette::Inactive;
     const QColor textColor = palette().color(group, QPalette::ButtonText);
     const QColor highlight = palette().color(group, QPalette::Highlight);
     const QColor highlightedText = palette().color(group, QPalette::HighlightedText);
@@ -440,8 +430,10 @@ void OutputBox::paintEvent(QPaintEvent* event)
     const QString& text = text_;
 
     const qreal scroll = horizontalScrollBar()->value();
-    const auto firstColumn = static_cast<qsizetype>(std::max<qreal>(0, std::floor((scroll - kMargin) / cellWidth_)));
-    const auto columnsInView = static_cast<qsizetype>(std::ceil(viewport()->width() / cellWidth_)) + 2;
+    const auto firstColumn =
+        static_cast<qsizetype>(std::max<qreal>(0, std::floor((scroll - kMargin) / cellWidth_)));
+    const auto columnsInView =
+        static_cast<qsizetype>(std::ceil(viewport()->width() / cellWidth_)) + 2;
     const qsizetype firstLine = firstVisibleLine();
     const qsizetype endLine = std::min(lineCount(), firstLine + visibleLineCount() + 1);
     const qsizetype selectedFrom = selectionStart();
@@ -450,8 +442,7 @@ void OutputBox::paintEvent(QPaintEvent* event)
 
     for (qsizetype line = firstLine; line < endLine; ++line) {
         const int top = lineTop(line);
-        if (top > dirty.bottom() || top + lineHeight_ <= dirty.top())
-            continue;
+        if (top > dirty.bottom() || top + lineHeight_ <= dirty.top()) continue;
         const qsizetype start = lineStart(line);
         const qsizetype length = lineLength(line);
         const qsizetype from = std::min(firstColumn, length);
@@ -459,17 +450,17 @@ void OutputBox::paintEvent(QPaintEvent* event)
         const qsizetype selFrom = std::clamp(selectedFrom - start, from, to);
         const qsizetype selTo = std::clamp(selectedTo - start, from, to);
         if (selTo > selFrom) {
-            painter.fillRect(QRectF(cellLeft(selFrom), top, static_cast<qreal>(selTo - selFrom) * cellWidth_,
-                                    lineHeight_),
+            painter.fillRect(QRectF(cellLeft(selFrom), top,
+                                    static_cast<qreal>(selTo - selFrom) * cellWidth_, lineHeight_),
                              highlight);
         }
         for (qsizetype column = from; column < to; ++column) {
             const QChar c = text[start + column];
-            if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-                continue;
+            if (c.unicode() < 0x20 || c.unicode() == 0x7F) continue;
             if (c.isLowSurrogate() && column > 0 && text[start + column - 1].isHighSurrogate())
                 continue;
-            const bool pair = c.isHighSurrogate() && column + 1 < length && text[start + column + 1].isLowSurrogate();
+            const bool pair = c.isHighSurrogate() && column + 1 < length
+                              && text[start + column + 1].isLowSurrogate();
             painter.setPen(column >= selFrom && column < selTo ? highlightedText : textColor);
             painter.drawText(QPointF(cellLeft(column), top + ascent_),
                              pair ? text.mid(start + column, 2) : QString(c));
@@ -515,13 +506,13 @@ void OutputBox::mousePressEvent(QMouseEvent* event)
         return;
     }
     selectingWithMouse_ = true;
-    moveCursor(offsetAt(event->position().toPoint()), (event->modifiers() & Qt::ShiftModifier) != 0);
+    moveCursor(offsetAt(event->position().toPoint()),
+               (event->modifiers() & Qt::ShiftModifier) != 0);
 }
 
 void OutputBox::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!selectingWithMouse_ || !(event->buttons() & Qt::LeftButton))
-        return;
+    if (!selectingWithMouse_ || !(event->buttons() & Qt::LeftButton)) return;
     lastMousePosition_ = event->position().toPoint();
     extendSelectionTo(lastMousePosition_);
     // Held beyond an edge, the selection goes on growing, as in the stock text boxes.
@@ -538,12 +529,14 @@ void OutputBox::extendSelectionTo(const QPoint& point)
                          std::clamp(point.y(), inside.top(), inside.bottom()));
     qsizetype target = offsetAt(clamped);
     // Beyond the left or right edge: one cell further for every few pixels of distance.
-    const int beyond = point.x() < inside.left() ? point.x() - inside.left()
-                       : point.x() > inside.right() ? point.x() - inside.right() : 0;
+    const int beyond = point.x() < inside.left()    ? point.x() - inside.left()
+                       : point.x() > inside.right() ? point.x() - inside.right()
+                                                    : 0;
     if (beyond != 0) {
         const qsizetype line = lineOf(target);
         const qsizetype cells = 1 + std::abs(beyond) / 4;
-        target = std::clamp(target + (beyond < 0 ? -cells : cells), lineStart(line), lineStart(line) + lineLength(line));
+        target = std::clamp(target + (beyond < 0 ? -cells : cells), lineStart(line),
+                            lineStart(line) + lineLength(line));
     } else if (point.y() != clamped.y()) {
         target = verticalMove(target, point.y() < clamped.y() ? -1 : 1);
     }
@@ -552,8 +545,7 @@ void OutputBox::extendSelectionTo(const QPoint& point)
 
 void OutputBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !selectingWithMouse_)
-        return;
+    if (event->button() != Qt::LeftButton || !selectingWithMouse_) return;
     selectingWithMouse_ = false;
     dragScrollTimer_.stop();
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -563,12 +555,10 @@ void OutputBox::mouseReleaseEvent(QMouseEvent* event)
 
 void OutputBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || text_.isEmpty())
-        return;
+    if (event->button() != Qt::LeftButton || text_.isEmpty()) return;
     const qsizetype at = offsetAt(event->position().toPoint());
     const qsizetype line = lineOf(at);
-    if (lineLength(line) == 0)
-        return;
+    if (lineLength(line) == 0) return;
     // The run of word characters (or of other characters) under the pointer.
     const qsizetype inLine = std::min(at, lineStart(line) + lineLength(line) - 1);
     setSelection(wordStart(inLine), wordEnd(inLine));
@@ -601,8 +591,8 @@ void OutputBox::changeEvent(QEvent* event)
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         updateMetrics();
-    else if (event->type() == QEvent::PaletteChange || event->type() == QEvent::EnabledChange ||
-             event->type() == QEvent::ActivationChange)
+    else if (event->type() == QEvent::PaletteChange || event->type() == QEvent::EnabledChange
+             || event->type() == QEvent::ActivationChange)
         viewport()->update();
 }
 
@@ -620,10 +610,7 @@ void OutputBox::timerEvent(QTimerEvent* event)
     updateCaret();
 }
 
-qsizetype OutputBox::lineCount() const
-{
-    return static_cast<qsizetype>(lineStarts_.size());
-}
+qsizetype OutputBox::lineCount() const { return static_cast<qsizetype>(lineStarts_.size()); }
 
 qsizetype OutputBox::lineOf(qsizetype offset) const
 {
@@ -642,10 +629,7 @@ qsizetype OutputBox::lineLength(qsizetype line) const
     return end - lineStart(line);
 }
 
-qsizetype OutputBox::firstVisibleLine() const
-{
-    return verticalScrollBar()->value();
-}
+qsizetype OutputBox::firstVisibleLine() const { return verticalScrollBar()->value(); }
 
 qsizetype OutputBox::visibleLineCount() const
 {
@@ -675,24 +659,23 @@ qsizetype OutputBox::wordEnd(qsizetype offset) const
 {
     const bool word = IsWordCharacter(text_[offset]);
     qsizetype end = offset + 1;
-    while (end < text_.size() && text_[end] != u'\n' && IsWordCharacter(text_[end]) == word)
-        ++end;
+    while (end < text_.size() && text_[end] != u'\n' && IsWordCharacter(text_[end]) == word) ++end;
     return end;
 }
 
 qsizetype OutputBox::nextCharacter(qsizetype offset) const
 {
-    if (offset >= text_.size())
-        return text_.size();
-    const bool pair = text_[offset].isHighSurrogate() && offset + 1 < text_.size() && text_[offset + 1].isLowSurrogate();
+    if (offset >= text_.size()) return text_.size();
+    const bool pair = text_[offset].isHighSurrogate() && offset + 1 < text_.size()
+                      && text_[offset + 1].isLowSurrogate();
     return offset + (pair ? 2 : 1);
 }
 
 qsizetype OutputBox::previousCharacter(qsizetype offset) const
 {
-    if (offset <= 0)
-        return 0;
-    const bool pair = offset >= 2 && text_[offset - 1].isLowSurrogate() && text_[offset - 2].isHighSurrogate();
+    if (offset <= 0) return 0;
+    const bool pair =
+        offset >= 2 && text_[offset - 1].isLowSurrogate() && text_[offset - 2].isHighSurrogate();
     return offset - (pair ? 2 : 1);
 }
 
@@ -700,8 +683,7 @@ qsizetype OutputBox::verticalMove(qsizetype offset, qsizetype lines) const
 {
     const qsizetype line = lineOf(offset);
     const qsizetype target = std::clamp<qsizetype>(line + lines, 0, lineCount() - 1);
-    if (target == line)
-        return lines < 0 ? lineStart(line) : lineStart(line) + lineLength(line);
+    if (target == line) return lines < 0 ? lineStart(line) : lineStart(line) + lineLength(line);
     const qsizetype column = std::min(offset - lineStart(line), lineLength(target));
     return lineStart(target) + column;
 }
@@ -709,50 +691,35 @@ qsizetype OutputBox::verticalMove(qsizetype offset, qsizetype lines) const
 qsizetype OutputBox::navigationTarget(const QKeyEvent* event, bool* extend) const
 {
     const NavigationKey* key = FindNavigationKey(event);
-    if (key == nullptr)
-        return -1;
+    if (key == nullptr) return -1;
     *extend = key->extend;
     const qsizetype line = lineOf(position_);
     // Without Shift, an arrow first closes the selection towards its side.
     const bool collapse = !key->extend && hasSelection();
     switch (key->move) {
-    case Move::NextChar:
-        return collapse ? selectionEnd() : nextCharacter(position_);
-    case Move::PreviousChar:
-        return collapse ? selectionStart() : previousCharacter(position_);
+    case Move::NextChar: return collapse ? selectionEnd() : nextCharacter(position_);
+    case Move::PreviousChar: return collapse ? selectionStart() : previousCharacter(position_);
     case Move::NextWord: {
         qsizetype at = position_;
         const qsizetype end = text_.size();
-        while (at < end && IsWordCharacter(text_[at]))
-            ++at;
-        while (at < end && !IsWordCharacter(text_[at]))
-            ++at;
+        while (at < end && IsWordCharacter(text_[at])) ++at;
+        while (at < end && !IsWordCharacter(text_[at])) ++at;
         return at;
     }
     case Move::PreviousWord: {
         qsizetype at = position_;
-        while (at > 0 && !IsWordCharacter(text_[at - 1]))
-            --at;
-        while (at > 0 && IsWordCharacter(text_[at - 1]))
-            --at;
+        while (at > 0 && !IsWordCharacter(text_[at - 1])) --at;
+        while (at > 0 && IsWordCharacter(text_[at - 1])) --at;
         return at;
     }
-    case Move::LineStart:
-        return lineStart(line);
-    case Move::LineEnd:
-        return lineStart(line) + lineLength(line);
-    case Move::TextStart:
-        return 0;
-    case Move::TextEnd:
-        return text_.size();
-    case Move::NextLine:
-        return verticalMove(position_, 1);
-    case Move::PreviousLine:
-        return verticalMove(position_, -1);
-    case Move::NextPage:
-        return verticalMove(position_, visibleLineCount());
-    case Move::PreviousPage:
-        return verticalMove(position_, -visibleLineCount());
+    case Move::LineStart: return lineStart(line);
+    case Move::LineEnd: return lineStart(line) + lineLength(line);
+    case Move::TextStart: return 0;
+    case Move::TextEnd: return text_.size();
+    case Move::NextLine: return verticalMove(position_, 1);
+    case Move::PreviousLine: return verticalMove(position_, -1);
+    case Move::NextPage: return verticalMove(position_, visibleLineCount());
+    case Move::PreviousPage: return verticalMove(position_, -visibleLineCount());
     }
     return -1;
 }
@@ -813,8 +780,7 @@ void OutputBox::updateScrollBars()
 
 void OutputBox::restartBlinking()
 {
-    if (!hasFocus())
-        return;
+    if (!hasFocus()) return;
     caretShown_ = true;
     const int flashTime = QApplication::cursorFlashTime();
     if (flashTime > 0)
@@ -833,8 +799,7 @@ void OutputBox::updateCaret()
 void OutputBox::notifySelection(qsizetype oldStart, qsizetype oldEnd, qsizetype oldPosition)
 {
     const bool selectionMoved = oldStart != selectionStart() || oldEnd != selectionEnd();
-    if (selectionMoved)
-        viewport()->update();
+    if (selectionMoved) viewport()->update();
     if (selectionMoved && QAccessible::isActive()) {
         QAccessibleTextSelectionEvent selection(this, AccessibleOffset(selectionStart()),
                                                 AccessibleOffset(selectionEnd()));
@@ -846,9 +811,7 @@ void OutputBox::notifySelection(qsizetype oldStart, qsizetype oldEnd, qsizetype 
     }
     if (selectionMoved) {
         emit selectionChanged();
-        if ((oldStart != oldEnd) != hasSelection())
-            emit copyAvailable(hasSelection());
+        if ((oldStart != oldEnd) != hasSelection()) emit copyAvailable(hasSelection());
     }
-    if (oldPosition != position_)
-        emit cursorPositionChanged();
+    if (oldPosition != position_) emit cursorPositionChanged();
 }

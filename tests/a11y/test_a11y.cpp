@@ -33,13 +33,12 @@ QAccessibleInterface* Accessible(QObject* object)
 QStringList AnnouncedTexts(QAccessibleInterface* iface)
 {
     QStringList texts;
-    for (QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
+    for (QAccessible::Text kind :
+         {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
         const QString text = iface->text(kind);
-        if (!text.isEmpty())
-            texts << text;
+        if (!text.isEmpty()) texts << text;
     }
-    for (int i = 0; i < iface->childCount(); ++i)
-        texts << AnnouncedTexts(iface->child(i));
+    for (int i = 0; i < iface->childCount(); ++i) texts << AnnouncedTexts(iface->child(i));
     return texts;
 }
 
@@ -62,8 +61,7 @@ void PickWithDownKey(QWidget* window, const QString& item)
     QVERIFY2(list != nullptr, "the focus is not on a list");
     const int wanted = list->findText(item);
     QVERIFY(wanted >= 0);
-    while (list->currentIndex() < wanted)
-        Press(window, Qt::Key_Down);
+    while (list->currentIndex() < wanted) Press(window, Qt::Key_Down);
     QCOMPARE(list->currentText(), item);
 }
 
@@ -91,10 +89,8 @@ struct FakeServices {
 
 std::unique_ptr<QWidget> MakeWindow(const QString& which, FakeServices& services)
 {
-    if (which == QLatin1String("frmAbout"))
-        return std::make_unique<frmAbout>(services.View());
-    if (which == QLatin1String("frmRoman"))
-        return std::make_unique<frmRoman>();
+    if (which == QLatin1String("frmAbout")) return std::make_unique<frmAbout>(services.View());
+    if (which == QLatin1String("frmRoman")) return std::make_unique<frmRoman>();
     return std::make_unique<frmBases>();
 }
 
@@ -133,8 +129,7 @@ private:
 QWidget* TestAccessibility::open(const QString& which, Qt::WindowModality modality)
 {
     window_ = MakeWindow(which, services_);
-    if (window_->isModal())
-        window_->setWindowModality(modality);
+    if (window_->isModal()) window_->setWindowModality(modality);
     window_->show();
     window_->activateWindow();
     if (!QTest::qWaitForWindowActive(window_.get()))
@@ -142,15 +137,9 @@ QWidget* TestAccessibility::open(const QString& which, Qt::WindowModality modali
     return window_.get();
 }
 
-void TestAccessibility::initTestCase()
-{
-    Q_INIT_RESOURCE(corvane);
-}
+void TestAccessibility::initTestCase() { Q_INIT_RESOURCE(corvane); }
 
-void TestAccessibility::cleanup()
-{
-    window_.reset();
-}
+void TestAccessibility::cleanup() { window_.reset(); }
 
 void TestAccessibility::controlsAnnounceTheirRoleNameAndDescription_data()
 {
@@ -162,39 +151,54 @@ void TestAccessibility::controlsAnnounceTheirRoleNameAndDescription_data()
 
     const QString none;
     const QString convertTip = QStringLiteral("Convert Number to New Base");
-    QTest::newRow("main input box") << "frmBases" << "txtNum" << int(QAccessible::EditableText)
-                                    << "alphanumeric number (0-9, A-Z):" << none;
-    QTest::newRow("main source list") << "frmBases" << "lstFrom" << int(QAccessible::ComboBox)
-                                      << "in base:" << none;
-    QTest::newRow("main target list") << "frmBases" << "lstTo" << int(QAccessible::ComboBox)
-                                      << "to base:" << none;
-    QTest::newRow("main output box") << "frmBases" << "txtNewNum" << int(QAccessible::EditableText)
-                                     << "output" << none;
-    QTest::newRow("main convert button") << "frmBases" << "cmdConvert" << int(QAccessible::Button)
-                                         << "convert" << convertTip;
-    QTest::newRow("main input frame") << "frmBases" << "Frame2" << int(QAccessible::Grouping)
-                                      << "input" << none;
-    QTest::newRow("main output frame") << "frmBases" << "Frame1" << int(QAccessible::Grouping)
-                                       << "output" << none;
-    QTest::newRow("Roman input box") << "frmRoman" << "txtNum" << int(QAccessible::EditableText)
-                                     << "whole number (Arabic or Roman):" << none;
-    QTest::newRow("Roman source list") << "frmRoman" << "lstFrom" << int(QAccessible::ComboBox)
-                                       << "from:" << none;
-    QTest::newRow("Roman target list") << "frmRoman" << "lstTo" << int(QAccessible::ComboBox)
-                                       << "to:" << none;
-    QTest::newRow("Roman output box") << "frmRoman" << "txtNewNum" << int(QAccessible::EditableText)
-                                      << "output" << none;
-    QTest::newRow("Roman convert button") << "frmRoman" << "cmdConvert" << int(QAccessible::Button)
-                                          << "convert" << convertTip;
-    QTest::newRow("about picture") << "frmAbout" << "picIcon" << int(QAccessible::Graphic)
-                                   << "Velmont Corvane" << "Velmont Corvane";
-    QTest::newRow("about OK") << "frmAbout" << "cmdOK" << int(QAccessible::Button) << "OK" << none;
-    QTest::newRow("about system info") << "frmAbout" << "cmdSysInfo" << int(QAccessible::Button)
-                                       << QStringLiteral("System Info\u2026") << none;
-    QTest::newRow("about version") << "frmAbout" << "lblVersion" << int(QAccessible::StaticText)
-                                   << "version 2.0" << none;
-    QTest::newRow("about author credit") << "frmAbout" << "Label3" << int(QAccessible::StaticText)
-                                         << "Programmed by" << none;
+    QTest::newRow("main input box")
+        << "frmBases"
+        << "txtNum" << int(QAccessible::EditableText) << "alphanumeric number (0-9, A-Z):" << none;
+    QTest::newRow("main source list")
+        << "frmBases"
+        << "lstFrom" << int(QAccessible::ComboBox) << "in base:" << none;
+    QTest::newRow("main target list")
+        << "frmBases"
+        << "lstTo" << int(QAccessible::ComboBox) << "to base:" << none;
+    QTest::newRow("main output box")
+        << "frmBases"
+        << "txtNewNum" << int(QAccessible::EditableText) << "output" << none;
+    QTest::newRow("main convert button")
+        << "frmBases"
+        << "cmdConvert" << int(QAccessible::Button) << "convert" << convertTip;
+    QTest::newRow("main input frame") << "frmBases"
+                                      << "Frame2" << int(QAccessible::Grouping) << "input" << none;
+    QTest::newRow("main output frame")
+        << "frmBases"
+        << "Frame1" << int(QAccessible::Grouping) << "output" << none;
+    QTest::newRow("Roman input box")
+        << "frmRoman"
+        << "txtNum" << int(QAccessible::EditableText) << "whole number (Arabic or Roman):" << none;
+    QTest::newRow("Roman source list")
+        << "frmRoman"
+        << "lstFrom" << int(QAccessible::ComboBox) << "from:" << none;
+    QTest::newRow("Roman target list") << "frmRoman"
+                                       << "lstTo" << int(QAccessible::ComboBox) << "to:" << none;
+    QTest::newRow("Roman output box")
+        << "frmRoman"
+        << "txtNewNum" << int(QAccessible::EditableText) << "output" << none;
+    QTest::newRow("Roman convert button")
+        << "frmRoman"
+        << "cmdConvert" << int(QAccessible::Button) << "convert" << convertTip;
+    QTest::newRow("about picture") << "frmAbout"
+                                   << "picIcon" << int(QAccessible::Graphic) << "Velmont Corvane"
+                                   << "Velmont Corvane";
+    QTest::newRow("about OK") << "frmAbout"
+                              << "cmdOK" << int(QAccessible::Button) << "OK" << none;
+    QTest::newRow("about system info")
+        << "frmAbout"
+        << "cmdSysInfo" << int(QAccessible::Button) << QStringLiteral("System Info\u2026") << none;
+    QTest::newRow("about version")
+        << "frmAbout"
+        << "lblVersion" << int(QAccessible::StaticText) << "version 2.0" << none;
+    QTest::newRow("about author credit")
+        << "frmAbout"
+        << "Label3" << int(QAccessible::StaticText) << "Programmed by" << none;
 }
 
 void TestAccessibility::controlsAnnounceTheirRoleNameAndDescription()
@@ -228,15 +232,14 @@ void TestAccessibility::everyControlAndLabelHasAName()
     QWidget* shown = open(window);
     int checked = 0;
     for (QWidget* widget : shown->findChildren<QWidget*>()) {
-        const bool ours = !widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_"));
+        const bool ours = !widget->objectName().isEmpty()
+                          && !widget->objectName().startsWith(QLatin1String("qt_"));
         auto* label = qobject_cast<QLabel*>(widget);
-        if (!ours || (label == nullptr && !(widget->focusPolicy() & Qt::TabFocus)))
-            continue;
+        if (!ours || (label == nullptr && !(widget->focusPolicy() & Qt::TabFocus))) continue;
         ++checked;
         const QString name = Accessible(widget)->text(QAccessible::Name);
         QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName() + " has no accessible name"));
-        if (label != nullptr && !label->text().isEmpty())
-            QCOMPARE(name, label->text());
+        if (label != nullptr && !label->text().isEmpty()) QCOMPARE(name, label->text());
     }
     QVERIFY(checked > 0);
 }
@@ -260,9 +263,12 @@ void TestAccessibility::menuItemsAnnounceTheirAccessKeys_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("accessKey");
-    QTest::newRow("Roman") << "Roman Numerals" << "Alt+R";
-    QTest::newRow("Precision") << "Precision" << "Alt+P";
-    QTest::newRow("About") << "About" << "Alt+A";
+    QTest::newRow("Roman") << "Roman Numerals"
+                           << "Alt+R";
+    QTest::newRow("Precision") << "Precision"
+                               << "Alt+P";
+    QTest::newRow("About") << "About"
+                           << "Alt+A";
 }
 
 void TestAccessibility::menuItemsAnnounceTheirAccessKeys()
@@ -273,8 +279,7 @@ void TestAccessibility::menuItemsAnnounceTheirAccessKeys()
     QAccessibleInterface* menu = Accessible(bar);
     for (int i = 0; i < menu->childCount(); ++i) {
         QAccessibleInterface* item = menu->child(i);
-        if (item->text(QAccessible::Name) != name)
-            continue;
+        if (item->text(QAccessible::Name) != name) continue;
         QCOMPARE(item->role(), QAccessible::MenuItem);
         QCOMPARE(item->text(QAccessible::Accelerator), accessKey);
         return;
@@ -287,11 +292,14 @@ void TestAccessibility::messageBoxesAreReadable_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
-    QTest::newRow("input error") << "frmBases" << "Input Error"
-                                 << "An error has occured.\nYou must enter a whole input number, the "
-                                    "input base, as well as the output base.";
-    QTest::newRow("system information missing")
-        << "frmAbout" << "Corvane" << "System Information Is Unavailable At This Time";
+    QTest::newRow("input error")
+        << "frmBases"
+        << "Input Error"
+        << "An error has occured.\nYou must enter a whole input number, the "
+           "input base, as well as the output base.";
+    QTest::newRow("system information missing") << "frmAbout"
+                                                << "Corvane"
+                                                << "System Information Is Unavailable At This Time";
 }
 
 // The box is read, then dismissed with the keyboard, and the window gets its focus back.
@@ -318,7 +326,8 @@ void TestAccessibility::messageBoxesAreReadable()
     QTRY_VERIFY(answer.answered());
     QCOMPARE(seenTitle, title);
     QVERIFY2(seenTexts.contains(text), qPrintable(seenTexts.join(QLatin1String(" | "))));
-    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr || QApplication::activeModalWidget() == shown);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr
+                || QApplication::activeModalWidget() == shown);
     QVERIFY(shown->isVisible());
     QCOMPARE(FocusName(shown), focusBefore);
 }
@@ -352,8 +361,7 @@ void TestAccessibility::mainWindowByKeyboardAlone()
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("255.5"));
 
     // Back to the input box with Shift+Tab.
-    for (int i = 0; i < 4; ++i)
-        Press(main, Qt::Key_Backtab);
+    for (int i = 0; i < 4; ++i) Press(main, Qt::Key_Backtab);
     QCOMPARE(FocusName(main), QStringLiteral("txtNum"));
 
     ModalAnswer precision([](QWidget* dialog) {
@@ -415,14 +423,15 @@ void TestAccessibility::romanWindowByKeyboardAlone()
         Press(dialog, Qt::Key_Backtab);
         Press(dialog, Qt::Key_Down); // Roman
         Press(dialog, Qt::Key_Tab);
-        Press(dialog, Qt::Key_Up);   // Arabic
+        Press(dialog, Qt::Key_Up); // Arabic
         Press(dialog, Qt::Key_Backtab);
         Press(dialog, Qt::Key_Backtab);
         focusPath << FocusName(dialog);
         Press(dialog, Qt::Key_A, Qt::ControlModifier);
         Type(dialog, QStringLiteral("mmxxvi"));
         Press(dialog, Qt::Key_C, Qt::AltModifier); // clicks the button about 100 ms later
-        (void)QTest::qWaitFor([&] { return output->property("plainText").toString() != outputs.last(); });
+        (void)QTest::qWaitFor(
+            [&] { return output->property("plainText").toString() != outputs.last(); });
         outputs << output->property("plainText").toString();
 
         Press(dialog, Qt::Key_Escape);
@@ -460,8 +469,7 @@ void TestAccessibility::aboutWindowByKeyboardAlone()
     QFETCH(QString, focusAtKey);
     auto* about = qobject_cast<QDialog*>(open(QStringLiteral("frmAbout")));
     QCOMPARE(FocusName(about), QStringLiteral("picIcon"));
-    for (int i = 0; i < tabs; ++i)
-        Press(about, Qt::Key_Tab);
+    for (int i = 0; i < tabs; ++i) Press(about, Qt::Key_Tab);
     QCOMPARE(FocusName(about), focusAtKey);
     Press(about, Qt::Key(key));
     QTRY_VERIFY(!about->isVisible());

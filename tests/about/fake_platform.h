@@ -50,14 +50,13 @@ public:
                     unsigned char* data, std::uint32_t& size) override
     {
         bufferSizes.push_back(size);
-        bufferWasZeroed.push_back(std::all_of(data, data + size, [](unsigned char c) { return c == 0; }));
+        bufferWasZeroed.push_back(
+            std::all_of(data, data + size, [](unsigned char c) { return c == 0; }));
         const auto open = openHandles_.find(key);
-        if (open == openHandles_.end())
-            return 6; // ERROR_INVALID_HANDLE
+        if (open == openHandles_.end()) return 6; // ERROR_INVALID_HANDLE
         const auto& values = keys_.at(open->second);
         const auto found = values.find(valueName);
-        if (found == values.end())
-            return kErrorFileNotFound;
+        if (found == values.end()) return kErrorFileNotFound;
         const std::string& bytes = found->second.bytes;
         if (bytes.size() > size) {
             size = static_cast<std::uint32_t>(bytes.size());
@@ -71,8 +70,7 @@ public:
 
     void CloseKey(platform::KeyHandle key) override
     {
-        if (openHandles_.erase(key) == 0)
-            ++badCloses;
+        if (openHandles_.erase(key) == 0) ++badCloses;
     }
 
     std::size_t OpenKeyCount() const { return openHandles_.size(); }
@@ -91,18 +89,16 @@ private:
 
 class FakeFileSearch : public platform::FileSearch {
 public:
-    std::set<std::string> files;       // ordinary files, by full path
-    std::set<std::string> folders;     // never found by the search
+    std::set<std::string> files;   // ordinary files, by full path
+    std::set<std::string> folders; // never found by the search
     std::set<std::string> unsearchable;
     std::vector<std::string> searched;
 
     std::string FindOrdinaryFile(const std::string& path) override
     {
         searched.push_back(path);
-        if (unsearchable.contains(path))
-            throw Failure("cannot search " + path);
-        if (!files.contains(path))
-            return {};
+        if (unsearchable.contains(path)) throw Failure("cannot search " + path);
+        if (!files.contains(path)) return {};
         return path.substr(path.find_last_of('\\') + 1);
     }
 };
@@ -114,8 +110,7 @@ public:
 
     void StartProgram(const std::string& path) override
     {
-        if (!programs.contains(path))
-            throw Failure("cannot start " + path);
+        if (!programs.contains(path)) throw Failure("cannot start " + path);
         started.push_back(path);
     }
 };

@@ -42,10 +42,7 @@ void AnswerWhenShown(std::function<void(T*)> answer)
     timer->start(10);
 }
 
-QColor TextColour(const QWidget* widget)
-{
-    return widget->palette().color(QPalette::WindowText);
-}
+QColor TextColour(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
 
 } // namespace
 
@@ -67,8 +64,7 @@ private:
     static T* Control(QWidget* about, const char* name)
     {
         T* control = about->findChild<T*>(QLatin1String(name));
-        if (!control)
-            qFatal("no control %s", name);
+        if (!control) qFatal("no control %s", name);
         return control;
     }
 
@@ -148,8 +144,10 @@ private slots:
         const QString arial = QStringLiteral("Liberation Sans");
         QTest::newRow("lblTitle") << "lblTitle" << verdana << 8.25 << true << false << false;
         QTest::newRow("lblVersion") << "lblVersion" << verdana << 6.75 << false << false << false;
-        QTest::newRow("lblDescription") << "lblDescription" << verdana << 6.75 << false << false << false;
-        QTest::newRow("lblDisclaimer") << "lblDisclaimer" << arial << 6.0 << false << false << false;
+        QTest::newRow("lblDescription")
+            << "lblDescription" << verdana << 6.75 << false << false << false;
+        QTest::newRow("lblDisclaimer")
+            << "lblDisclaimer" << arial << 6.0 << false << false << false;
         QTest::newRow("cmdOK") << "cmdOK" << verdana << 6.75 << true << false << false;
         QTest::newRow("cmdSysInfo") << "cmdSysInfo" << verdana << 6.75 << false << false << false;
         QTest::newRow("lblCopyright") << "lblCopyright" << arial << 6.0 << false << false << false;
@@ -179,16 +177,24 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::newRow("lblTitle") << "lblTitle" << "Velmont Corvane";
-        QTest::newRow("lblVersion") << "lblVersion" << "version 2.0";
+        QTest::newRow("lblTitle") << "lblTitle"
+                                  << "Velmont Corvane";
+        QTest::newRow("lblVersion") << "lblVersion"
+                                    << "version 2.0";
         QTest::newRow("lblDescription") << "lblDescription"
-            << "Velmont Corvane is a utility designed to convert real numbers from one numerical base to "
-               "another. Numbers represented in bases greater than 10 use the letters 'A' through 'Z' as "
-               "digits. Corvane also converts from Arabic numeral representation to Roman numerals.";
-        QTest::newRow("lblDisclaimer") << "lblDisclaimer" << QString::fromUtf8(corvane::about::kDisclaimer);
-        QTest::newRow("lblCopyright") << "lblCopyright" << QString::fromUtf8(corvane::about::kCopyright);
+                                        << "Velmont Corvane is a utility designed to convert real "
+                                           "numbers from one numerical base to "
+                                           "another. Numbers represented in bases greater than 10 "
+                                           "use the letters 'A' through 'Z' as "
+                                           "digits. Corvane also converts from Arabic numeral "
+                                           "representation to Roman numerals.";
+        QTest::newRow("lblDisclaimer")
+            << "lblDisclaimer" << QString::fromUtf8(corvane::about::kDisclaimer);
+        QTest::newRow("lblCopyright")
+            << "lblCopyright" << QString::fromUtf8(corvane::about::kCopyright);
         QTest::newRow("lblCity") << "lblCity" << QString::fromUtf8(corvane::about::kCity);
-        QTest::newRow("Label3") << "Label3" << "Programmed by";
+        QTest::newRow("Label3") << "Label3"
+                                << "Programmed by";
         QTest::newRow("lblEmail") << "lblEmail" << QString::fromUtf8(corvane::about::kAuthorName);
     }
 
@@ -210,19 +216,25 @@ private slots:
     {
         auto about = Open();
         QCOMPARE(Control<QPushButton>(about.get(), "cmdOK")->text(), QStringLiteral("OK"));
-        QCOMPARE(Control<QPushButton>(about.get(), "cmdSysInfo")->text(), QStringLiteral("&System Info\u2026"));
+        QCOMPARE(Control<QPushButton>(about.get(), "cmdSysInfo")->text(),
+                 QStringLiteral("&System Info\u2026"));
         QVERIFY(Control<QPushButton>(about.get(), "cmdOK")->isDefault());
-        QCOMPARE(Control<QLabel>(about.get(), "picIcon")->toolTip(), QStringLiteral("Velmont Corvane"));
+        QCOMPARE(Control<QLabel>(about.get(), "picIcon")->toolTip(),
+                 QStringLiteral("Velmont Corvane"));
         QVERIFY(!Control<QLabel>(about.get(), "picIcon")->pixmap().isNull());
-        QCOMPARE(Control<QLabel>(about.get(), "lblEmail")->toolTip(), QStringLiteral("E-mail Author"));
+        QCOMPARE(Control<QLabel>(about.get(), "lblEmail")->toolTip(),
+                 QStringLiteral("E-mail Author"));
         QCOMPARE(Control<QLabel>(about.get(), "lblEmail")->cursor().shape(), Qt::UpArrowCursor);
         // The two rows of small labels read apart, with at least a blank's width between
         // the texts that stand side by side.
-        for (const auto& [left, right] : {std::pair{"Label3", "lblEmail"}, std::pair{"lblCopyright", "lblCity"}}) {
+        for (const auto& [left, right] :
+             {std::pair{"Label3", "lblEmail"}, std::pair{"lblCopyright", "lblCity"}}) {
             const auto* first = Control<QLabel>(about.get(), left);
-            const int gap = Control<QLabel>(about.get(), right)->x() - first->geometry().right() - 1;
-            QVERIFY2(gap >= first->fontMetrics().horizontalAdvance(QLatin1Char(' ')),
-                     qPrintable(QStringLiteral("%1 pixels after %2").arg(gap).arg(QLatin1String(left))));
+            const int gap =
+                Control<QLabel>(about.get(), right)->x() - first->geometry().right() - 1;
+            QVERIFY2(
+                gap >= first->fontMetrics().horizontalAdvance(QLatin1Char(' ')),
+                qPrintable(QStringLiteral("%1 pixels after %2").arg(gap).arg(QLatin1String(left))));
         }
     }
 
@@ -232,8 +244,10 @@ private slots:
         QTest::addColumn<QPalette::ColorRole>("role");
         QTest::addColumn<QColor>("colour");
         QTest::newRow("lblTitle") << "lblTitle" << QPalette::WindowText << QColor(0, 0, 0);
-        QTest::newRow("lblDescription") << "lblDescription" << QPalette::WindowText << QColor(0, 0, 0);
-        QTest::newRow("lblDisclaimer") << "lblDisclaimer" << QPalette::WindowText << QColor(0, 0, 0);
+        QTest::newRow("lblDescription")
+            << "lblDescription" << QPalette::WindowText << QColor(0, 0, 0);
+        QTest::newRow("lblDisclaimer")
+            << "lblDisclaimer" << QPalette::WindowText << QColor(0, 0, 0);
         QTest::newRow("lblEmail") << "lblEmail" << QPalette::WindowText << QColor(0, 0, 255);
         QTest::newRow("Line1_1") << "Line1_1" << QPalette::Window << QColor(128, 128, 128);
         QTest::newRow("Line1_0") << "Line1_0" << QPalette::Window << QColor(255, 255, 255);
@@ -296,8 +310,10 @@ private slots:
         auto about = Open();
         auto* lblEmail = Control<QLabel>(about.get(), "lblEmail");
         QTest::mouseClick(lblEmail, Qt::LeftButton, {}, QPoint(2, 2));
-        QCOMPARE(mail_.links, std::vector<std::string>{"mailto:" + std::string(corvane::about::kAuthorEmail)});
-        QCOMPARE(mail_.owners, std::vector<std::uintptr_t>{static_cast<std::uintptr_t>(about->winId())});
+        QCOMPARE(mail_.links,
+                 std::vector<std::string>{"mailto:" + std::string(corvane::about::kAuthorEmail)});
+        QCOMPARE(mail_.owners,
+                 std::vector<std::uintptr_t>{static_cast<std::uintptr_t>(about->winId())});
         QVERIFY(about->isVisible());
         QCOMPARE(lblEmail->text(), QString::fromUtf8(corvane::about::kAuthorName));
         QCOMPARE(TextColour(lblEmail), QColor(0, 0, 255));
@@ -319,8 +335,7 @@ private slots:
         auto* lblEmail = Control<QLabel>(about.get(), "lblEmail");
         const QPoint inside(2, 2);
         QTest::mouseClick(lblEmail, Qt::LeftButton, {}, inside);
-        if (secondPress)
-            QTest::mousePress(lblEmail, Qt::LeftButton, {}, inside);
+        if (secondPress) QTest::mousePress(lblEmail, Qt::LeftButton, {}, inside);
         QTest::mouseDClick(lblEmail, Qt::LeftButton, {}, inside);
         QCOMPARE(TextColour(lblEmail), QColor(255, 0, 0));
         QTest::mouseRelease(lblEmail, Qt::LeftButton, {}, inside);
@@ -332,7 +347,8 @@ private slots:
     {
         auto about = Open();
         QCOMPARE(about->focusWidget()->objectName(), QStringLiteral("picIcon"));
-        const QStringList order{QStringLiteral("cmdOK"), QStringLiteral("cmdSysInfo"), QStringLiteral("picIcon")};
+        const QStringList order{QStringLiteral("cmdOK"), QStringLiteral("cmdSysInfo"),
+                                QStringLiteral("picIcon")};
         for (const QString& next : order) {
             QTest::keyClick(about->focusWidget(), Qt::Key_Tab);
             QCOMPARE(about->focusWidget()->objectName(), next);
@@ -349,7 +365,8 @@ private slots:
         QTest::newRow("Esc on OK") << "cmdOK" << int(Qt::Key_Escape) << true << 0;
         QTest::newRow("Esc on System Info") << "cmdSysInfo" << int(Qt::Key_Escape) << true << 0;
         QTest::newRow("Enter on the picture") << "picIcon" << int(Qt::Key_Return) << true << 0;
-        QTest::newRow("keypad Enter on the picture") << "picIcon" << int(Qt::Key_Enter) << true << 0;
+        QTest::newRow("keypad Enter on the picture")
+            << "picIcon" << int(Qt::Key_Enter) << true << 0;
         QTest::newRow("Enter on OK") << "cmdOK" << int(Qt::Key_Return) << true << 0;
         QTest::newRow("Enter on System Info") << "cmdSysInfo" << int(Qt::Key_Return) << false << 1;
         QTest::newRow("Space on System Info") << "cmdSysInfo" << int(Qt::Key_Space) << false << 1;
@@ -369,8 +386,7 @@ private slots:
         QCOMPARE(about->focusWidget(), target);
         QTest::keyClick(target, Qt::Key(key));
         QCOMPARE(about->isVisible(), !closes);
-        if (closes)
-            QCOMPARE(about->result(), int(QDialog::Accepted));
+        if (closes) QCOMPARE(about->result(), int(QDialog::Accepted));
         QCOMPARE(int(starter_.started.size()), starts);
     }
 
@@ -412,7 +428,8 @@ private slots:
             bool answered = false;
             AnswerWhenShown<QMessageBox>([&answered](QMessageBox* box) {
                 QCOMPARE(box->windowTitle(), QStringLiteral("Corvane"));
-                QCOMPARE(box->text(), QStringLiteral("System Information Is Unavailable At This Time"));
+                QCOMPARE(box->text(),
+                         QStringLiteral("System Information Is Unavailable At This Time"));
                 QCOMPARE(box->icon(), QMessageBox::NoIcon);
                 QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
                 answered = true;
@@ -450,8 +467,10 @@ private slots:
         bool second = false;
         AnswerWhenShown<frmAbout>([&](frmAbout* about) {
             second = true;
-            QCOMPARE(TextColour(about->findChild<QLabel*>(QStringLiteral("lblEmail"))), QColor(0, 0, 255));
-            QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+            QCOMPARE(TextColour(about->findChild<QLabel*>(QStringLiteral("lblEmail"))),
+                     QColor(0, 0, 255));
+            QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdOK")),
+                              Qt::LeftButton);
         });
         mnuAbout->trigger();
         QVERIFY(second);

@@ -32,8 +32,7 @@ protected:
         ASSERT_TRUE(tools_.isValid());
         bin_ = tools_.filePath(QStringLiteral("tool folder"));
         ASSERT_TRUE(QDir().mkpath(bin_));
-        if (const char* path = std::getenv("PATH"))
-            savedPath_ = path;
+        if (const char* path = std::getenv("PATH")) savedPath_ = path;
         setenv("PATH", QFile::encodeName(bin_).constData(), 1);
     }
 
@@ -58,8 +57,7 @@ protected:
         file.write("#!/bin/sh\n: > \"$0.ran\"\n");
         file.close();
         QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
-        if (executable)
-            permissions |= QFile::ExeOwner;
+        if (executable) permissions |= QFile::ExeOwner;
         file.setPermissions(permissions);
         return path;
     }
@@ -68,8 +66,7 @@ protected:
     {
         const auto end = std::chrono::steady_clock::now() + limit;
         while (!QFileInfo::exists(script + QStringLiteral(".ran"))) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
+            if (std::chrono::steady_clock::now() > end) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return true;
@@ -91,20 +88,20 @@ struct ToolCase {
 
 void PrintTo(const ToolCase& c, std::ostream* os) { *os << c.name; }
 
-class LinuxRegistryTest : public LinuxPlatformTest, public ::testing::WithParamInterface<ToolCase> {};
+class LinuxRegistryTest : public LinuxPlatformTest,
+                          public ::testing::WithParamInterface<ToolCase> {};
 
 TEST_P(LinuxRegistryTest, AnswersTheFirstLocationWithTheToolOnPath)
 {
     const ToolCase& c = GetParam();
-    if (c.hardinfo)
-        AddScript(QStringLiteral("hardinfo"));
-    if (c.kinfocenter)
-        AddScript(QStringLiteral("kinfocenter"));
+    if (c.hardinfo) AddScript(QStringLiteral("hardinfo"));
+    if (c.kinfocenter) AddScript(QStringLiteral("kinfocenter"));
     LinuxRegistry registry;
 
     std::string value = "before";
     const bool found = GetKeyValue(registry, kHkeyLocalMachine, kToolKey, "PATH", value);
-    const std::string expected = *c.expected ? Bytes(bin_ + QLatin1Char('/') + QLatin1String(c.expected)) : "";
+    const std::string expected =
+        *c.expected ? Bytes(bin_ + QLatin1Char('/') + QLatin1String(c.expected)) : "";
     EXPECT_EQ(found, !expected.empty());
     EXPECT_EQ(value, expected);
 
@@ -130,7 +127,8 @@ TEST_F(LinuxPlatformTest, RegistryIgnoresCaseAndRefusesWriteAccess)
     EXPECT_EQ(registry.OpenKey(kHkeyLocalMachine, kToolKey, 0x2003Fu, key), 5);
     EXPECT_EQ(registry.OpenKey(0x80000001u, kToolKey, kKeyRead, key), 2);
     std::string value;
-    EXPECT_TRUE(GetKeyValue(registry, kHkeyLocalMachine, "software\\microsoft\\shared tools\\msinfo", "path", value));
+    EXPECT_TRUE(GetKeyValue(registry, kHkeyLocalMachine,
+                            "software\\microsoft\\shared tools\\msinfo", "path", value));
     EXPECT_EQ(value, Bytes(bin_ + QStringLiteral("/hardinfo")));
     EXPECT_FALSE(GetKeyValue(registry, kHkeyLocalMachine, kToolKey, "MSINFO", value));
 }
@@ -196,7 +194,8 @@ TEST_F(LinuxPlatformTest, FileSearchFindsOrdinaryFilesOnly)
     AddScript(QStringLiteral(".hidden"));
     ASSERT_TRUE(QDir(bin_).mkdir(QStringLiteral("folder.EXE")));
     LinuxFileSearch files;
-    EXPECT_EQ(files.FindOrdinaryFile(Bytes(bin_ + QStringLiteral("/MSINFO32.EXE"))), "MSINFO32.EXE");
+    EXPECT_EQ(files.FindOrdinaryFile(Bytes(bin_ + QStringLiteral("/MSINFO32.EXE"))),
+              "MSINFO32.EXE");
     EXPECT_EQ(files.FindOrdinaryFile(Bytes(bin_ + QStringLiteral("/folder.EXE"))), "");
     EXPECT_EQ(files.FindOrdinaryFile(Bytes(bin_ + QStringLiteral("/.hidden"))), "");
     EXPECT_EQ(files.FindOrdinaryFile(Bytes(bin_ + QStringLiteral("/missing"))), "");
@@ -222,7 +221,8 @@ TEST_P(MailLinkUrlTest, EncodesTheAddress)
 const LinkCase kLinkCases[] = {
     {"PlainAddress", "mailto:erin.sample@example.org", "mailto:erin.sample@example.org"},
     {"BlankIsEncoded", "mailto:erin sample@example.org", "mailto:erin%20sample@example.org"},
-    {"QueryCannotBeAdded", "mailto:a@example.org?cc=b@example.org", "mailto:a@example.org%3Fcc=b@example.org"},
+    {"QueryCannotBeAdded", "mailto:a@example.org?cc=b@example.org",
+     "mailto:a@example.org%3Fcc=b@example.org"},
     {"PercentStaysAPercent", "mailto:a%3Fb@example.org", "mailto:a%253Fb@example.org"},
     {"FragmentCannotBeAdded", "mailto:a@example.org#x", "mailto:a@example.org%23x"},
     {"Windows1252Letter", "mailto:j\xF6rg@example.org", "mailto:j%C3%B6rg@example.org"},

@@ -11,7 +11,8 @@
 
 #include <memory>
 
-template <class Form> class FormFixture {
+template <class Form>
+class FormFixture {
 protected:
     // A new window, shown and active, with the default locale set to US English first.
     bool openWindow()
@@ -22,11 +23,11 @@ protected:
         return QTest::qWaitForWindowActive(window_.get());
     }
 
-    template <class T> T* control(const char* name) const
+    template <class T>
+    T* control(const char* name) const
     {
         T* found = window_->template findChild<T*>(QLatin1String(name));
-        if (found == nullptr)
-            qFatal("no control %s", name);
+        if (found == nullptr) qFatal("no control %s", name);
         return found;
     }
     QPlainTextEdit* txtNum() const { return control<QPlainTextEdit>("txtNum"); }

@@ -17,8 +17,7 @@ public:
     {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             QWidget* dialog = QApplication::activeModalWidget();
-            if (dialog == nullptr || !dialog->isVisible())
-                return;
+            if (dialog == nullptr || !dialog->isVisible()) return;
             timer_.stop();
             answered_ = true;
             answer_(dialog);

@@ -1,7 +1,7 @@
 // frmBases driven as a user drives it: real key and mouse events on the offscreen platform.
 #include "enginetext.h"
-#include "frmbases.h"
 #include "formfixture.h"
+#include "frmbases.h"
 #include "modal.h"
 
 #include <QAction>
@@ -23,8 +23,9 @@
 
 namespace {
 
-const QString kInputErrorText = QStringLiteral(
-    "An error has occured.\nYou must enter a whole input number, the input base, as well as the output base.");
+const QString kInputErrorText =
+    QStringLiteral("An error has occured.\nYou must enter a whole input number, the input base, as "
+                   "well as the output base.");
 
 // What a message box showed before the test pressed its OK button.
 struct MessageSeen {
@@ -39,8 +40,7 @@ struct MessageSeen {
 int ShownLines(const QMessageBox& box)
 {
     for (const QLabel* label : box.findChildren<QLabel*>()) {
-        if (label->text() != box.text())
-            continue;
+        if (label->text() != box.text()) continue;
         const QRect needed = label->fontMetrics().boundingRect(
             label->contentsRect(), Qt::TextWordWrap | Qt::AlignLeft, label->text());
         return needed.height() / label->fontMetrics().lineSpacing();
@@ -99,20 +99,11 @@ private:
     QString enterPrecision(const QString& entry, bool cancel = false);
 };
 
-void TestFrmBases::initTestCase()
-{
-    Q_INIT_RESOURCE(corvane);
-}
+void TestFrmBases::initTestCase() { Q_INIT_RESOURCE(corvane); }
 
-void TestFrmBases::init()
-{
-    QVERIFY(openWindow());
-}
+void TestFrmBases::init() { QVERIFY(openWindow()); }
 
-void TestFrmBases::cleanup()
-{
-    window_.reset();
-}
+void TestFrmBases::cleanup() { window_.reset(); }
 
 void TestFrmBases::type(const QString& text)
 {
@@ -121,7 +112,8 @@ void TestFrmBases::type(const QString& text)
         if (c.unicode() < 0x100)
             QTest::keyClick(txtNum(), char(c.unicode()));
         else
-            QTest::sendKeyEvent(QTest::Click, txtNum(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, txtNum(), Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
     }
 }
 
@@ -129,8 +121,7 @@ void TestFrmBases::pick(QComboBox* list, const QString& item)
 {
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Home);
-    for (int n = 2; n < item.toInt(); ++n)
-        QTest::keyClick(list, Qt::Key_Down);
+    for (int n = 2; n < item.toInt(); ++n) QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(list->currentText(), item);
 }
 
@@ -147,12 +138,12 @@ MessageSeen TestFrmBases::convertExpectingInputError()
     ModalAnswer answer([&seen](QWidget* dialog) {
         auto* box = qobject_cast<QMessageBox*>(dialog);
         QVERIFY(box != nullptr);
-        seen = {box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()), ShownLines(*box)};
+        seen = {box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
+                ShownLines(*box)};
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     clickConvert();
-    if (!answer.answered())
-        qWarning("no message box came up");
+    if (!answer.answered()) qWarning("no message box came up");
     return seen;
 }
 
@@ -179,8 +170,7 @@ QString TestFrmBases::enterPrecision(const QString& entry, bool cancel)
     if (!QTest::qWaitForWindowActive(window_.get()))
         qWarning("the main window did not become active");
     QTest::keyClick(window_.get(), Qt::Key_P, Qt::AltModifier);
-    if (!answer.answered())
-        qWarning("no input dialog came up");
+    if (!answer.answered()) qWarning("no input dialog came up");
     return preset;
 }
 
@@ -205,14 +195,16 @@ void TestFrmBases::windowHasItsFixedSizeAndParts()
     QCOMPARE(control<QGroupBox>("Frame2")->title(), QStringLiteral("input"));
     QCOMPARE(control<QGroupBox>("Frame1")->title(), QStringLiteral("output"));
     QCOMPARE(control<QGroupBox>("Frame3")->title(), QString());
-    QCOMPARE(control<QLabel>("Label1_0")->text(), QStringLiteral("alphanumeric number (0-9, A-Z):"));
+    QCOMPARE(control<QLabel>("Label1_0")->text(),
+             QStringLiteral("alphanumeric number (0-9, A-Z):"));
     QCOMPARE(control<QLabel>("Label1_2")->text(), QStringLiteral("in base:"));
     QCOMPARE(control<QLabel>("Label1_3")->text(), QStringLiteral("to base:"));
     QVERIFY(txtNewNum()->property("readOnly").toBool());
     QCOMPARE(txtNum()->lineWrapMode(), QPlainTextEdit::NoWrap);
     QCOMPARE(txtNum()->font().pointSizeF(), 9.0);
     QVERIFY(QFontInfo(txtNum()->font()).fixedPitch());
-    QCOMPARE(txtNewNum()->palette().color(QPalette::Base), txtNewNum()->palette().color(QPalette::Button));
+    QCOMPARE(txtNewNum()->palette().color(QPalette::Base),
+             txtNewNum()->palette().color(QPalette::Button));
     QCOMPARE(lstFrom()->accessibleName(), QStringLiteral("in base:"));
     QCOMPARE(lstTo()->accessibleName(), QStringLiteral("to base:"));
 }
@@ -254,8 +246,7 @@ void TestFrmBases::listsOfferTwoToThirtySixWithNothingPicked()
         QVERIFY(!list->isEditable());
         QCOMPARE(list->currentIndex(), -1);
         QCOMPARE(list->currentText(), QString());
-        for (int i = 0; i < list->count(); ++i)
-            QCOMPARE(list->itemText(i), QString::number(i + 2));
+        for (int i = 0; i < list->count(); ++i) QCOMPARE(list->itemText(i), QString::number(i + 2));
     }
 }
 
@@ -291,17 +282,55 @@ void TestFrmBases::convertShowsResultAndTrimsInput_data()
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("inputAfter");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("spaces trimmed, case kept") << "  ff  " << "16" << "10" << "ff" << "255";
-    QTest::newRow("fraction") << " ff.8" << "16" << "10" << "ff.8" << "255.5";
-    QTest::newRow("to base 36") << "35" << "10" << "36" << "35" << "Z";
-    QTest::newRow("zero is zero") << "0" << "7" << "36" << "0" << "0";
-    QTest::newRow("two zeros") << "00" << "10" << "2" << "00" << "Error";
-    QTest::newRow("zero point zero") << "0.0" << "10" << "2" << "0.0" << "Error";
-    QTest::newRow("digit not in base") << "2" << "2" << "10" << "2" << "Error";
-    QTest::newRow("tab stays") << " \t1 " << "10" << "10" << "\t1" << "Error";
-    QTest::newRow("line break stays") << " 1\n " << "10" << "10" << "1\n" << "Error";
-    QTest::newRow("no-break space stays") << QString(QChar::Nbsp) + "1" << "10" << "10"
-                                          << QString(QChar::Nbsp) + "1" << "Error";
+    QTest::newRow("spaces trimmed, case kept") << "  ff  "
+                                               << "16"
+                                               << "10"
+                                               << "ff"
+                                               << "255";
+    QTest::newRow("fraction") << " ff.8"
+                              << "16"
+                              << "10"
+                              << "ff.8"
+                              << "255.5";
+    QTest::newRow("to base 36") << "35"
+                                << "10"
+                                << "36"
+                                << "35"
+                                << "Z";
+    QTest::newRow("zero is zero") << "0"
+                                  << "7"
+                                  << "36"
+                                  << "0"
+                                  << "0";
+    QTest::newRow("two zeros") << "00"
+                               << "10"
+                               << "2"
+                               << "00"
+                               << "Error";
+    QTest::newRow("zero point zero") << "0.0"
+                                     << "10"
+                                     << "2"
+                                     << "0.0"
+                                     << "Error";
+    QTest::newRow("digit not in base") << "2"
+                                       << "2"
+                                       << "10"
+                                       << "2"
+                                       << "Error";
+    QTest::newRow("tab stays") << " \t1 "
+                               << "10"
+                               << "10"
+                               << "\t1"
+                               << "Error";
+    QTest::newRow("line break stays") << " 1\n "
+                                      << "10"
+                                      << "10"
+                                      << "1\n"
+                                      << "Error";
+    QTest::newRow("no-break space stays") << QString(QChar::Nbsp) + "1"
+                                          << "10"
+                                          << "10" << QString(QChar::Nbsp) + "1"
+                                          << "Error";
 }
 
 void TestFrmBases::convertShowsResultAndTrimsInput()
@@ -316,7 +345,8 @@ void TestFrmBases::convertShowsResultAndTrimsInput()
     pick(lstTo(), to);
     clickConvert();
     QCOMPARE(input(), inputAfter);
-    QCOMPARE(txtNum()->textCursor().position(), inputAfter.size()); // still after the last character
+    QCOMPARE(txtNum()->textCursor().position(),
+             inputAfter.size()); // still after the last character
     QCOMPARE(output(), shown);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
@@ -430,13 +460,30 @@ void TestFrmBases::inputErrorLeavesOutputAndRefocusesInput_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("inputAfter");
-    QTest::newRow("no source base") << "  12 " << "" << "10" << "12";
-    QTest::newRow("no target base") << " 12" << "10" << "" << "12";
-    QTest::newRow("empty input") << "   " << "10" << "10" << "";
-    QTest::newRow("point first") << ".5 " << "10" << "10" << ".5";
-    QTest::newRow("point last") << "5." << "10" << "10" << "5.";
+    QTest::newRow("no source base") << "  12 "
+                                    << ""
+                                    << "10"
+                                    << "12";
+    QTest::newRow("no target base") << " 12"
+                                    << "10"
+                                    << ""
+                                    << "12";
+    QTest::newRow("empty input") << "   "
+                                 << "10"
+                                 << "10"
+                                 << "";
+    QTest::newRow("point first") << ".5 "
+                                 << "10"
+                                 << "10"
+                                 << ".5";
+    QTest::newRow("point last") << "5."
+                                << "10"
+                                << "10"
+                                << "5.";
     const QString huge(40000, QLatin1Char('9'));
-    QTest::newRow("40000 pasted digits") << huge + " " << "10" << "10" << huge;
+    QTest::newRow("40000 pasted digits") << huge + " "
+                                         << "10"
+                                         << "10" << huge;
 }
 
 void TestFrmBases::inputErrorLeavesOutputAndRefocusesInput()

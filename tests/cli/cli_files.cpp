@@ -13,8 +13,8 @@ namespace corvane::cli::test {
 std::string TempPath(const std::string& what)
 {
     static int serial = 0;
-    return testing::TempDir() + "corvane-cli-" + std::to_string(getpid()) + "-" +
-           std::to_string(++serial) + "-" + what;
+    return testing::TempDir() + "corvane-cli-" + std::to_string(getpid()) + "-"
+           + std::to_string(++serial) + "-" + what;
 }
 
 void WriteFile(const std::string& path, const std::string& content)

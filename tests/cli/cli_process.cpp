@@ -20,8 +20,8 @@ namespace {
 
 bool IsLocaleVariable(const std::string& entry)
 {
-    return entry.starts_with("LC_") || entry.starts_with("LANG=") ||
-           entry.starts_with("LANGUAGE=") || entry.starts_with("LOCPATH=");
+    return entry.starts_with("LC_") || entry.starts_with("LANG=") || entry.starts_with("LANGUAGE=")
+           || entry.starts_with("LOCPATH=");
 }
 
 // Starts a program; -1 when it cannot be started.
@@ -36,7 +36,8 @@ pid_t Start(const std::vector<std::string>& argv, const std::vector<std::string>
     envPtrs.push_back(nullptr);
 
     pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, argvPtrs[0], actions, nullptr, argvPtrs.data(), envPtrs.data());
+    const int rc =
+        posix_spawnp(&pid, argvPtrs[0], actions, nullptr, argvPtrs.data(), envPtrs.data());
     return rc == 0 ? pid : -1;
 }
 
@@ -44,8 +45,7 @@ int Wait(pid_t pid)
 {
     if (pid < 0) return 127; // as a shell reports a program it cannot start
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-    }
+    while (waitpid(pid, &status, 0) < 0) {}
     if (WIFEXITED(status)) return WEXITSTATUS(status);
     return 128 + WTERMSIG(status);
 }
@@ -123,8 +123,10 @@ CliRun RunCli(const std::vector<std::string>& args, const CliOptions& options)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     CliRun run;
     {
         const ProcessorsForChild processors(options.oneProcessor);

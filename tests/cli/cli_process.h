@@ -12,11 +12,11 @@ struct CliRun {
 };
 
 struct CliOptions {
-    std::string input;       // standard input
-    std::string inputPath;   // instead of input: read standard input from this file
-    std::string outputPath;  // instead of capturing: write standard output here
+    std::string input;              // standard input
+    std::string inputPath;          // instead of input: read standard input from this file
+    std::string outputPath;         // instead of capturing: write standard output here
     std::string locale = "C.UTF-8"; // LC_ALL; every other locale variable is removed
-    std::string localePath;  // LOCPATH, for locales built by a test
+    std::string localePath;         // LOCPATH, for locales built by a test
     bool oneProcessor = false; // run on a single processor (the batch mode then uses one thread)
 };
 

@@ -17,7 +17,8 @@ namespace {
 
 std::wstring Wide(const std::string& utf8)
 {
-    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    const int size =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(size), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
     return wide;
@@ -65,8 +66,7 @@ std::wstring CliProgram()
 std::wstring CommandLine(const std::wstring& program, const std::vector<std::string>& args)
 {
     std::wstring line = Quoted(program);
-    for (const std::string& arg : args)
-        line += L" " + Quoted(Wide(arg));
+    for (const std::string& arg : args) line += L" " + Quoted(Wide(arg));
     return line;
 }
 
@@ -79,15 +79,15 @@ HANDLE Inheritable(HANDLE handle)
 HANDLE OpenForChild(const std::string& path, DWORD access, DWORD creation)
 {
     // A folder opens too (for reading it to fail in the child).
-    const HANDLE file = CreateFileW(Wide(path).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                    creation, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE file = CreateFileW(Wide(path).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, creation, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot open " + path);
     return Inheritable(file);
 }
 
 // Starts the program with the three handles; on one processor if asked.
-PROCESS_INFORMATION Start(const std::wstring& program, std::wstring commandLine, HANDLE in, HANDLE out,
-                          HANDLE err, bool oneProcessor)
+PROCESS_INFORMATION Start(const std::wstring& program, std::wstring commandLine, HANDLE in,
+                          HANDLE out, HANDLE err, bool oneProcessor)
 {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -96,8 +96,8 @@ PROCESS_INFORMATION Start(const std::wstring& program, std::wstring commandLine,
     startup.hStdOutput = out;
     startup.hStdError = err;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(program.empty() ? nullptr : program.c_str(), commandLine.data(), nullptr, nullptr,
-                        TRUE, CREATE_SUSPENDED, nullptr, nullptr, &startup, &process))
+    if (!CreateProcessW(program.empty() ? nullptr : program.c_str(), commandLine.data(), nullptr,
+                        nullptr, TRUE, CREATE_SUSPENDED, nullptr, nullptr, &startup, &process))
         return process;
     if (oneProcessor) SetProcessAffinityMask(process.hProcess, 1);
     ResumeThread(process.hThread);
@@ -123,15 +123,17 @@ CliRun RunCli(const std::vector<std::string>& args, const CliOptions& options)
     if (options.inputPath.empty()) WriteFile(inPath, options.input);
     // Windows has no device that refuses writes: a file opened for reading stands in.
     const bool refuseWrites = options.outputPath == "/dev/full";
-    const std::string outPath = options.outputPath.empty() || refuseWrites ? TempPath("out") : options.outputPath;
+    const std::string outPath =
+        options.outputPath.empty() || refuseWrites ? TempPath("out") : options.outputPath;
     const std::string errPath = TempPath("err");
 
     const HANDLE in = OpenForChild(inPath, GENERIC_READ, OPEN_EXISTING);
-    const HANDLE out = OpenForChild(outPath, refuseWrites ? GENERIC_READ : GENERIC_WRITE, CREATE_ALWAYS);
+    const HANDLE out =
+        OpenForChild(outPath, refuseWrites ? GENERIC_READ : GENERIC_WRITE, CREATE_ALWAYS);
     const HANDLE err = OpenForChild(errPath, GENERIC_WRITE, CREATE_ALWAYS);
     const std::wstring program = CliProgram();
-    const PROCESS_INFORMATION process = Start(program, CommandLine(program, args), in, out, err,
-                                              options.oneProcessor);
+    const PROCESS_INFORMATION process =
+        Start(program, CommandLine(program, args), in, out, err, options.oneProcessor);
     CloseHandle(in);
     CloseHandle(out);
     CloseHandle(err);
@@ -151,8 +153,7 @@ CliRun RunCli(const std::vector<std::string>& args, const CliOptions& options)
 int RunProgram(const std::vector<std::string>& argv)
 {
     std::wstring line;
-    for (const std::string& arg : argv)
-        line += (line.empty() ? L"" : L" ") + Quoted(Wide(arg));
+    for (const std::string& arg : argv) line += (line.empty() ? L"" : L" ") + Quoted(Wide(arg));
     const HANDLE none = OpenForChild("NUL", GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING);
     const PROCESS_INFORMATION process = Start({}, line, none, none, none, false);
     CloseHandle(none);
@@ -165,12 +166,14 @@ CliSession::CliSession(const std::vector<std::string>& args, const CliOptions& o
     HANDLE toChild = nullptr;
     HANDLE fromChild = nullptr;
     HANDLE childOut = nullptr;
-    if (!CreatePipe(&childIn, &toChild, nullptr, 0) || !CreatePipe(&fromChild, &childOut, nullptr, 0))
+    if (!CreatePipe(&childIn, &toChild, nullptr, 0)
+        || !CreatePipe(&fromChild, &childOut, nullptr, 0))
         throw std::runtime_error("cannot make pipes");
     const HANDLE err = OpenForChild("NUL", GENERIC_WRITE, OPEN_EXISTING);
     const std::wstring program = CliProgram();
-    const PROCESS_INFORMATION process = Start(program, CommandLine(program, args), Inheritable(childIn),
-                                              Inheritable(childOut), err, options.oneProcessor);
+    const PROCESS_INFORMATION process =
+        Start(program, CommandLine(program, args), Inheritable(childIn), Inheritable(childOut), err,
+              options.oneProcessor);
     CloseHandle(childIn);
     CloseHandle(childOut);
     CloseHandle(err);
@@ -188,8 +191,9 @@ CliSession::~CliSession() { Finish(); }
 void CliSession::Send(const std::string& text)
 {
     DWORD written = 0;
-    if (!::WriteFile(static_cast<HANDLE>(toChild_), text.data(), static_cast<DWORD>(text.size()), &written, nullptr) ||
-        written != text.size())
+    if (!::WriteFile(static_cast<HANDLE>(toChild_), text.data(), static_cast<DWORD>(text.size()),
+                     &written, nullptr)
+        || written != text.size())
         throw std::runtime_error("cannot write to corvane-cli");
 }
 
@@ -200,7 +204,8 @@ std::string CliSession::ReceiveLine()
         if (std::string line = TakeLine(); !line.empty()) return line;
         if (!fromChild_) return {};
         DWORD available = 0;
-        if (!PeekNamedPipe(static_cast<HANDLE>(fromChild_), nullptr, 0, nullptr, &available, nullptr))
+        if (!PeekNamedPipe(static_cast<HANDLE>(fromChild_), nullptr, 0, nullptr, &available,
+                           nullptr))
             return {}; // the output has ended
         if (available == 0) {
             if (std::chrono::steady_clock::now() > giveUp) return {};
@@ -209,7 +214,9 @@ std::string CliSession::ReceiveLine()
         }
         char buffer[4096];
         DWORD got = 0;
-        if (!::ReadFile(static_cast<HANDLE>(fromChild_), buffer, sizeof buffer, &got, nullptr) || got == 0) return {};
+        if (!::ReadFile(static_cast<HANDLE>(fromChild_), buffer, sizeof buffer, &got, nullptr)
+            || got == 0)
+            return {};
         received_.append(buffer, got);
     }
 }
@@ -221,7 +228,8 @@ int CliSession::Finish()
     if (fromChild_) {
         char buffer[4096];
         DWORD got = 0;
-        while (::ReadFile(static_cast<HANDLE>(fromChild_), buffer, sizeof buffer, &got, nullptr) && got > 0)
+        while (::ReadFile(static_cast<HANDLE>(fromChild_), buffer, sizeof buffer, &got, nullptr)
+               && got > 0)
             received_.append(buffer, got);
         CloseHandle(static_cast<HANDLE>(fromChild_));
         fromChild_ = nullptr;

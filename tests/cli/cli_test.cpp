@@ -23,7 +23,7 @@ using cli::test::RunCli;
 using cli::test::RunProgram;
 using Args = std::vector<std::string>;
 
-const std::string kEAcute = "\xC3\xA9";       // in Windows-1252, upper-cases to a non-digit
+const std::string kEAcute = "\xC3\xA9";          // in Windows-1252, upper-cases to a non-digit
 const std::string kRomanTwelve = "\xE2\x85\xAB"; // not in Windows-1252: becomes "?"
 const std::string kInputErrorMessage = std::string(kInputErrorText) + "\n";
 
@@ -62,7 +62,11 @@ const OneShotCase kOneShotCases[] = {
     {"CommaIsNoDigit", {"base", "10", "10", "1,5"}, "Error\n", 1, ""},
     {"MostZerosThatFit", {"base", "10", "16", Repeat('0', 309)}, "Error\n", 1, ""},
     {"DefaultDigits", {"base", "3", "10", "0.1"}, "0.333333333333333\n", 0, ""},
-    {"DigitsOption", {"base", "3", "10", "--digits", "20", "0.1"}, "0.33333333333333330372\n", 0, ""},
+    {"DigitsOption",
+     {"base", "3", "10", "--digits", "20", "0.1"},
+     "0.33333333333333330372\n",
+     0,
+     ""},
     {"DigitsWithEquals", {"base", "10", "2", "--digits=1", "0.75"}, "0.1\n", 0, ""},
     {"DigitsAfterNumeral", {"base", "10", "2", "0.75", "--digits", "1"}, "0.1\n", 0, ""},
     {"MostDigits", {"base", "10", "2", "--digits", "32767", "0.5"}, "0.1\n", 0, ""},
@@ -86,7 +90,11 @@ const OneShotCase kOneShotCases[] = {
     {"ArabicNegative", {"roman", "arabic", "roman", "--", "-5"}, "Error\n", 1, ""},
     {"RomanToArabic", {"roman", "roman", "arabic", "mcmxcix"}, "1999\n", 0, ""},
     {"RomanLenient", {"roman", "Roman", "Arabic", "x-i-v"}, "16\n", 0, ""},
-    {"RomanSkipsOutsideCharacters", {"roman", "Roman", "Arabic", "M" + kRomanTwelve + kEAcute}, "1000\n", 0, ""},
+    {"RomanSkipsOutsideCharacters",
+     {"roman", "Roman", "Arabic", "M" + kRomanTwelve + kEAcute},
+     "1000\n",
+     0,
+     ""},
     {"RomanWithoutLetters", {"roman", "Roman", "Arabic", "12"}, "Error\n", 1, ""},
 };
 
@@ -147,8 +155,7 @@ const UsageCase kUsageCases[] = {
     {"RomanMissingText", {"roman", "Arabic", "Roman"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cli, WrongUsage, testing::ValuesIn(kUsageCases),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(Cli, WrongUsage, testing::ValuesIn(kUsageCases), RowName());
 
 // --- help -----------------------------------------------------------------------------
 
@@ -159,9 +166,9 @@ TEST_P(Help, DocumentsCommandsOptionsAndExitCodes)
     const CliRun run = RunCli(GetParam());
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* topic : {"corvane-cli base FROM TO NUMERAL", "corvane-cli roman FROM TO TEXT",
-                              "--batch", "--digits N", "--  ", "Input Error", "Exit status",
-                              "64", "Windows-1252"})
+    for (const char* topic :
+         {"corvane-cli base FROM TO NUMERAL", "corvane-cli roman FROM TO TEXT", "--batch",
+          "--digits N", "--  ", "Input Error", "Exit status", "64", "Windows-1252"})
         EXPECT_NE(run.out.find(topic), std::string::npos) << topic;
 }
 
@@ -209,23 +216,30 @@ const BatchCase kBatchCases[] = {
     {"CarriageReturnIsPartOfTheLine", kHexToDecimal, "ff\r\n10\r\n", "Error\nError\n"},
     {"SpacesTrimmedPerLine", kHexToDecimal, "  ff  \n", "255\n"},
     {"FailingLineGoesOn", kHexToDecimal, "12.\nff\n", "Input Error\n255\n"},
-    {"NonAsciiLines", kHexToDecimal, kEAcute + "\n1" + kRomanTwelve + "\n\xFF\n", "Error\nError\nError\n"},
+    {"NonAsciiLines", kHexToDecimal, kEAcute + "\n1" + kRomanTwelve + "\n\xFF\n",
+     "Error\nError\nError\n"},
     {"DashNeedsNoDoubleDash", kHexToDecimal, "-5\n", "Error\n"},
     {"DigitsOption", {"base", "10", "2", "--batch", "--digits", "1"}, "0.75\n0.5\n", "0.1\n0.1\n"},
-    {"ArabicToRoman", {"roman", "arabic", "roman", "--batch"},
-     "1999\n0\n3000000000\nabc\n2.5\n", "MCMXCIX\nError\nError\nError\nII\n"},
-    {"RomanToArabic", {"roman", "ROMAN", "ARABIC", "--batch"},
-     "mcmxcix\niv\n12\n\nXII\r\nhello", "1999\n4\nError\nError\n12\n100\n"},
+    {"ArabicToRoman",
+     {"roman", "arabic", "roman", "--batch"},
+     "1999\n0\n3000000000\nabc\n2.5\n",
+     "MCMXCIX\nError\nError\nError\nII\n"},
+    {"RomanToArabic",
+     {"roman", "ROMAN", "ARABIC", "--batch"},
+     "mcmxcix\niv\n12\n\nXII\r\nhello",
+     "1999\n4\nError\nError\n12\n100\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cli, Batch, testing::ValuesIn(kBatchCases),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(Cli, Batch, testing::ValuesIn(kBatchCases), RowName());
 
 // The batch mode converts on several threads when it can, and on one otherwise; both
 // must give the same lines in the same order.
 enum class Processors { All, One };
 
-const char* ProcessorsName(Processors p) { return p == Processors::All ? "AllProcessors" : "OneProcessor"; }
+const char* ProcessorsName(Processors p)
+{
+    return p == Processors::All ? "AllProcessors" : "OneProcessor";
+}
 void PrintTo(Processors p, std::ostream* os) { *os << ProcessorsName(p); }
 
 class BatchStreaming : public testing::TestWithParam<Processors> {
@@ -358,7 +372,8 @@ protected:
     {
         localeDir_ = testing::TempDir() + "corvane-cli-locales-" + std::to_string(getpid());
         RunProgram({"mkdir", "-p", localeDir_});
-        built_ = RunProgram({"localedef", "-i", "zh_CN", "-f", "GBK", localeDir_ + "/zh_CN.GBK"}) == 0;
+        built_ =
+            RunProgram({"localedef", "-i", "zh_CN", "-f", "GBK", localeDir_ + "/zh_CN.GBK"}) == 0;
     }
 
     static void TearDownTestSuite() { RunProgram({"rm", "-rf", localeDir_}); }
@@ -380,7 +395,8 @@ const std::string kGbkCharacterEndingInM = "\x81\x4D";
 
 TEST_F(DoubleByteLocale, CharactersAreDecodedWhole)
 {
-    EXPECT_EQ(RunCli({"roman", "Roman", "Arabic", kGbkCharacterEndingInM + "X"}, options_).out, "10\n");
+    EXPECT_EQ(RunCli({"roman", "Roman", "Arabic", kGbkCharacterEndingInM + "X"}, options_).out,
+              "10\n");
     EXPECT_EQ(RunCli({"base", "16", "10", "ff"}, options_).out, "255\n");
     options_.input = "X" + kGbkCharacterEndingInM + "\nIV\n";
     EXPECT_EQ(RunCli({"roman", "Roman", "Arabic", "--batch"}, options_).out, "10\n4\n");

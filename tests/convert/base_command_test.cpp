@@ -21,7 +21,8 @@ struct CommandRow {
 
 class RunBaseConvertTest : public testing::TestWithParam<CommandRow> {};
 
-TEST_P(RunBaseConvertTest, GivesTheOutcome) {
+TEST_P(RunBaseConvertTest, GivesTheOutcome)
+{
     const CommandRow& row = GetParam();
     const BaseConvertOutcome outcome = RunBaseConvert(row.input, row.from, row.to, row.digits);
     EXPECT_EQ(outcome.trimmedInput, row.trimmed);
@@ -34,48 +35,50 @@ TEST_P(RunBaseConvertTest, GivesTheOutcome) {
 
 const std::string kNoNumber = "empty text where a number is required";
 
-INSTANTIATE_TEST_SUITE_P(Results, RunBaseConvertTest,
-    testing::Values(
-        CommandRow{"HexToDecimal", "ff.8", "16", "10", 15, "ff.8", "255.5", ""},
-        CommandRow{"SpacesTrimmedCaseKept", "  ff  ", "16", "10", 15, "ff", "255", ""},
-        CommandRow{"Zero", "0", "7", "23", 15, "0", "0", ""},
-        CommandRow{"DoubleZeroIsError", "00", "10", "10", 15, "00", "Error", ""},
-        CommandRow{"ZeroFractionIsError", "0.0", "10", "2", 15, "0.0", "Error", ""},
-        CommandRow{"DigitOutsideBase", "2", "2", "10", 15, "2", "Error", ""},
-        CommandRow{"CommaIsNoDigit", "1,5", "10", "10", 15, "1,5", "Error", ""},
-        CommandRow{"MinusIsNoDigit", "-5", "10", "10", 15, "-5", "Error", ""},
-        CommandRow{"InnerBlankIsNoDigit", " 1 2 ", "10", "10", 15, "1 2", "Error", ""},
-        CommandRow{"TabsStay", "\tff ", "16", "10", 15, "\tff", "Error", ""},
-        CommandRow{"LineFeedsStay", "ff\n", "16", "10", 15, "ff\n", "Error", ""},
-        CommandRow{"DigitsSetting", "0.75", "10", "2", 1, "0.75", "0.1", ""},
-        CommandRow{"LongestFraction", "0.1", "2", "10", 32767, "0.1", "0.5", ""},
-        CommandRow{"BaseTextWithBlanks", "ZZ", " 36 ", "10", 15, "ZZ", "1295", ""},
-        CommandRow{"TwoTo64Exact", "10000000000000000", "16", "10", 15, "10000000000000000",
-                   "18446744073709551616", ""},
-        CommandRow{"Zeros309", std::string(309, '0'), "10", "10", 15, std::string(309, '0'),
-                   "Error", ""}),
+INSTANTIATE_TEST_SUITE_P(
+    Results, RunBaseConvertTest,
+    testing::Values(CommandRow{"HexToDecimal", "ff.8", "16", "10", 15, "ff.8", "255.5", ""},
+                    CommandRow{"SpacesTrimmedCaseKept", "  ff  ", "16", "10", 15, "ff", "255", ""},
+                    CommandRow{"Zero", "0", "7", "23", 15, "0", "0", ""},
+                    CommandRow{"DoubleZeroIsError", "00", "10", "10", 15, "00", "Error", ""},
+                    CommandRow{"ZeroFractionIsError", "0.0", "10", "2", 15, "0.0", "Error", ""},
+                    CommandRow{"DigitOutsideBase", "2", "2", "10", 15, "2", "Error", ""},
+                    CommandRow{"CommaIsNoDigit", "1,5", "10", "10", 15, "1,5", "Error", ""},
+                    CommandRow{"MinusIsNoDigit", "-5", "10", "10", 15, "-5", "Error", ""},
+                    CommandRow{"InnerBlankIsNoDigit", " 1 2 ", "10", "10", 15, "1 2", "Error", ""},
+                    CommandRow{"TabsStay", "\tff ", "16", "10", 15, "\tff", "Error", ""},
+                    CommandRow{"LineFeedsStay", "ff\n", "16", "10", 15, "ff\n", "Error", ""},
+                    CommandRow{"DigitsSetting", "0.75", "10", "2", 1, "0.75", "0.1", ""},
+                    CommandRow{"LongestFraction", "0.1", "2", "10", 32767, "0.1", "0.5", ""},
+                    CommandRow{"BaseTextWithBlanks", "ZZ", " 36 ", "10", 15, "ZZ", "1295", ""},
+                    CommandRow{"TwoTo64Exact", "10000000000000000", "16", "10", 15,
+                               "10000000000000000", "18446744073709551616", ""},
+                    CommandRow{"Zeros309", std::string(309, '0'), "10", "10", 15,
+                               std::string(309, '0'), "Error", ""}),
     RowName());
 
-INSTANTIATE_TEST_SUITE_P(Failures, RunBaseConvertTest,
+INSTANTIATE_TEST_SUITE_P(
+    Failures, RunBaseConvertTest,
     testing::Values(
         CommandRow{"NoSourceBase", "  12  ", "", "10", 15, "12", "", kNoNumber},
         CommandRow{"SourceBaseBeforeParse", "12.", "", "10", 15, "12.", "", kNoNumber},
-        CommandRow{"NoTargetBaseAfterParse", "12.", "10", "", 15, "12.",
-                   "", "no fraction digits after the point"},
+        CommandRow{"NoTargetBaseAfterParse", "12.", "10", "", 15, "12.", "",
+                   "no fraction digits after the point"},
         CommandRow{"NoTargetBase", "12", "10", "", 15, "12", "", kNoNumber},
         CommandRow{"OnlySpaces", "   ", "10", "10", 15, "", "", "no integer digits"},
         CommandRow{"FortyThousandDigits", std::string(40000, '1'), "10", "10", 15,
                    std::string(40000, '1'), "", "numeral too long for its split position"},
-        CommandRow{"Zeros310", std::string(310, '0'), "10", "10", 15, std::string(310, '0'),
-                   "", "power of the base exceeds the double range"},
+        CommandRow{"Zeros310", std::string(310, '0'), "10", "10", 15, std::string(310, '0'), "",
+                   "power of the base exceeds the double range"},
         CommandRow{"SourceBaseNotANumber", "1", "abc", "10", 15, "1", "", "text is not a number"},
         CommandRow{"SourceBaseOne", "0", "1", "10", 15, "0", "", "base outside 2 to 36"},
         CommandRow{"TargetBase37", "0", "10", "37", 15, "0", "", "base outside 2 to 36"},
-        CommandRow{"TargetBaseOutside16Bits", "0", "10", "40000", 15, "0",
-                   "", "value outside the 16-bit integer range"}),
+        CommandRow{"TargetBaseOutside16Bits", "0", "10", "40000", 15, "0", "",
+                   "value outside the 16-bit integer range"}),
     RowName());
 
-TEST(RunBaseConvert, ZeroShowsZeroForEveryBasePair) {
+TEST(RunBaseConvert, ZeroShowsZeroForEveryBasePair)
+{
     for (int from = 2; from <= 36; ++from) {
         for (int to = 2; to <= 36; ++to) {
             const auto outcome =
@@ -86,13 +89,15 @@ TEST(RunBaseConvert, ZeroShowsZeroForEveryBasePair) {
     }
 }
 
-TEST(RunBaseConvert, ReadsBaseTextsByTheGivenConventions) {
+TEST(RunBaseConvert, ReadsBaseTextsByTheGivenConventions)
+{
     const NumberFormat comma{',', '.'};
     EXPECT_EQ(RunBaseConvert("ff", "16,0", "10", 15, comma).output, "255");
     EXPECT_TRUE(RunBaseConvert("ff", "16.0", "10", 15, comma).failed); // 160
 }
 
-TEST(RunBaseConvert, UpperCasesByTheGivenTable) {
+TEST(RunBaseConvert, UpperCasesByTheGivenTable)
+{
     UpperCaseTable table = DefaultUpperCase();
     table[static_cast<unsigned char>('!')] = 'F'; // a locale's own upper case
     EXPECT_EQ(RunBaseConvert("!!", "16", "10", 15, {}, table).output, "255");
@@ -107,7 +112,8 @@ struct PrecisionRow {
 
 class PrecisionFromEntryTest : public testing::TestWithParam<PrecisionRow> {};
 
-TEST_P(PrecisionFromEntryTest, GivesTheDigitCount) {
+TEST_P(PrecisionFromEntryTest, GivesTheDigitCount)
+{
     EXPECT_EQ(PrecisionFromEntry(GetParam().entry, GetParam().format), GetParam().digits);
 }
 
@@ -115,27 +121,26 @@ const NumberFormat kPoint{'.', ','};
 const NumberFormat kComma{',', '.'};
 
 INSTANTIATE_TEST_SUITE_P(Entries, PrecisionFromEntryTest,
-    testing::Values(
-        PrecisionRow{"Twenty", "20", kPoint, 20},
-        PrecisionRow{"FractionCut", "3.7", kPoint, 3},
-        PrecisionRow{"NegativeFloorFirst", "-3.2", kPoint, 4},
-        PrecisionRow{"NegativeHalf", "-0.5", kPoint, 1},
-        PrecisionRow{"ZeroGivesDefault", "0", kPoint, 15},
-        PrecisionRow{"HalfGivesDefault", "0.5", kPoint, 15},
-        PrecisionRow{"Largest", "32767", kPoint, 32767},
-        PrecisionRow{"TooLarge", "32768", kPoint, 15},
-        PrecisionRow{"TooLargeNegative", "-32767.5", kPoint, 15},
-        PrecisionRow{"NotANumber", "abc", kPoint, 15},
-        PrecisionRow{"Cancel", "", kPoint, 15},
-        PrecisionRow{"Blanks", " 20 ", kPoint, 20},
-        PrecisionRow{"Exponent", "1e3", kPoint, 1000},
-        PrecisionRow{"Grouped", "1,000", kPoint, 1000},
-        PrecisionRow{"BeyondDoubleRange", "1e999", kPoint, 15},
-        PrecisionRow{"CommaFraction", "3,7", kComma, 3},
-        PrecisionRow{"CommaNegative", "-3,2", kComma, 4},
-        PrecisionRow{"CommaGroupedPoint", "3.700", kComma, 3700},
-        PrecisionRow{"CommaLocaleGroups", "3.7", kComma, 37}),
-    RowName());
+                         testing::Values(PrecisionRow{"Twenty", "20", kPoint, 20},
+                                         PrecisionRow{"FractionCut", "3.7", kPoint, 3},
+                                         PrecisionRow{"NegativeFloorFirst", "-3.2", kPoint, 4},
+                                         PrecisionRow{"NegativeHalf", "-0.5", kPoint, 1},
+                                         PrecisionRow{"ZeroGivesDefault", "0", kPoint, 15},
+                                         PrecisionRow{"HalfGivesDefault", "0.5", kPoint, 15},
+                                         PrecisionRow{"Largest", "32767", kPoint, 32767},
+                                         PrecisionRow{"TooLarge", "32768", kPoint, 15},
+                                         PrecisionRow{"TooLargeNegative", "-32767.5", kPoint, 15},
+                                         PrecisionRow{"NotANumber", "abc", kPoint, 15},
+                                         PrecisionRow{"Cancel", "", kPoint, 15},
+                                         PrecisionRow{"Blanks", " 20 ", kPoint, 20},
+                                         PrecisionRow{"Exponent", "1e3", kPoint, 1000},
+                                         PrecisionRow{"Grouped", "1,000", kPoint, 1000},
+                                         PrecisionRow{"BeyondDoubleRange", "1e999", kPoint, 15},
+                                         PrecisionRow{"CommaFraction", "3,7", kComma, 3},
+                                         PrecisionRow{"CommaNegative", "-3,2", kComma, 4},
+                                         PrecisionRow{"CommaGroupedPoint", "3.700", kComma, 3700},
+                                         PrecisionRow{"CommaLocaleGroups", "3.7", kComma, 37}),
+                         RowName());
 
 } // namespace
 } // namespace corvane

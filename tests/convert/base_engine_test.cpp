@@ -28,11 +28,13 @@ struct LetterCase {
 
 class LetterValTest : public testing::TestWithParam<LetterCase> {};
 
-TEST_P(LetterValTest, GivesTheFormulaValue) {
+TEST_P(LetterValTest, GivesTheFormulaValue)
+{
     EXPECT_EQ(LetterVal(GetParam().letter), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Characters, LetterValTest,
+INSTANTIATE_TEST_SUITE_P(
+    Characters, LetterValTest,
     testing::Values(LetterCase{"Zero", "0", 0}, LetterCase{"Nine", "9", 9},
                     LetterCase{"A", "A", 10}, LetterCase{"Z", "Z", 35},
                     LetterCase{"Point", ".", -2}, LetterCase{"Space", " ", -16},
@@ -55,56 +57,45 @@ struct ParseCase {
 
 class ParseTest : public testing::TestWithParam<ParseCase> {};
 
-TEST_P(ParseTest, GivesTheValue) {
+TEST_P(ParseTest, GivesTheValue)
+{
     std::string text = GetParam().text;
     const double value = ConvertToBase10(text, GetParam().base);
     EXPECT_EQ(value, GetParam().value); // to the last bit
     EXPECT_FALSE(std::signbit(value));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, ParseTest,
+INSTANTIATE_TEST_SUITE_P(
+    Values, ParseTest,
     testing::Values(
-        ParseCase{"Zero", "0", 10, 0.0},
-        ParseCase{"DecimalFraction", "255.5", 10, 255.5},
-        ParseCase{"Hex", "FF.8", 16, 255.5},
-        ParseCase{"HexLowerCase", "ff.8", 16, 255.5},
-        ParseCase{"Binary", "1010.1", 2, 10.5},
-        ParseCase{"Octal", "7.7", 8, 7.875},
-        ParseCase{"Base36", "ZZ", 36, 1295.0},
-        ParseCase{"Base36Ten", "10", 36, 36.0},
-        ParseCase{"Base36Lower", "z", 36, 35.0},
-        ParseCase{"OneThird", "0.1", 3, 1.0 / 3.0},
+        ParseCase{"Zero", "0", 10, 0.0}, ParseCase{"DecimalFraction", "255.5", 10, 255.5},
+        ParseCase{"Hex", "FF.8", 16, 255.5}, ParseCase{"HexLowerCase", "ff.8", 16, 255.5},
+        ParseCase{"Binary", "1010.1", 2, 10.5}, ParseCase{"Octal", "7.7", 8, 7.875},
+        ParseCase{"Base36", "ZZ", 36, 1295.0}, ParseCase{"Base36Ten", "10", 36, 36.0},
+        ParseCase{"Base36Lower", "z", 36, 35.0}, ParseCase{"OneThird", "0.1", 3, 1.0 / 3.0},
         ParseCase{"TwoToThe64", "FFFFFFFFFFFFFFFF", 16, 18446744073709551616.0},
         ParseCase{"TwoToThe1023", "1" + Repeat(1023, '0'), 2, std::ldexp(1.0, 1023)},
         ParseCase{"Zeros309", Repeat(309, '0'), 10, 0.0},
         ParseCase{"ZerosThenRejectedDigit", Repeat(400, '0') + "Z", 10, 0.0},
-        ParseCase{"DigitNotBelowBase", "G", 16, 0.0},
-        ParseCase{"NineInOctal", "9", 8, 0.0},
+        ParseCase{"DigitNotBelowBase", "G", 16, 0.0}, ParseCase{"NineInOctal", "9", 8, 0.0},
         ParseCase{"RejectedIntegerDigit", "8.8", 8, 0.0},
-        ParseCase{"RejectedFractionDigit", "7.8", 8, 0.0},
-        ParseCase{"Bracket", "[", 36, 0.0},
+        ParseCase{"RejectedFractionDigit", "7.8", 8, 0.0}, ParseCase{"Bracket", "[", 36, 0.0},
         ParseCase{"LongFractionUnderflows", "0." + Repeat(32766, '0') + "1", 10, 0.0},
         ParseCase{"RejectedBeforeLongLength", Repeat(32766, 'Z'), 10, 0.0},
         ParseCase{"PointAtLastSplitPosition", Repeat(32766, 'Z') + ".1", 10, 0.0}),
     RowName());
 
 // Characters outside 0-9 and A-Z are no digits: the parse gives 0 at that point.
-INSTANTIATE_TEST_SUITE_P(NonDigits, ParseTest,
+INSTANTIATE_TEST_SUITE_P(
+    NonDigits, ParseTest,
     testing::Values(
-        ParseCase{"Comma", "1,5", 10, 0.0},
-        ParseCase{"Hyphen", "1-2", 10, 0.0},
-        ParseCase{"Colon", "1:", 10, 0.0},
-        ParseCase{"AtSign", "1@", 10, 0.0},
-        ParseCase{"LeadingMinus", "-5", 10, 0.0},
-        ParseCase{"LeadingPlus", "+1", 10, 0.0},
-        ParseCase{"Blank", "1 2", 10, 0.0},
-        ParseCase{"SecondPoint", "1.1.1", 2, 0.0},
-        ParseCase{"Tab", "1\t2", 10, 0.0},
-        ParseCase{"LineFeed", "1\n2", 10, 0.0},
-        ParseCase{"CarriageReturn", "1\r", 10, 0.0},
-        ParseCase{"FractionBlank", "1. 5", 10, 0.0},
-        ParseCase{"AccentedLetter", "1\xE9", 36, 0.0},
-        ParseCase{"HighCode", "\xFF", 36, 0.0}),
+        ParseCase{"Comma", "1,5", 10, 0.0}, ParseCase{"Hyphen", "1-2", 10, 0.0},
+        ParseCase{"Colon", "1:", 10, 0.0}, ParseCase{"AtSign", "1@", 10, 0.0},
+        ParseCase{"LeadingMinus", "-5", 10, 0.0}, ParseCase{"LeadingPlus", "+1", 10, 0.0},
+        ParseCase{"Blank", "1 2", 10, 0.0}, ParseCase{"SecondPoint", "1.1.1", 2, 0.0},
+        ParseCase{"Tab", "1\t2", 10, 0.0}, ParseCase{"LineFeed", "1\n2", 10, 0.0},
+        ParseCase{"CarriageReturn", "1\r", 10, 0.0}, ParseCase{"FractionBlank", "1. 5", 10, 0.0},
+        ParseCase{"AccentedLetter", "1\xE9", 36, 0.0}, ParseCase{"HighCode", "\xFF", 36, 0.0}),
     RowName());
 
 struct ParseFailureCase {
@@ -115,35 +106,35 @@ struct ParseFailureCase {
 
 class ParseFailureTest : public testing::TestWithParam<ParseFailureCase> {};
 
-TEST_P(ParseFailureTest, Fails) {
+TEST_P(ParseFailureTest, Fails)
+{
     std::string text = GetParam().text;
     EXPECT_THROW(ConvertToBase10(text, GetParam().base), Failure);
 }
 
-INSTANTIATE_TEST_SUITE_P(Failures, ParseFailureTest,
-    testing::Values(
-        ParseFailureCase{"Empty", "", 10},
-        ParseFailureCase{"OnlyPoint", ".", 10},
-        ParseFailureCase{"LeadingPoint", ".5", 10},
-        ParseFailureCase{"TrailingPoint", "12.", 10},
-        ParseFailureCase{"TrailingPointBeatsRejectedDigit", "G.", 16},
-        ParseFailureCase{"FortyThousandDigits", Repeat(40000, '1'), 10},
-        ParseFailureCase{"LengthLimitBeatsRejectedDigit", Repeat(32767, 'Z'), 10},
-        ParseFailureCase{"PointBeyondLimit", Repeat(32767, 'Z') + ".1", 10},
-        ParseFailureCase{"TooManyFractionDigits", "1." + Repeat(40000, '0'), 10},
-        ParseFailureCase{"FractionCountOneOver", "0." + Repeat(32768, '0'), 10},
-        ParseFailureCase{"TwoToThe1024", "1" + Repeat(1024, '0'), 2},
-        ParseFailureCase{"Zeros310", Repeat(310, '0'), 10},
-        ParseFailureCase{"PowerOverflowBeforeDigit", "Z" + Repeat(400, '0'), 10},
-        ParseFailureCase{"SumOverflow", "2" + Repeat(308, '0'), 10},
-        ParseFailureCase{"Base36SumOverflow", "Z" + Repeat(198, '0'), 36},
-        ParseFailureCase{"BaseOne", "0", 1},
-        ParseFailureCase{"BaseZero", "0", 0},
-        ParseFailureCase{"NegativeBase", "0", -10},
-        ParseFailureCase{"Base37", "0", 37}),
+INSTANTIATE_TEST_SUITE_P(
+    Failures, ParseFailureTest,
+    testing::Values(ParseFailureCase{"Empty", "", 10}, ParseFailureCase{"OnlyPoint", ".", 10},
+                    ParseFailureCase{"LeadingPoint", ".5", 10},
+                    ParseFailureCase{"TrailingPoint", "12.", 10},
+                    ParseFailureCase{"TrailingPointBeatsRejectedDigit", "G.", 16},
+                    ParseFailureCase{"FortyThousandDigits", Repeat(40000, '1'), 10},
+                    ParseFailureCase{"LengthLimitBeatsRejectedDigit", Repeat(32767, 'Z'), 10},
+                    ParseFailureCase{"PointBeyondLimit", Repeat(32767, 'Z') + ".1", 10},
+                    ParseFailureCase{"TooManyFractionDigits", "1." + Repeat(40000, '0'), 10},
+                    ParseFailureCase{"FractionCountOneOver", "0." + Repeat(32768, '0'), 10},
+                    ParseFailureCase{"TwoToThe1024", "1" + Repeat(1024, '0'), 2},
+                    ParseFailureCase{"Zeros310", Repeat(310, '0'), 10},
+                    ParseFailureCase{"PowerOverflowBeforeDigit", "Z" + Repeat(400, '0'), 10},
+                    ParseFailureCase{"SumOverflow", "2" + Repeat(308, '0'), 10},
+                    ParseFailureCase{"Base36SumOverflow", "Z" + Repeat(198, '0'), 36},
+                    ParseFailureCase{"BaseOne", "0", 1}, ParseFailureCase{"BaseZero", "0", 0},
+                    ParseFailureCase{"NegativeBase", "0", -10},
+                    ParseFailureCase{"Base37", "0", 37}),
     RowName());
 
-TEST(ConvertToBase10Argument, IsUpperCasedInPlace) {
+TEST(ConvertToBase10Argument, IsUpperCasedInPlace)
+{
     std::string text = "ff.8";
     ConvertToBase10(text, 16);
     EXPECT_EQ(text, "FF.8");
@@ -161,7 +152,8 @@ struct FormatCase {
 
 class FormatTest : public testing::TestWithParam<FormatCase> {};
 
-TEST_P(FormatTest, GivesTheText) {
+TEST_P(FormatTest, GivesTheText)
+{
     EXPECT_EQ(ConvertFromBase10(GetParam().value, GetParam().base, GetParam().digits),
               GetParam().text);
 }
@@ -169,15 +161,13 @@ TEST_P(FormatTest, GivesTheText) {
 const double kTwoTo64 = std::ldexp(1.0, 64);
 const double kTwoTo80 = std::ldexp(1.0, 80);
 
-INSTANTIATE_TEST_SUITE_P(Values, FormatTest,
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatTest,
     testing::Values(
-        FormatCase{"Zero", 0.0, 10, 15, "0"},
-        FormatCase{"NegativeZero", -0.0, 10, 15, "0"},
+        FormatCase{"Zero", 0.0, 10, 15, "0"}, FormatCase{"NegativeZero", -0.0, 10, 15, "0"},
         FormatCase{"TenBinary", 10.0, 2, 15, "1010"},
-        FormatCase{"HundredKeepsZeros", 100.0, 10, 15, "100"},
-        FormatCase{"Z", 35.0, 36, 15, "Z"},
-        FormatCase{"Base36Ten", 36.0, 36, 15, "10"},
-        FormatCase{"ZZ", 1295.0, 36, 15, "ZZ"},
+        FormatCase{"HundredKeepsZeros", 100.0, 10, 15, "100"}, FormatCase{"Z", 35.0, 36, 15, "Z"},
+        FormatCase{"Base36Ten", 36.0, 36, 15, "10"}, FormatCase{"ZZ", 1295.0, 36, 15, "ZZ"},
         FormatCase{"DecimalFraction", 255.5, 10, 15, "255.5"},
         FormatCase{"HexFraction", 255.5, 16, 15, "FF.8"},
         FormatCase{"Base36Half", 0.5, 36, 15, "0.I"},
@@ -204,8 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Values, FormatTest,
         FormatCase{"TwoToThe80Hex", kTwoTo80, 16, 15, "100000000000000000000"},
         FormatCase{"TwoToThe80Decimal", kTwoTo80, 10, 15, "1208925819614629174706176"},
         FormatCase{"LargeWithFraction", 0x1p51 + 0.5, 10, 15, "2251799813685248.5"},
-        FormatCase{"Negative", -25.0, 10, 15, ""},
-        FormatCase{"NegativeFraction", -0.5, 10, 15, ""},
+        FormatCase{"Negative", -25.0, 10, 15, ""}, FormatCase{"NegativeFraction", -0.5, 10, 15, ""},
         FormatCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), 10, 15, ""},
         FormatCase{"Infinity", std::numeric_limits<double>::infinity(), 10, 15, ""},
         FormatCase{"MinusInfinity", -std::numeric_limits<double>::infinity(), 10, 15, ""}),
@@ -219,19 +208,24 @@ struct FormatFailureCase {
 
 class FormatFailureTest : public testing::TestWithParam<FormatFailureCase> {};
 
-TEST_P(FormatFailureTest, Fails) {
+TEST_P(FormatFailureTest, Fails)
+{
     EXPECT_THROW(ConvertFromBase10(1.5, GetParam().base, GetParam().digits), Failure);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, FormatFailureTest,
-    testing::Values(FormatFailureCase{"BaseOne", 1, 15}, FormatFailureCase{"BaseZero", 0, 15},
-                    FormatFailureCase{"NegativeBase", -2, 15}, FormatFailureCase{"Base37", 37, 15},
-                    FormatFailureCase{"NoDigits", 10, 0}, FormatFailureCase{"NegativeDigits", 10, -1}),
-    RowName());
+                         testing::Values(FormatFailureCase{"BaseOne", 1, 15},
+                                         FormatFailureCase{"BaseZero", 0, 15},
+                                         FormatFailureCase{"NegativeBase", -2, 15},
+                                         FormatFailureCase{"Base37", 37, 15},
+                                         FormatFailureCase{"NoDigits", 10, 0},
+                                         FormatFailureCase{"NegativeDigits", 10, -1}),
+                         RowName());
 
 // ---- Huge inputs and long outputs
 
-TEST(LongFraction, AllDigitsAreProducedBeforeTrimming) {
+TEST(LongFraction, AllDigitsAreProducedBeforeTrimming)
+{
     // A tenth in base 3 never runs out of digits, so nothing is trimmed.
     const std::string full = ConvertFromBase10(0.1, 3, 32767);
     ASSERT_EQ(full.size(), 2u + 32767u);
@@ -240,20 +234,23 @@ TEST(LongFraction, AllDigitsAreProducedBeforeTrimming) {
     EXPECT_EQ(full.compare(0, shorter.size(), shorter), 0);
 }
 
-TEST(LargestDouble, HasItsExactDigits) {
+TEST(LargestDouble, HasItsExactDigits)
+{
     const double largest = std::numeric_limits<double>::max();
     EXPECT_EQ(ConvertFromBase10(largest, 3, 15).size(), 647u);
     EXPECT_EQ(ConvertFromBase10(largest, 2, 15), Repeat(53, '1') + Repeat(971, '0'));
-    EXPECT_EQ(ConvertFromBase10(largest, 10, 15),
-              "17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955"
-              "86327668781715404589535143824642343213268894641827684675467035375169860499105765512820762"
-              "45490090389328944075868508455133942304583236903222948165808559332123348274797826204144723"
-              "168738177180919299881250404026184124858368");
+    EXPECT_EQ(
+        ConvertFromBase10(largest, 10, 15),
+        "17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955"
+        "86327668781715404589535143824642343213268894641827684675467035375169860499105765512820762"
+        "45490090389328944075868508455133942304583236903222948165808559332123348274797826204144723"
+        "168738177180919299881250404026184124858368");
 }
 
 // ---- Bit identity with the steps as written: the sum built term by term with pow
 
-double ParseByTheSteps(const std::string& text, int base) {
+double ParseByTheSteps(const std::string& text, int base)
+{
     const std::size_t dot = text.find('.');
     const std::size_t integerCount = dot == std::string::npos ? text.size() : dot;
     const auto value = [](char ch) { return ch <= '9' ? ch - '0' : ch - 'A' + 10; };
@@ -271,7 +268,8 @@ double ParseByTheSteps(const std::string& text, int base) {
 }
 
 std::string RandomNumeral(std::mt19937_64& random, int base, std::size_t integerCount,
-                          std::size_t fractionCount) {
+                          std::size_t fractionCount)
+{
     std::uniform_int_distribution<int> digit(0, base - 1);
     const auto character = [&] {
         const int v = digit(random);
@@ -286,7 +284,8 @@ std::string RandomNumeral(std::mt19937_64& random, int base, std::size_t integer
     return text;
 }
 
-void ExpectSameAsSteps(const std::string& numeral, std::int16_t base) {
+void ExpectSameAsSteps(const std::string& numeral, std::int16_t base)
+{
     std::string text = numeral;
     bool referenceFailed = false;
     double expected = 0.0;
@@ -302,19 +301,21 @@ void ExpectSameAsSteps(const std::string& numeral, std::int16_t base) {
     }
 }
 
-TEST(ParseBitIdentity, RandomNumeralsMatchTheStepsInEveryBase) {
+TEST(ParseBitIdentity, RandomNumeralsMatchTheStepsInEveryBase)
+{
     std::mt19937_64 random(20261222);
     std::uniform_int_distribution<std::size_t> integerCount(1, 70);
     std::uniform_int_distribution<std::size_t> fractionCount(0, 70);
     for (std::int16_t base = 2; base <= 36; ++base) {
         for (int round = 0; round < 40; ++round) {
-            ExpectSameAsSteps(RandomNumeral(random, base, integerCount(random), fractionCount(random)),
-                              base);
+            ExpectSameAsSteps(
+                RandomNumeral(random, base, integerCount(random), fractionCount(random)), base);
         }
     }
 }
 
-TEST(ParseBitIdentity, LongestNumeralsMatchTheStepsInEveryBase) {
+TEST(ParseBitIdentity, LongestNumeralsMatchTheStepsInEveryBase)
+{
     // Every exponent from the largest finite power down to -32767 takes part.
     std::mt19937_64 random(36);
     for (std::int16_t base = 2; base <= 36; ++base) {
@@ -327,7 +328,8 @@ TEST(ParseBitIdentity, LongestNumeralsMatchTheStepsInEveryBase) {
 
 // ---- Fraction digits: every variant gives what the steps give with trunc and fabs
 
-std::string FractionDigitsByTheSteps(double fraction, int base, std::size_t count) {
+std::string FractionDigitsByTheSteps(double fraction, int base, std::size_t count)
+{
     std::string digits;
     for (std::size_t k = 0; k < count; ++k) {
         fraction *= base;
@@ -338,7 +340,8 @@ std::string FractionDigitsByTheSteps(double fraction, int base, std::size_t coun
     return digits;
 }
 
-TEST(FractionDigits, EveryVariantFollowsTheSteps) {
+TEST(FractionDigits, EveryVariantFollowsTheSteps)
+{
     std::mt19937_64 random(15);
     std::uniform_real_distribution<double> pickFraction(0.0, 1.0);
     std::uniform_int_distribution<int> pickExponent(-1074, 0);
@@ -348,8 +351,8 @@ TEST(FractionDigits, EveryVariantFollowsTheSteps) {
     for (int base = 2; base <= 36; ++base) {
         for (int round = 0; round < 30; ++round) {
             const double fraction = round % 3 == 0
-                ? std::ldexp(pickFraction(random), pickExponent(random))
-                : pickFraction(random);
+                                        ? std::ldexp(pickFraction(random), pickExponent(random))
+                                        : pickFraction(random);
             const std::string expected = FractionDigitsByTheSteps(fraction, base, kCount);
             detail::FractionDigits(fraction, base, fast.data(), kCount);
             detail::FractionDigitsPortable(fraction, base, portable.data(), kCount);
@@ -366,7 +369,8 @@ TEST(FractionDigits, EveryVariantFollowsTheSteps) {
 
 // ---- Round trips and the integer digits against a slow exact reference
 
-TEST(RoundTrip, WholeNumbersBelowTwoTo53SurviveRandomBasePairs) {
+TEST(RoundTrip, WholeNumbersBelowTwoTo53SurviveRandomBasePairs)
+{
     std::mt19937_64 random(53);
     std::uniform_int_distribution<int> pickBase(2, 36);
     std::uniform_int_distribution<int> pickShift(0, 52);
@@ -383,7 +387,8 @@ TEST(RoundTrip, WholeNumbersBelowTwoTo53SurviveRandomBasePairs) {
 }
 
 // Digits of mantissa * 2^shift in base b, by doubling a digit list shift times.
-std::string DigitsByDoubling(std::uint64_t mantissa, int shift, int base) {
+std::string DigitsByDoubling(std::uint64_t mantissa, int shift, int base)
+{
     std::vector<int> digits; // least significant first
     do {
         digits.push_back(static_cast<int>(mantissa % static_cast<unsigned>(base)));
@@ -405,7 +410,8 @@ std::string DigitsByDoubling(std::uint64_t mantissa, int shift, int base) {
     return text;
 }
 
-TEST(IntegerDigits, MatchAnExactReferenceForRandomDoubles) {
+TEST(IntegerDigits, MatchAnExactReferenceForRandomDoubles)
+{
     std::mt19937_64 random(1024);
     std::uniform_int_distribution<int> pickBase(2, 36);
     std::uniform_int_distribution<int> pickShift(0, 971);

@@ -12,18 +12,23 @@ namespace corvane {
 namespace {
 
 template <typename Row>
-concept NamedRow = requires(const Row& row) {
-    { row.name } -> std::convertible_to<std::string>;
+concept NamedRow = requires(const Row& row)
+{
+    {
+        row.name
+        } -> std::convertible_to<std::string>;
 };
 
 template <NamedRow Row>
-void PrintTo(const Row& row, std::ostream* out) {
+void PrintTo(const Row& row, std::ostream* out)
+{
     *out << row.name;
 }
 
 struct RowName {
     template <NamedRow Row>
-    std::string operator()(const testing::TestParamInfo<Row>& info) const {
+    std::string operator()(const testing::TestParamInfo<Row>& info) const
+    {
         return info.param.name;
     }
 };

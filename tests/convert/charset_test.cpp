@@ -16,30 +16,41 @@ struct CharsetRow {
 
 class Cp1252FromUtf8Test : public testing::TestWithParam<CharsetRow> {};
 
-TEST_P(Cp1252FromUtf8Test, ConvertsOrReplaces) {
+TEST_P(Cp1252FromUtf8Test, ConvertsOrReplaces)
+{
     EXPECT_EQ(Cp1252FromUtf8(GetParam().utf8), GetParam().bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, Cp1252FromUtf8Test,
-    testing::Values(
-        CharsetRow{"Ascii", "ff.8 +-", "ff.8 +-"},
-        CharsetRow{"Latin1", "\xC3\xA9\xC3\xBF\xC2\xA0", "\xE9\xFF\xA0"},
-        CharsetRow{"Euro", "\xE2\x82\xAC", "\x80"},
-        CharsetRow{"YDiaeresis", "\xC5\xB8", "\x9F"},
-        CharsetRow{"UndefinedCodeKept", "\xC2\x81", "\x81"},
-        CharsetRow{"ControlWithoutCode", "\xC2\x80", "?"},
-        CharsetRow{"OutsideCodePage", "\xE4\xB8\xAD", "?"},
-        CharsetRow{"FourBytes", "1\xF0\x9F\x98\x80" "2", "1?2"},
-        CharsetRow{"InvalidByte", "\xFF", "?"},
-        CharsetRow{"TruncatedSequence", "\xE2\x82" "A", "??A"},
-        CharsetRow{"Overlong", "\xC0\xAF", "??"},
-        CharsetRow{"Surrogate", "\xED\xA0\x80", "???"},
-        CharsetRow{"BeyondUnicode", "\xF4\x90\x80\x80", "????"},
-        CharsetRow{"LoneContinuation", "\x80" "5", "?5"},
-        CharsetRow{"NullKept", std::string("a\0b", 3), std::string("a\0b", 3)}),
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Cp1252FromUtf8Test,
+    testing::Values(CharsetRow{"Ascii", "ff.8 +-", "ff.8 +-"},
+                    CharsetRow{"Latin1", "\xC3\xA9\xC3\xBF\xC2\xA0", "\xE9\xFF\xA0"},
+                    CharsetRow{"Euro", "\xE2\x82\xAC", "\x80"},
+                    CharsetRow{"YDiaeresis", "\xC5\xB8", "\x9F"},
+                    CharsetRow{"UndefinedCodeKept", "\xC2\x81", "\x81"},
+                    CharsetRow{"ControlWithoutCode", "\xC2\x80", "?"},
+                    CharsetRow{"OutsideCodePage", "\xE4\xB8\xAD", "?"},
+                    CharsetRow{"FourBytes",
+                               "1\xF0\x9F\x98\x80"
+                               "2",
+                               "1?2"},
+                    CharsetRow{"InvalidByte", "\xFF", "?"},
+                    CharsetRow{"TruncatedSequence",
+                               "\xE2\x82"
+                               "A",
+                               "??A"},
+                    CharsetRow{"Overlong", "\xC0\xAF", "??"},
+                    CharsetRow{"Surrogate", "\xED\xA0\x80", "???"},
+                    CharsetRow{"BeyondUnicode", "\xF4\x90\x80\x80", "????"},
+                    CharsetRow{"LoneContinuation",
+                               "\x80"
+                               "5",
+                               "?5"},
+                    CharsetRow{"NullKept", std::string("a\0b", 3), std::string("a\0b", 3)}),
     RowName());
 
-TEST(Utf8FromCp1252, EveryCodeComesBackUnchanged) {
+TEST(Utf8FromCp1252, EveryCodeComesBackUnchanged)
+{
     for (int code = 0; code < 256; ++code) {
         const std::string byte(1, static_cast<char>(code));
         ASSERT_EQ(Cp1252FromUtf8(Utf8FromCp1252(byte)), byte) << code;
@@ -56,28 +67,26 @@ struct UpperRow {
 
 class UpperCaseTest : public testing::TestWithParam<UpperRow> {};
 
-TEST_P(UpperCaseTest, KeepsTheLength) {
+TEST_P(UpperCaseTest, KeepsTheLength)
+{
     std::string text = GetParam().text;
     UpperCaseInPlace(text);
     EXPECT_EQ(text, GetParam().upper);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, UpperCaseTest,
-    testing::Values(
-        UpperRow{"Ascii", "ff.8z", "FF.8Z"},
-        UpperRow{"EAcute", "\xE9", "\xC9"},
-        UpperRow{"Thorn", "\xFE", "\xDE"},
-        UpperRow{"SharpSStays", "\xDF", "\xDF"},
-        UpperRow{"MicroStays", "\xB5", "\xB5"},
-        UpperRow{"DivisionStays", "\xF7", "\xF7"},
-        UpperRow{"YDiaeresis", "\xFF", "\x9F"},
-        UpperRow{"SCaron", "\x9A", "\x8A"},
-        UpperRow{"Ligature", "\x9C", "\x8C"},
-        UpperRow{"ZCaron", "\x9E", "\x8E"},
-        UpperRow{"UpperStays", "AZ\xC0", "AZ\xC0"}),
+INSTANTIATE_TEST_SUITE_P(
+    Texts, UpperCaseTest,
+    testing::Values(UpperRow{"Ascii", "ff.8z", "FF.8Z"}, UpperRow{"EAcute", "\xE9", "\xC9"},
+                    UpperRow{"Thorn", "\xFE", "\xDE"}, UpperRow{"SharpSStays", "\xDF", "\xDF"},
+                    UpperRow{"MicroStays", "\xB5", "\xB5"},
+                    UpperRow{"DivisionStays", "\xF7", "\xF7"},
+                    UpperRow{"YDiaeresis", "\xFF", "\x9F"}, UpperRow{"SCaron", "\x9A", "\x8A"},
+                    UpperRow{"Ligature", "\x9C", "\x8C"}, UpperRow{"ZCaron", "\x9E", "\x8E"},
+                    UpperRow{"UpperStays", "AZ\xC0", "AZ\xC0"}),
     RowName());
 
-TEST(UpperCaseInPlace, AsciiLettersWhateverTheTable) {
+TEST(UpperCaseInPlace, AsciiLettersWhateverTheTable)
+{
     UpperCaseTable identity{};
     for (std::size_t c = 0; c < identity.size(); ++c) identity[c] = static_cast<unsigned char>(c);
     std::string text = "az\xE9";

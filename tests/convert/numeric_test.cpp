@@ -25,7 +25,8 @@ struct RoundRow {
 template <std::int32_t (*Round)(double)>
 class RoundTest : public testing::TestWithParam<RoundRow> {
 protected:
-    void Check() const {
+    void Check() const
+    {
         if (GetParam().rounded) {
             EXPECT_EQ(Round(GetParam().value), *GetParam().rounded);
         } else {
@@ -41,26 +42,26 @@ using RoundToInt32Test = RoundTest<RoundToInt32>;
 TEST_P(RoundToInt16Test, RoundsTiesToEvenOrFails) { Check(); }
 TEST_P(RoundToInt32Test, RoundsTiesToEvenOrFails) { Check(); }
 
-INSTANTIATE_TEST_SUITE_P(Values, RoundToInt16Test,
+INSTANTIATE_TEST_SUITE_P(
+    Values, RoundToInt16Test,
     testing::Values(
-        RoundRow{"TieDown", 2.5, 2}, RoundRow{"TieUp", 3.5, 4},
-        RoundRow{"NegativeTie", -2.5, -2}, RoundRow{"NegativeTieAway", -3.5, -4},
-        RoundRow{"BelowHalf", 0.49999999999999994, 0}, RoundRow{"AboveHalf", 1.5000000000000002, 2},
-        RoundRow{"NegativeZero", -0.0, 0}, RoundRow{"Largest", 32767.4, 32767},
-        RoundRow{"RoundsPastLargest", 32767.5, std::nullopt},
+        RoundRow{"TieDown", 2.5, 2}, RoundRow{"TieUp", 3.5, 4}, RoundRow{"NegativeTie", -2.5, -2},
+        RoundRow{"NegativeTieAway", -3.5, -4}, RoundRow{"BelowHalf", 0.49999999999999994, 0},
+        RoundRow{"AboveHalf", 1.5000000000000002, 2}, RoundRow{"NegativeZero", -0.0, 0},
+        RoundRow{"Largest", 32767.4, 32767}, RoundRow{"RoundsPastLargest", 32767.5, std::nullopt},
         RoundRow{"Smallest", -32768.5, -32768}, RoundRow{"BelowSmallest", -32769.0, std::nullopt},
         RoundRow{"NotANumber", kNaN, std::nullopt}, RoundRow{"Infinity", kInfinity, std::nullopt},
         RoundRow{"MinusInfinity", -kInfinity, std::nullopt}),
     RowName());
 
 INSTANTIATE_TEST_SUITE_P(Values, RoundToInt32Test,
-    testing::Values(
-        RoundRow{"TieDown", 2.5, 2}, RoundRow{"TieUp", -1.5, -2},
-        RoundRow{"Largest", 2147483647.4, 2147483647},
-        RoundRow{"RoundsPastLargest", 2147483647.5, std::nullopt},
-        RoundRow{"Smallest", -2147483648.5, -2147483647 - 1},
-        RoundRow{"Huge", 1e300, std::nullopt}, RoundRow{"NotANumber", kNaN, std::nullopt}),
-    RowName());
+                         testing::Values(RoundRow{"TieDown", 2.5, 2}, RoundRow{"TieUp", -1.5, -2},
+                                         RoundRow{"Largest", 2147483647.4, 2147483647},
+                                         RoundRow{"RoundsPastLargest", 2147483647.5, std::nullopt},
+                                         RoundRow{"Smallest", -2147483648.5, -2147483647 - 1},
+                                         RoundRow{"Huge", 1e300, std::nullopt},
+                                         RoundRow{"NotANumber", kNaN, std::nullopt}),
+                         RowName());
 
 const NumberFormat kPoint{'.', ','};
 const NumberFormat kComma{',', '.'};
@@ -74,7 +75,8 @@ struct TextRow {
 
 class NumberTextToDoubleTest : public testing::TestWithParam<TextRow> {};
 
-TEST_P(NumberTextToDoubleTest, ReadsTheNumberOrFails) {
+TEST_P(NumberTextToDoubleTest, ReadsTheNumberOrFails)
+{
     const TextRow& row = GetParam();
     if (row.value) {
         const double value = NumberTextToDouble(row.text, row.format);
@@ -85,20 +87,17 @@ TEST_P(NumberTextToDoubleTest, ReadsTheNumberOrFails) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, NumberTextToDoubleTest,
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, NumberTextToDoubleTest,
     testing::Values(
-        TextRow{"Point", "3.7", kPoint, 3.7},
-        TextRow{"Comma", "3,7", kComma, 3.7},
+        TextRow{"Point", "3.7", kPoint, 3.7}, TextRow{"Comma", "3,7", kComma, 3.7},
         TextRow{"PointGroups", "1,234,567.25", kPoint, 1234567.25},
         TextRow{"CommaGroups", "1.234,5", kComma, 1234.5},
-        TextRow{"Blanks", " \t-12 \t", kPoint, -12.0},
-        TextRow{"Plus", "+5", kPoint, 5.0},
+        TextRow{"Blanks", " \t-12 \t", kPoint, -12.0}, TextRow{"Plus", "+5", kPoint, 5.0},
         TextRow{"NoIntegerDigits", ".5", kPoint, 0.5},
-        TextRow{"NoFractionDigits", "5.", kPoint, 5.0},
-        TextRow{"Exponent", "1e3", kPoint, 1000.0},
+        TextRow{"NoFractionDigits", "5.", kPoint, 5.0}, TextRow{"Exponent", "1e3", kPoint, 1000.0},
         TextRow{"NegativeExponent", "25E-1", kPoint, 2.5},
-        TextRow{"CommaExponent", "2,5e+2", kComma, 250.0},
-        TextRow{"MinusZero", "-0", kPoint, -0.0},
+        TextRow{"CommaExponent", "2,5e+2", kComma, 250.0}, TextRow{"MinusZero", "-0", kPoint, -0.0},
         TextRow{"Underflow", "1e-400", kPoint, 0.0},
         TextRow{"LeadingZeros", "000123.000", kPoint, 123.0},
         TextRow{"SmallFraction", "0.000000000000000000001", kPoint, 1e-21},
@@ -108,31 +107,32 @@ INSTANTIATE_TEST_SUITE_P(Numbers, NumberTextToDoubleTest,
         TextRow{"HugeNegativeExponent", "1e-99999999999999999999999", kPoint, 0.0}),
     RowName());
 
-INSTANTIATE_TEST_SUITE_P(Failures, NumberTextToDoubleTest,
-    testing::Values(
-        TextRow{"Empty", "", kPoint, std::nullopt},
-        TextRow{"OnlyBlanks", "  \t", kPoint, std::nullopt},
-        TextRow{"Letters", "abc", kPoint, std::nullopt},
-        TextRow{"TrailingLetters", "12abc", kPoint, std::nullopt},
-        TextRow{"InnerBlank", "1 2", kPoint, std::nullopt},
-        TextRow{"TwoSigns", "--1", kPoint, std::nullopt},
-        TextRow{"OnlyPoint", ".", kPoint, std::nullopt},
-        TextRow{"OnlySign", "-", kPoint, std::nullopt},
-        TextRow{"LeadingGroup", ",5", kPoint, std::nullopt},
-        TextRow{"DoubleGroup", "1,,000", kPoint, std::nullopt},
-        TextRow{"SecondDecimalComma", "3,7,1", kComma, std::nullopt},
-        TextRow{"ExponentWithoutDigits", "1e", kPoint, std::nullopt},
-        TextRow{"ExponentSignWithoutDigits", "1e+", kPoint, std::nullopt},
-        TextRow{"Hexadecimal", "0x10", kPoint, std::nullopt},
-        TextRow{"Overflow", "1e309", kPoint, std::nullopt},
-        TextRow{"JustPastLargest", "1.7976931348623159e308", kPoint, std::nullopt},
-        TextRow{"LongOverflow", "1" + std::string(400, '0'), kPoint, std::nullopt},
-        TextRow{"HugeExponent", "1e99999999999999999999999", kPoint, std::nullopt},
-        TextRow{"Infinity", "inf", kPoint, std::nullopt},
-        TextRow{"NotANumber", "nan", kPoint, std::nullopt}),
+INSTANTIATE_TEST_SUITE_P(
+    Failures, NumberTextToDoubleTest,
+    testing::Values(TextRow{"Empty", "", kPoint, std::nullopt},
+                    TextRow{"OnlyBlanks", "  \t", kPoint, std::nullopt},
+                    TextRow{"Letters", "abc", kPoint, std::nullopt},
+                    TextRow{"TrailingLetters", "12abc", kPoint, std::nullopt},
+                    TextRow{"InnerBlank", "1 2", kPoint, std::nullopt},
+                    TextRow{"TwoSigns", "--1", kPoint, std::nullopt},
+                    TextRow{"OnlyPoint", ".", kPoint, std::nullopt},
+                    TextRow{"OnlySign", "-", kPoint, std::nullopt},
+                    TextRow{"LeadingGroup", ",5", kPoint, std::nullopt},
+                    TextRow{"DoubleGroup", "1,,000", kPoint, std::nullopt},
+                    TextRow{"SecondDecimalComma", "3,7,1", kComma, std::nullopt},
+                    TextRow{"ExponentWithoutDigits", "1e", kPoint, std::nullopt},
+                    TextRow{"ExponentSignWithoutDigits", "1e+", kPoint, std::nullopt},
+                    TextRow{"Hexadecimal", "0x10", kPoint, std::nullopt},
+                    TextRow{"Overflow", "1e309", kPoint, std::nullopt},
+                    TextRow{"JustPastLargest", "1.7976931348623159e308", kPoint, std::nullopt},
+                    TextRow{"LongOverflow", "1" + std::string(400, '0'), kPoint, std::nullopt},
+                    TextRow{"HugeExponent", "1e99999999999999999999999", kPoint, std::nullopt},
+                    TextRow{"Infinity", "inf", kPoint, std::nullopt},
+                    TextRow{"NotANumber", "nan", kPoint, std::nullopt}),
     RowName());
 
-TEST(NumberTextToInt16, RoundsAndChecksTheRange) {
+TEST(NumberTextToInt16, RoundsAndChecksTheRange)
+{
     EXPECT_EQ(NumberTextToInt16("16", kPoint), 16);
     EXPECT_EQ(NumberTextToInt16("16.5", kPoint), 16);
     EXPECT_EQ(NumberTextToInt16("-32768", kPoint), -32768);
@@ -148,41 +148,35 @@ struct LeadingRow {
 
 class ReadLeadingNumberTest : public testing::TestWithParam<LeadingRow> {};
 
-TEST_P(ReadLeadingNumberTest, ReadsTheLeadingNumber) {
+TEST_P(ReadLeadingNumberTest, ReadsTheLeadingNumber)
+{
     const double value = ReadLeadingNumber(GetParam().text);
     EXPECT_EQ(value, GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ReadLeadingNumberTest,
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadLeadingNumberTest,
     testing::Values(
         LeadingRow{"TrailingLetters", "12abc", 12.0},
-        LeadingRow{"BlankInExponent", " 1 e3", 1000.0},
-        LeadingRow{"CommaStops", "1,000", 1.0},
-        LeadingRow{"NoNumber", "abc", 0.0},
-        LeadingRow{"Empty", "", 0.0},
-        LeadingRow{"Minus", "-5", -5.0},
-        LeadingRow{"BlankAfterSign", "- 5", -5.0},
-        LeadingRow{"Plus", "+5", 5.0},
-        LeadingRow{"SkippedWhitespace", "\t\n 7", 7.0},
+        LeadingRow{"BlankInExponent", " 1 e3", 1000.0}, LeadingRow{"CommaStops", "1,000", 1.0},
+        LeadingRow{"NoNumber", "abc", 0.0}, LeadingRow{"Empty", "", 0.0},
+        LeadingRow{"Minus", "-5", -5.0}, LeadingRow{"BlankAfterSign", "- 5", -5.0},
+        LeadingRow{"Plus", "+5", 5.0}, LeadingRow{"SkippedWhitespace", "\t\n 7", 7.0},
         LeadingRow{"BlanksBetweenDigits", "1 2\t3\n4", 1234.0},
-        LeadingRow{"SecondPointStops", "3.5.5", 3.5},
-        LeadingRow{"PointAlways", "3,5", 3.0},
+        LeadingRow{"SecondPointStops", "3.5.5", 3.5}, LeadingRow{"PointAlways", "3,5", 3.0},
         LeadingRow{"ExponentWithoutDigits", "1e", 1.0},
         LeadingRow{"ExponentSignWithoutDigits", "1e+x", 1.0},
-        LeadingRow{"NegativeExponent", "2E-1", 0.2},
-        LeadingRow{"NoIntegerDigits", ".5", 0.5},
-        LeadingRow{"MinusFraction", "-.5", -0.5},
-        LeadingRow{"OnlyPoint", ".", 0.0},
-        LeadingRow{"OnlySign", "-", 0.0},
-        LeadingRow{"TwoSigns", "+-5", 0.0},
-        LeadingRow{"CarriageReturnStops", "\r5", 0.0},
-        LeadingRow{"Overflow", "1e999", kInfinity},
+        LeadingRow{"NegativeExponent", "2E-1", 0.2}, LeadingRow{"NoIntegerDigits", ".5", 0.5},
+        LeadingRow{"MinusFraction", "-.5", -0.5}, LeadingRow{"OnlyPoint", ".", 0.0},
+        LeadingRow{"OnlySign", "-", 0.0}, LeadingRow{"TwoSigns", "+-5", 0.0},
+        LeadingRow{"CarriageReturnStops", "\r5", 0.0}, LeadingRow{"Overflow", "1e999", kInfinity},
         LeadingRow{"NegativeOverflow", "-1e999", -kInfinity},
         LeadingRow{"Underflow", "1e-999", 0.0}),
     RowName());
 
 // Texts of two million characters, built only when the test runs.
-TEST(LongTexts, AreReadInOneSweep) {
+TEST(LongTexts, AreReadInOneSweep)
+{
     const std::string zeros = std::string(2000000, '0');
     EXPECT_EQ(NumberTextToDouble("0." + zeros + "1e2000001", kPoint), 1.0);
     EXPECT_THROW(NumberTextToDouble(std::string(2000000, '1'), kPoint), Failure);

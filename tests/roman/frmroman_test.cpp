@@ -1,7 +1,7 @@
 // frmRoman driven as a user drives it: real key and mouse events on the offscreen platform.
+#include "formfixture.h"
 #include "frmbases.h"
 #include "frmroman.h"
-#include "formfixture.h"
 #include "modal.h"
 #include "outputbox.h"
 
@@ -65,20 +65,11 @@ private:
     void pick(QComboBox* list, const QString& item);
 };
 
-void TestFrmRoman::initTestCase()
-{
-    Q_INIT_RESOURCE(corvane);
-}
+void TestFrmRoman::initTestCase() { Q_INIT_RESOURCE(corvane); }
 
-void TestFrmRoman::init()
-{
-    QVERIFY(openWindow());
-}
+void TestFrmRoman::init() { QVERIFY(openWindow()); }
 
-void TestFrmRoman::cleanup()
-{
-    window_.reset();
-}
+void TestFrmRoman::cleanup() { window_.reset(); }
 
 void TestFrmRoman::type(const QString& text)
 {
@@ -92,7 +83,8 @@ void TestFrmRoman::type(const QString& text)
         } else {
             // QTest's key table is ASCII only; a keyboard layout or input method sends these.
             const qsizetype width = c.isHighSurrogate() ? 2 : 1;
-            QTest::sendKeyEvent(QTest::Click, txtNum(), Qt::Key_unknown, text.mid(i, width), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, txtNum(), Qt::Key_unknown, text.mid(i, width),
+                                Qt::NoModifier);
             i += width - 1;
         }
     }
@@ -106,8 +98,7 @@ void TestFrmRoman::pick(QComboBox* list, const QString& item)
     }
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Home);
-    if (item == kRoman)
-        QTest::keyClick(list, Qt::Key_Down);
+    if (item == kRoman) QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(list->currentText(), item);
 }
 
@@ -128,14 +119,22 @@ void TestFrmRoman::controlsStandWhereDesigned_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("container");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("Frame2") << "Frame2" << "frmRoman" << QRect(0, 0, 330, 81);
-    QTest::newRow("txtNum") << "txtNum" << "Frame2" << QRect(14, 32, 166, 37);
-    QTest::newRow("lstFrom") << "lstFrom" << "Frame2" << QRect(194, 48, 57, 20);
-    QTest::newRow("lstTo") << "lstTo" << "Frame2" << QRect(261, 48, 57, 20);
-    QTest::newRow("Frame1") << "Frame1" << "frmRoman" << QRect(0, 85, 225, 73);
-    QTest::newRow("txtNewNum") << "txtNewNum" << "Frame1" << QRect(14, 24, 198, 37);
-    QTest::newRow("Frame3") << "Frame3" << "frmRoman" << QRect(232, 85, 98, 73);
-    QTest::newRow("cmdConvert") << "cmdConvert" << "Frame3" << QRect(6, 11, 86, 57);
+    QTest::newRow("Frame2") << "Frame2"
+                            << "frmRoman" << QRect(0, 0, 330, 81);
+    QTest::newRow("txtNum") << "txtNum"
+                            << "Frame2" << QRect(14, 32, 166, 37);
+    QTest::newRow("lstFrom") << "lstFrom"
+                             << "Frame2" << QRect(194, 48, 57, 20);
+    QTest::newRow("lstTo") << "lstTo"
+                           << "Frame2" << QRect(261, 48, 57, 20);
+    QTest::newRow("Frame1") << "Frame1"
+                            << "frmRoman" << QRect(0, 85, 225, 73);
+    QTest::newRow("txtNewNum") << "txtNewNum"
+                               << "Frame1" << QRect(14, 24, 198, 37);
+    QTest::newRow("Frame3") << "Frame3"
+                            << "frmRoman" << QRect(232, 85, 98, 73);
+    QTest::newRow("cmdConvert") << "cmdConvert"
+                                << "Frame3" << QRect(6, 11, 86, 57);
 }
 
 void TestFrmRoman::controlsStandWhereDesigned()
@@ -158,8 +157,7 @@ void TestFrmRoman::textsAndPicture()
         {"Label1_0", QStringLiteral("whole number (Arabic or Roman):")},
         {"Label1_2", QStringLiteral("from:")},
         {"Label1_3", QStringLiteral("to:")}};
-    for (const auto& [name, text] : labels)
-        QCOMPARE(control<QLabel>(name)->text(), text);
+    for (const auto& [name, text] : labels) QCOMPARE(control<QLabel>(name)->text(), text);
     QCOMPARE(control<QLabel>("Label1_0")->pos(), QPoint(14, 16));
     QCOMPARE(control<QLabel>("Label1_3")->pos(), QPoint(261, 32));
     QCOMPARE(cmdConvert()->text(), QStringLiteral("&convert"));
@@ -172,7 +170,8 @@ void TestFrmRoman::textsAndPicture()
     // Its own 32 x 32 picture, not the main window's.
     const QImage picture = cmdConvert()->icon().pixmap(32, 32).toImage();
     QCOMPARE(picture.size(), QSize(32, 32));
-    const QImage mainPicture = QIcon(QStringLiteral(":/icons/convert.png")).pixmap(32, 32).toImage();
+    const QImage mainPicture =
+        QIcon(QStringLiteral(":/icons/convert.png")).pixmap(32, 32).toImage();
     QVERIFY(!mainPicture.isNull());
     QVERIFY(picture != mainPicture);
 }
@@ -231,11 +230,13 @@ void TestFrmRoman::opensWithFocusInTheInputAndTabsInOrder()
 
 void TestFrmRoman::everyControlHasAnAccessibleName()
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{txtNum(), lstFrom(), lstTo(), cmdConvert(), txtNewNum()}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{txtNum(), lstFrom(), lstTo(), cmdConvert(), txtNewNum()}) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
         QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
     }
-    QCOMPARE(QAccessible::queryAccessibleInterface(txtNewNum())->text(QAccessible::Name), QStringLiteral("output"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(txtNewNum())->text(QAccessible::Name),
+             QStringLiteral("output"));
 }
 
 void TestFrmRoman::convertUpperCasesAndShows_data()
@@ -245,13 +246,15 @@ void TestFrmRoman::convertUpperCasesAndShows_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("inputAfter");
     QTest::addColumn<QString>("shown");
-    const auto toRoman = [](const char* name, const char* typed, const char* after, const char* shown) {
-        QTest::newRow(name) << kArabic << kRoman << QString::fromLatin1(typed) << QString::fromLatin1(after)
-                            << QString::fromLatin1(shown);
+    const auto toRoman = [](const char* name, const char* typed, const char* after,
+                            const char* shown) {
+        QTest::newRow(name) << kArabic << kRoman << QString::fromLatin1(typed)
+                            << QString::fromLatin1(after) << QString::fromLatin1(shown);
     };
-    const auto toArabic = [](const char* name, const char* typed, const char* after, const char* shown) {
-        QTest::newRow(name) << kRoman << kArabic << QString::fromLatin1(typed) << QString::fromLatin1(after)
-                            << QString::fromLatin1(shown);
+    const auto toArabic = [](const char* name, const char* typed, const char* after,
+                             const char* shown) {
+        QTest::newRow(name) << kRoman << kArabic << QString::fromLatin1(typed)
+                            << QString::fromLatin1(after) << QString::fromLatin1(shown);
     };
     toRoman("1999", "1999", "1999", "MCMXCIX");
     toRoman("4000", "4000", "4000", "MMMM");
@@ -278,10 +281,11 @@ void TestFrmRoman::convertUpperCasesAndShows_data()
     toArabic("empty", "", "", "Error");
     toArabic("accented letters by the locale", "m\xe9", "M\xc9", "1000");
     QTest::newRow("characters outside the code page are kept")
-        << kRoman << kArabic << QStringLiteral("x\u4e00i\U0001F600v?") << QStringLiteral("X\u4e00I\U0001F600V?")
-        << QStringLiteral("16");
+        << kRoman << kArabic << QStringLiteral("x\u4e00i\U0001F600v?")
+        << QStringLiteral("X\u4e00I\U0001F600V?") << QStringLiteral("16");
     QTest::newRow("outside the code page, Arabic")
-        << kArabic << kRoman << QStringLiteral("7\u4e00b") << QStringLiteral("7\u4e00B") << QStringLiteral("VII");
+        << kArabic << kRoman << QStringLiteral("7\u4e00b") << QStringLiteral("7\u4e00B")
+        << QStringLiteral("VII");
 }
 
 void TestFrmRoman::convertUpperCasesAndShows()
@@ -350,10 +354,13 @@ void TestFrmRoman::keysRunTheCommand_data()
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::newRow("Enter in the input box") << "txtNum" << int(Qt::Key_Return) << int(Qt::NoModifier);
-    QTest::newRow("keypad Enter in the input box") << "txtNum" << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Enter in the input box")
+        << "txtNum" << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter in the input box")
+        << "txtNum" << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
     QTest::newRow("Enter in a list") << "lstTo" << int(Qt::Key_Return) << int(Qt::NoModifier);
-    QTest::newRow("Enter in the output box") << "txtNewNum" << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Enter in the output box")
+        << "txtNewNum" << int(Qt::Key_Return) << int(Qt::NoModifier);
     QTest::newRow("Alt+C in the input box") << "txtNum" << int(Qt::Key_C) << int(Qt::AltModifier);
     QTest::newRow("Alt+C in a list") << "lstFrom" << int(Qt::Key_C) << int(Qt::AltModifier);
 }

@@ -87,8 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RunRomanConvertTable, UpperCasesByTheGivenTable)
 {
     UpperCaseTable table{};
-    for (std::size_t c = 0; c < table.size(); ++c)
-        table[c] = static_cast<unsigned char>(c);
+    for (std::size_t c = 0; c < table.size(); ++c) table[c] = static_cast<unsigned char>(c);
     table[0xE9] = 0xC9; // e-acute
     const RomanConvertOutcome outcome = RunRomanConvert("\xE9x", R, A, table);
     EXPECT_EQ(outcome.upperInput, "\xC9X");

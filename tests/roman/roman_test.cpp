@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Only the six pairs subtract; any other smaller-before-larger adds.
         ArabicCase{"IM", "IM", 1001}, ArabicCase{"IC", "IC", 101}, ArabicCase{"XM", "XM", 1010},
         ArabicCase{"XD", "XD", 510}, ArabicCase{"IL", "IL", 51}, ArabicCase{"VX", "VX", 15},
-        ArabicCase{"VV", "VV", 10}, ArabicCase{"MIM", "MIM", 2001},
-        ArabicCase{"DM", "DM", 1500}, ArabicCase{"LC", "LC", 150},
+        ArabicCase{"VV", "VV", 10}, ArabicCase{"MIM", "MIM", 2001}, ArabicCase{"DM", "DM", 1500},
+        ArabicCase{"LC", "LC", 150},
         // A pair ends the text: the last letter has no partner to look at.
         ArabicCase{"trailing_C", "MC", 1100}, ArabicCase{"trailing_I", "XI", 11},
         // Case is folded per character.
@@ -54,9 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
         ArabicCase{"lower_pair", "iv", 4}, ArabicCase{"lower_then_upper_pair", "iV", 4},
         // Every other character is skipped, and it breaks a pair.
         ArabicCase{"hyphens_break_pairs", "X-I-V", 16}, ArabicCase{"blank_breaks_pair", "I V", 6},
-        ArabicCase{"line_break_breaks_pair", "C\nM", 1100}, ArabicCase{"digits_skipped", "M2M", 2000},
-        ArabicCase{"other_letters", "HELLO", 100}, ArabicCase{"digits_only", "12", 0},
-        ArabicCase{"non_ascii_skipped", "M\xC9M\xFF", 2000},
+        ArabicCase{"line_break_breaks_pair", "C\nM", 1100},
+        ArabicCase{"digits_skipped", "M2M", 2000}, ArabicCase{"other_letters", "HELLO", 100},
+        ArabicCase{"digits_only", "12", 0}, ArabicCase{"non_ascii_skipped", "M\xC9M\xFF", 2000},
         ArabicCase{"nul_skipped", std::string("X\0I", 3), 11},
         // Runs of one byte are read at once, eight bytes at a time, up to the next letter.
         ArabicCase{"run_of_7", std::string(7, 'M') + "XC", 7090},
@@ -77,8 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ToArabicTable, UpperCasesEachCharacterByTheGivenTable)
 {
     UpperCaseTable table{};
-    for (std::size_t c = 0; c < table.size(); ++c)
-        table[c] = static_cast<unsigned char>(c);
+    for (std::size_t c = 0; c < table.size(); ++c) table[c] = static_cast<unsigned char>(c);
     table['q'] = 'M';
     table[0xE9] = 'I';
     table[0xEA] = 'V';
@@ -113,32 +112,23 @@ TEST_P(ToRomanTest, WritesSubtractiveNotation)
 
 INSTANTIATE_TEST_SUITE_P(
     Roman, ToRomanTest,
-    testing::Values(
-        R(0, ""), R(1, "I"), R(3, "III"), R(4, "IV"),
-        R(5, "V"), R(8, "VIII"), R(9, "IX"), R(14, "XIV"),
-        R(40, "XL"), R(44, "XLIV"), R(49, "XLIX"), R(90, "XC"),
-        R(99, "XCIX"), R(400, "CD"), R(444, "CDXLIV"),
-        R(500, "D"), R(888, "DCCCLXXXVIII"), R(900, "CM"),
-        R(999, "CMXCIX"), R(1000, "M"), R(1666, "MDCLXVI"),
-        R(1984, "MCMLXXXIV"), R(3888, "MMMDCCCLXXXVIII"),
-        R(3999, "MMMCMXCIX"), R(4000, "MMMM"), R(4999, "MMMMCMXCIX"),
-        R(12345, std::string(12, 'M') + "CCCXLV"),
-        R(1'000'000, std::string(1000, 'M')),
-        R(kMax, std::string(2'147'483, 'M') + "DCXLVII"),
-        R(-1, ""), R(-4, ""), R(-999, ""), R(-1000, ""),
-        R(std::numeric_limits<std::int32_t>::min(), "")),
+    testing::Values(R(0, ""), R(1, "I"), R(3, "III"), R(4, "IV"), R(5, "V"), R(8, "VIII"),
+                    R(9, "IX"), R(14, "XIV"), R(40, "XL"), R(44, "XLIV"), R(49, "XLIX"),
+                    R(90, "XC"), R(99, "XCIX"), R(400, "CD"), R(444, "CDXLIV"), R(500, "D"),
+                    R(888, "DCCCLXXXVIII"), R(900, "CM"), R(999, "CMXCIX"), R(1000, "M"),
+                    R(1666, "MDCLXVI"), R(1984, "MCMLXXXIV"), R(3888, "MMMDCCCLXXXVIII"),
+                    R(3999, "MMMCMXCIX"), R(4000, "MMMM"), R(4999, "MMMMCMXCIX"),
+                    R(12345, std::string(12, 'M') + "CCCXLV"), R(1'000'000, std::string(1000, 'M')),
+                    R(kMax, std::string(2'147'483, 'M') + "DCXLVII"), R(-1, ""), R(-4, ""),
+                    R(-999, ""), R(-1000, ""), R(std::numeric_limits<std::int32_t>::min(), "")),
     RowName());
 
-TEST(ToRomanTable, LargestResultHasTheExactLength)
-{
-    EXPECT_EQ(ToRoman(kMax).size(), 2'147'490u);
-}
+TEST(ToRomanTable, LargestResultHasTheExactLength) { EXPECT_EQ(ToRoman(kMax).size(), 2'147'490u); }
 
 // ToArabic reads every numeral that ToRoman writes back to its number.
 TEST(RomanRoundTrip, EveryNumberBelowTenThousand)
 {
-    for (std::int32_t n = 1; n < 10'000; ++n)
-        ASSERT_EQ(ToArabic(ToRoman(n)), n) << ToRoman(n);
+    for (std::int32_t n = 1; n < 10'000; ++n) ASSERT_EQ(ToArabic(ToRoman(n)), n) << ToRoman(n);
 }
 
 TEST(RomanRoundTrip, SeededSampleUpToTheLargest)
@@ -151,11 +141,10 @@ TEST(RomanRoundTrip, SeededSampleUpToTheLargest)
     std::vector<std::int32_t> sample = {1, 3999, 4000, 999'999, kMax - 1, kMax};
     for (int i = 0; i < 200; ++i) {
         sample.push_back(uniform(random));
-        sample.push_back(static_cast<std::int32_t>(std::min(std::pow(10.0, exponent(random)),
-                                                            static_cast<double>(kMax))));
+        sample.push_back(static_cast<std::int32_t>(
+            std::min(std::pow(10.0, exponent(random)), static_cast<double>(kMax))));
     }
-    for (const std::int32_t n : sample)
-        ASSERT_EQ(ToArabic(ToRoman(n)), n) << "n = " << n;
+    for (const std::int32_t n : sample) ASSERT_EQ(ToArabic(ToRoman(n)), n) << "n = " << n;
 }
 
 } // namespace

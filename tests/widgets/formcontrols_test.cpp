@@ -50,10 +50,7 @@ void FormControlsTest::init()
     box_->setFocus();
 }
 
-void FormControlsTest::cleanup()
-{
-    window_.reset();
-}
+void FormControlsTest::cleanup() { window_.reset(); }
 
 void FormControlsTest::inputBoxKeepsItsLineInView_data()
 {
@@ -62,8 +59,8 @@ void FormControlsTest::inputBoxKeepsItsLineInView_data()
     const Key selectAll{Qt::Key_A, Qt::ControlModifier};
     const Key backspace{Qt::Key_Backspace};
     QTest::newRow("typed") << Keys{{Qt::Key_F}, {Qt::Key_F}};
-    QTest::newRow("line break typed, then all replaced")
-        << Keys{{Qt::Key_1}, ctrlEnter, {Qt::Key_2}, selectAll, backspace, {Qt::Key_7}, {Qt::Key_F}};
+    QTest::newRow("line break typed, then all replaced") << Keys{
+        {Qt::Key_1}, ctrlEnter, {Qt::Key_2}, selectAll, backspace, {Qt::Key_7}, {Qt::Key_F}};
     QTest::newRow("line break typed, then deleted")
         << Keys{{Qt::Key_1}, ctrlEnter, backspace, {Qt::Key_2}};
 }
@@ -71,8 +68,7 @@ void FormControlsTest::inputBoxKeepsItsLineInView_data()
 void FormControlsTest::inputBoxKeepsItsLineInView()
 {
     QFETCH(Keys, keys);
-    for (const Key& key : keys)
-        QTest::keyClick(box_, key.key, key.modifiers);
+    for (const Key& key : keys) QTest::keyClick(box_, key.key, key.modifiers);
     // The text is one line, so the view starts at it and shows it whole.
     QCOMPARE(box_->verticalScrollBar()->value(), 0);
     QVERIFY(box_->viewport()->rect().contains(box_->cursorRect()));

@@ -115,42 +115,51 @@ void OutputBoxTest::keyboardSelection_data()
 
     const QString line = QStringLiteral("MCM XCIX");
     const QString lines = QStringLiteral("MCM\nXC\nIX");
-    QTest::newRow("shift_right_twice") << line << qsizetype{0}
+    QTest::newRow("shift_right_twice")
+        << line << qsizetype{0}
         << Keys{{Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Right, Qt::ShiftModifier}}
         << qsizetype{0} << qsizetype{2};
-    QTest::newRow("shift_left_from_end") << line << qsizetype{8}
-        << Keys{{Qt::Key_Left, Qt::ShiftModifier}} << qsizetype{8} << qsizetype{7};
+    QTest::newRow("shift_left_from_end")
+        << line << qsizetype{8} << Keys{{Qt::Key_Left, Qt::ShiftModifier}} << qsizetype{8}
+        << qsizetype{7};
     QTest::newRow("shift_end") << line << qsizetype{1} << Keys{{Qt::Key_End, Qt::ShiftModifier}}
-        << qsizetype{1} << qsizetype{8};
+                               << qsizetype{1} << qsizetype{8};
     QTest::newRow("shift_home") << line << qsizetype{5} << Keys{{Qt::Key_Home, Qt::ShiftModifier}}
-        << qsizetype{5} << qsizetype{0};
-    QTest::newRow("end_then_home") << line << qsizetype{3}
-        << Keys{{Qt::Key_End}, {Qt::Key_Home}} << qsizetype{0} << qsizetype{0};
+                                << qsizetype{5} << qsizetype{0};
+    QTest::newRow("end_then_home") << line << qsizetype{3} << Keys{{Qt::Key_End}, {Qt::Key_Home}}
+                                   << qsizetype{0} << qsizetype{0};
     QTest::newRow("ctrl_a") << line << qsizetype{3} << Keys{{Qt::Key_A, Qt::ControlModifier}}
-        << qsizetype{0} << qsizetype{8};
-    QTest::newRow("right_closes_selection_at_its_end") << line << qsizetype{0}
-        << Keys{{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_Right}} << qsizetype{8} << qsizetype{8};
-    QTest::newRow("left_closes_selection_at_its_start") << line << qsizetype{0}
-        << Keys{{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_Left}} << qsizetype{0} << qsizetype{0};
-    QTest::newRow("left_stops_at_start") << line << qsizetype{0} << Keys{{Qt::Key_Left}}
+                            << qsizetype{0} << qsizetype{8};
+    QTest::newRow("right_closes_selection_at_its_end")
+        << line << qsizetype{0} << Keys{{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_Right}}
+        << qsizetype{8} << qsizetype{8};
+    QTest::newRow("left_closes_selection_at_its_start")
+        << line << qsizetype{0} << Keys{{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_Left}}
         << qsizetype{0} << qsizetype{0};
-    QTest::newRow("ctrl_shift_right_word") << line << qsizetype{0}
-        << Keys{{Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier}} << qsizetype{0} << qsizetype{4};
-    QTest::newRow("ctrl_left_word") << line << qsizetype{8} << Keys{{Qt::Key_Left, Qt::ControlModifier}}
-        << qsizetype{4} << qsizetype{4};
-    QTest::newRow("down_keeps_column") << lines << qsizetype{1} << Keys{{Qt::Key_Down}}
-        << qsizetype{5} << qsizetype{5};
-    QTest::newRow("down_clamps_to_shorter_line") << lines << qsizetype{3} << Keys{{Qt::Key_Down}}
-        << qsizetype{6} << qsizetype{6};
-    QTest::newRow("shift_up_from_last_line") << lines << qsizetype{8}
-        << Keys{{Qt::Key_Up, Qt::ShiftModifier}} << qsizetype{8} << qsizetype{5};
-    QTest::newRow("end_of_middle_line") << lines << qsizetype{4} << Keys{{Qt::Key_End}}
-        << qsizetype{6} << qsizetype{6};
-    QTest::newRow("ctrl_shift_end") << lines << qsizetype{1}
-        << Keys{{Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier}} << qsizetype{1} << qsizetype{9};
+    QTest::newRow("left_stops_at_start")
+        << line << qsizetype{0} << Keys{{Qt::Key_Left}} << qsizetype{0} << qsizetype{0};
+    QTest::newRow("ctrl_shift_right_word")
+        << line << qsizetype{0} << Keys{{Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier}}
+        << qsizetype{0} << qsizetype{4};
+    QTest::newRow("ctrl_left_word")
+        << line << qsizetype{8} << Keys{{Qt::Key_Left, Qt::ControlModifier}} << qsizetype{4}
+        << qsizetype{4};
+    QTest::newRow("down_keeps_column")
+        << lines << qsizetype{1} << Keys{{Qt::Key_Down}} << qsizetype{5} << qsizetype{5};
+    QTest::newRow("down_clamps_to_shorter_line")
+        << lines << qsizetype{3} << Keys{{Qt::Key_Down}} << qsizetype{6} << qsizetype{6};
+    QTest::newRow("shift_up_from_last_line")
+        << lines << qsizetype{8} << Keys{{Qt::Key_Up, Qt::ShiftModifier}} << qsizetype{8}
+        << qsizetype{5};
+    QTest::newRow("end_of_middle_line")
+        << lines << qsizetype{4} << Keys{{Qt::Key_End}} << qsizetype{6} << qsizetype{6};
+    QTest::newRow("ctrl_shift_end")
+        << lines << qsizetype{1} << Keys{{Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier}}
+        << qsizetype{1} << qsizetype{9};
     QTest::newRow("ctrl_home") << lines << qsizetype{9} << Keys{{Qt::Key_Home, Qt::ControlModifier}}
-        << qsizetype{0} << qsizetype{0};
-    QTest::newRow("surrogate_pair_is_one_step") << QStringLiteral("I\U0001D7D9V") << qsizetype{1}
+                               << qsizetype{0} << qsizetype{0};
+    QTest::newRow("surrogate_pair_is_one_step")
+        << QStringLiteral("I\U0001D7D9V") << qsizetype{1}
         << Keys{{Qt::Key_Right, Qt::ShiftModifier}} << qsizetype{1} << qsizetype{3};
 }
 
@@ -163,11 +172,11 @@ void OutputBoxTest::keyboardSelection()
     QFETCH(qsizetype, position);
     show(text);
     box_->setSelection(caret, caret);
-    for (const Key& key : keys)
-        QTest::keyClick(box_, key.key, key.modifiers);
+    for (const Key& key : keys) QTest::keyClick(box_, key.key, key.modifiers);
     QCOMPARE(box_->anchorPosition(), anchor);
     QCOMPARE(box_->cursorPosition(), position);
-    QCOMPARE(box_->selectedText(), text.mid(std::min(anchor, position), std::abs(position - anchor)));
+    QCOMPARE(box_->selectedText(),
+             text.mid(std::min(anchor, position), std::abs(position - anchor)));
 }
 
 void OutputBoxTest::mouseSelection()
@@ -223,9 +232,11 @@ void OutputBoxTest::copyPutsTheSelectionOnTheClipboard_data()
 {
     QTest::addColumn<Keys>("keys");
     QTest::addColumn<QString>("copied");
-    QTest::newRow("ctrl_c_after_ctrl_a") << Keys{{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier}}
-                                         << QStringLiteral("MCM\nXC");
-    QTest::newRow("ctrl_insert") << Keys{{Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Insert, Qt::ControlModifier}}
+    QTest::newRow("ctrl_c_after_ctrl_a")
+        << Keys{{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier}}
+        << QStringLiteral("MCM\nXC");
+    QTest::newRow("ctrl_insert") << Keys{{Qt::Key_Right, Qt::ShiftModifier},
+                                         {Qt::Key_Insert, Qt::ControlModifier}}
                                  << QStringLiteral("M");
     QTest::newRow("nothing_selected_keeps_the_clipboard")
         << Keys{{Qt::Key_C, Qt::ControlModifier}} << QStringLiteral("before");
@@ -237,8 +248,7 @@ void OutputBoxTest::copyPutsTheSelectionOnTheClipboard()
     QFETCH(QString, copied);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     show(QStringLiteral("MCM\nXC"));
-    for (const Key& key : keys)
-        QTest::keyClick(box_, key.key, key.modifiers);
+    for (const Key& key : keys) QTest::keyClick(box_, key.key, key.modifiers);
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 }
 
@@ -377,11 +387,14 @@ void OutputBoxTest::accessibleText()
     QCOMPARE(text->text(4, 6), QStringLiteral("XC"));
     int start = -1;
     int end = -1;
-    QCOMPARE(text->textAtOffset(5, QAccessible::LineBoundary, &start, &end), QStringLiteral("XC IX"));
+    QCOMPARE(text->textAtOffset(5, QAccessible::LineBoundary, &start, &end),
+             QStringLiteral("XC IX"));
     QCOMPARE(start, 4);
     QCOMPARE(text->textAtOffset(8, QAccessible::WordBoundary, &start, &end), QStringLiteral("IX"));
-    QCOMPARE(text->textBeforeOffset(5, QAccessible::LineBoundary, &start, &end), QStringLiteral("MCM\n"));
-    QCOMPARE(text->textAfterOffset(1, QAccessible::CharBoundary, &start, &end), QStringLiteral("M"));
+    QCOMPARE(text->textBeforeOffset(5, QAccessible::LineBoundary, &start, &end),
+             QStringLiteral("MCM\n"));
+    QCOMPARE(text->textAfterOffset(1, QAccessible::CharBoundary, &start, &end),
+             QStringLiteral("M"));
     QCOMPARE(text->selectionCount(), 0);
     QTest::keyClick(box_, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(text->selectionCount(), 1);

@@ -51,16 +51,21 @@ TEST_P(WindowsGetKeyValueTest, ReadsTheStoredValue)
 INSTANTIATE_TEST_SUITE_P(
     Values, WindowsGetKeyValueTest,
     ::testing::Values(
-        KeyValueCase{"TextWithFinalZero", REG_SZ, "C:\\Tools\\msinfo32.exe\0"s, true, "C:\\Tools\\msinfo32.exe"},
+        KeyValueCase{"TextWithFinalZero", REG_SZ, "C:\\Tools\\msinfo32.exe\0"s, true,
+                     "C:\\Tools\\msinfo32.exe"},
         KeyValueCase{"TextWithoutFinalZero", REG_SZ, "C:\\Tools", true, "C:\\Tools"},
-        KeyValueCase{"TextWithBlanks", REG_SZ, "C:\\Program Files\\Sys Info\0"s, true, "C:\\Program Files\\Sys Info"},
+        KeyValueCase{"TextWithBlanks", REG_SZ, "C:\\Program Files\\Sys Info\0"s, true,
+                     "C:\\Program Files\\Sys Info"},
         KeyValueCase{"TextInTheCodePage", REG_SZ, "Caf\xE9 \xA3\0"s, true, "Caf\xE9 \xA3"},
         KeyValueCase{"Number", REG_DWORD, "\x05\x01\x00\x00"s, true, "&h000105"},
         KeyValueCase{"NumberWithHighByte", REG_DWORD, "\x00\x00\x00\x80"s, true, "&h80000000"},
-        KeyValueCase{"ExpandableText", REG_EXPAND_SZ, "%SystemRoot%\\msinfo32.exe\0"s, true, kUnchanged},
+        KeyValueCase{"ExpandableText", REG_EXPAND_SZ, "%SystemRoot%\\msinfo32.exe\0"s, true,
+                     kUnchanged},
         KeyValueCase{"Binary", REG_BINARY, "\x01\x02"s, true, kUnchanged},
-        KeyValueCase{"Exactly1024BytesWithZero", REG_SZ, std::string(1023, 'a') + '\0', true, std::string(1023, 'a')},
-        KeyValueCase{"Exactly1024BytesWithoutZero", REG_SZ, std::string(1024, 'b'), true, std::string(1024, 'b')},
+        KeyValueCase{"Exactly1024BytesWithZero", REG_SZ, std::string(1023, 'a') + '\0', true,
+                     std::string(1023, 'a')},
+        KeyValueCase{"Exactly1024BytesWithoutZero", REG_SZ, std::string(1024, 'b'), true,
+                     std::string(1024, 'b')},
         KeyValueCase{"Of1025Bytes", REG_SZ, std::string(1024, 'c') + '\0', false, ""},
         KeyValueCase{"Of1025BytesWithoutZero", REG_SZ, std::string(1025, 'd'), false, ""}),
     [](const auto& row) { return row.param.name; });
@@ -75,9 +80,11 @@ TEST_F(WindowsGetKeyValueTest, EmptyValueFails)
 TEST_F(WindowsGetKeyValueTest, MissingKeyOrValueIsNotFound)
 {
     testing::StoreValue(key_, "Value", REG_SZ, "x\0"s);
-    for (const auto& [keyName, valueName] : {std::pair{key_ + "\\Missing", "Value"s}, std::pair{key_, "Missing"s}}) {
+    for (const auto& [keyName, valueName] :
+         {std::pair{key_ + "\\Missing", "Value"s}, std::pair{key_, "Missing"s}}) {
         std::string value = kUnchanged;
-        EXPECT_FALSE(GetKeyValue(registry_, kHkeyLocalMachine, keyName, valueName, value)) << keyName << " " << valueName;
+        EXPECT_FALSE(GetKeyValue(registry_, kHkeyLocalMachine, keyName, valueName, value))
+            << keyName << " " << valueName;
         EXPECT_EQ(value, "");
     }
 }
@@ -122,8 +129,7 @@ TEST_F(WindowsFileSearchTest, FindsOnlyOrdinaryFiles)
     for (const Case& c : {Case{"ordinary", FILE_ATTRIBUTE_NORMAL, "MSINFO32.EXE"},
                           Case{"read only", FILE_ATTRIBUTE_READONLY, "MSINFO32.EXE"},
                           Case{"hidden", FILE_ATTRIBUTE_HIDDEN, ""},
-                          Case{"system", FILE_ATTRIBUTE_SYSTEM, ""},
-                          Case{"folder", 0, ""}}) {
+                          Case{"system", FILE_ATTRIBUTE_SYSTEM, ""}, Case{"folder", 0, ""}}) {
         const std::string path = folder_ / c.name;
         testing::MakeFolder(path);
         if (c.attributes == 0)

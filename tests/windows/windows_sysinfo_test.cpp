@@ -30,7 +30,7 @@ struct LocationCase {
     std::optional<std::pair<DWORD, std::string>> first;  // type and bytes of "PATH"
     std::optional<std::pair<DWORD, std::string>> second; // type and bytes of "MSINFO"
     std::string started;                                 // the recorder that runs, or ""
-    std::string commandLine = {};                        // what it runs with, if not its quoted path
+    std::string commandLine = {}; // what it runs with, if not its quoted path
 };
 
 void PrintTo(const LocationCase& c, std::ostream* out) { *out << c.name; }
@@ -44,7 +44,8 @@ protected:
         RemoveLocations();
         testing::MakeFolder(folder_ / "Sys Info");
         testing::MakeFolder(folder_ / "tools");
-        for (const char* program : {"tool.exe", "Sys Info\\tool one.exe", "Sys.exe", "tools\\MSINFO32.EXE"}) {
+        for (const char* program :
+             {"tool.exe", "Sys Info\\tool one.exe", "Sys.exe", "tools\\MSINFO32.EXE"}) {
             testing::CopyRecorder(folder_ / program);
             programs_.push_back(program);
         }
@@ -75,8 +76,7 @@ protected:
 TEST_P(WindowsStartSysInfoTest, StartsTheFirstUsablePath)
 {
     const LocationCase& c = GetParam();
-    if (c.first)
-        testing::StoreValue(kToolKey, "PATH", c.first->first, InFolder(c.first->second));
+    if (c.first) testing::StoreValue(kToolKey, "PATH", c.first->first, InFolder(c.first->second));
     if (c.second)
         testing::StoreValue(kFolderKey, "MSINFO", c.second->first, InFolder(c.second->second));
 
@@ -86,8 +86,8 @@ TEST_P(WindowsStartSysInfoTest, StartsTheFirstUsablePath)
     if (!c.started.empty()) {
         const auto record = testing::WaitForStart(folder_ / c.started);
         ASSERT_TRUE(record) << c.started << " did not run";
-        EXPECT_EQ(record->commandLine,
-                  c.commandLine.empty() ? "\"" + (folder_ / c.started) + "\"" : InFolder(c.commandLine));
+        EXPECT_EQ(record->commandLine, c.commandLine.empty() ? "\"" + (folder_ / c.started) + "\""
+                                                             : InFolder(c.commandLine));
     }
     // A started program has written its record by the time the expected one has.
     for (const std::string& program : programs_) {
@@ -101,19 +101,29 @@ INSTANTIATE_TEST_SUITE_P(
     Locations, WindowsStartSysInfoTest,
     ::testing::Values(
         LocationCase{"FirstOnly", Text("<dir>\\tool.exe"), {}, "tool.exe"},
-        LocationCase{"FirstWithoutFinalZero", std::pair{REG_SZ, "<dir>\\tool.exe"s}, {}, "tool.exe"},
-        LocationCase{"FirstWithBlanks", Text("<dir>\\Sys Info\\tool one.exe"), {}, "Sys Info\\tool one.exe"},
-        LocationCase{"BothPresentFirstWins", Text("<dir>\\tool.exe"), Text("<dir>\\tools"), "tool.exe"},
-        LocationCase{"FirstCannotStartSecondNotTried", Text("<dir>\\missing.exe"), Text("<dir>\\tools"), ""},
-        LocationCase{"FirstExpandableCountsAsFoundButEmpty", std::pair{REG_EXPAND_SZ, "<dir>\\tool.exe\0"s},
+        LocationCase{
+            "FirstWithoutFinalZero", std::pair{REG_SZ, "<dir>\\tool.exe"s}, {}, "tool.exe"},
+        LocationCase{
+            "FirstWithBlanks", Text("<dir>\\Sys Info\\tool one.exe"), {}, "Sys Info\\tool one.exe"},
+        LocationCase{"BothPresentFirstWins", Text("<dir>\\tool.exe"), Text("<dir>\\tools"),
+                     "tool.exe"},
+        LocationCase{"FirstCannotStartSecondNotTried", Text("<dir>\\missing.exe"),
                      Text("<dir>\\tools"), ""},
-        LocationCase{"FirstEmptyValueStopsAtOnce", std::pair{REG_SZ, ""s}, Text("<dir>\\tools"), ""},
+        LocationCase{"FirstExpandableCountsAsFoundButEmpty",
+                     std::pair{REG_EXPAND_SZ, "<dir>\\tool.exe\0"s}, Text("<dir>\\tools"), ""},
+        LocationCase{"FirstEmptyValueStopsAtOnce", std::pair{REG_SZ, ""s}, Text("<dir>\\tools"),
+                     ""},
         LocationCase{"FirstTooLongSecondUsed", Text(std::string(1024, 'x')), Text("<dir>\\tools"),
                      "tools\\MSINFO32.EXE"},
         LocationCase{"SecondFolder", {}, Text("<dir>\\tools"), "tools\\MSINFO32.EXE"},
-        LocationCase{"SecondFolderWithoutFinalZero", {}, std::pair{REG_SZ, "<dir>\\tools"s},
+        LocationCase{"SecondFolderWithoutFinalZero",
+                     {},
+                     std::pair{REG_SZ, "<dir>\\tools"s},
                      "tools\\MSINFO32.EXE"},
-        LocationCase{"SecondFolderWithTrailingBackslash", {}, Text("<dir>\\tools\\"), "tools\\MSINFO32.EXE",
+        LocationCase{"SecondFolderWithTrailingBackslash",
+                     {},
+                     Text("<dir>\\tools\\"),
+                     "tools\\MSINFO32.EXE",
                      "\"<dir>\\tools\\\\MSINFO32.EXE\""},
         LocationCase{"SecondFolderWithoutTheTool", {}, Text("<dir>\\empty"), ""},
         LocationCase{"SecondFolderHoldingAFolderNamedLikeTheTool", {}, Text("<dir>\\decoy"), ""},

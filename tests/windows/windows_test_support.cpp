@@ -15,7 +15,8 @@ namespace {
 void Check(bool ok, const std::string& what)
 {
     if (!ok)
-        throw std::runtime_error(what + " failed (Windows error " + std::to_string(GetLastError()) + ")");
+        throw std::runtime_error(what + " failed (Windows error " + std::to_string(GetLastError())
+                                 + ")");
 }
 
 void CheckStatus(LSTATUS status, const std::string& what)
@@ -40,8 +41,7 @@ void RemoveTree(const std::string& path)
     if (search != INVALID_HANDLE_VALUE) {
         do {
             const std::string name = found.cFileName;
-            if (name == "." || name == "..")
-                continue;
+            if (name == "." || name == "..") continue;
             const std::string child = path + "\\" + name;
             SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
             if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
@@ -56,18 +56,19 @@ void RemoveTree(const std::string& path)
 
 } // namespace
 
-void StoreValue(const std::string& key, const std::string& name, DWORD type, const std::string& bytes)
+void StoreValue(const std::string& key, const std::string& name, DWORD type,
+                const std::string& bytes)
 {
     HKEY opened = nullptr;
-    CheckStatus(RegCreateKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                KEY_SET_VALUE, nullptr, &opened, nullptr),
+    CheckStatus(RegCreateKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr,
+                                REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, &opened, nullptr),
                 "RegCreateKeyExA " + key);
     // RegSetValueExA stores a text with a final zero that the data lacks when the byte after
     // the data is zero; a byte other than zero there keeps the value exactly as given.
     const std::string data = bytes + 'X';
-    const LSTATUS status = RegSetValueExA(opened, name.c_str(), 0, type,
-                                          reinterpret_cast<const BYTE*>(data.data()),
-                                          static_cast<DWORD>(bytes.size()));
+    const LSTATUS status =
+        RegSetValueExA(opened, name.c_str(), 0, type, reinterpret_cast<const BYTE*>(data.data()),
+                       static_cast<DWORD>(bytes.size()));
     RegCloseKey(opened);
     CheckStatus(status, "RegSetValueExA " + name);
 }
@@ -75,8 +76,7 @@ void StoreValue(const std::string& key, const std::string& name, DWORD type, con
 void RemoveKey(const std::string& key)
 {
     const LSTATUS status = RegDeleteTreeA(HKEY_LOCAL_MACHINE, key.c_str());
-    if (status != ERROR_FILE_NOT_FOUND)
-        CheckStatus(status, "RegDeleteTreeA " + key);
+    if (status != ERROR_FILE_NOT_FOUND) CheckStatus(status, "RegDeleteTreeA " + key);
 }
 
 ScratchFolder::ScratchFolder(const std::string& name)
@@ -84,18 +84,23 @@ ScratchFolder::ScratchFolder(const std::string& name)
     char temp[MAX_PATH];
     const DWORD length = GetTempPathA(MAX_PATH, temp);
     Check(length > 0 && length < MAX_PATH, "GetTempPathA");
-    path_ = std::string(temp, length) + "corvane " + name + " " + std::to_string(GetCurrentProcessId());
+    path_ =
+        std::string(temp, length) + "corvane " + name + " " + std::to_string(GetCurrentProcessId());
     RemoveTree(path_);
     MakeFolder(path_);
 }
 
 ScratchFolder::~ScratchFolder() { RemoveTree(path_); }
 
-void MakeFolder(const std::string& path) { Check(CreateDirectoryA(path.c_str(), nullptr), "CreateDirectoryA " + path); }
+void MakeFolder(const std::string& path)
+{
+    Check(CreateDirectoryA(path.c_str(), nullptr), "CreateDirectoryA " + path);
+}
 
 void MakeFile(const std::string& path, DWORD attributes)
 {
-    const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr);
+    const HANDLE file =
+        CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr);
     Check(file != INVALID_HANDLE_VALUE, "CreateFileA " + path);
     CloseHandle(file);
 }
@@ -109,8 +114,7 @@ void CopyRecorder(const std::string& path)
 std::optional<StartRecord> StartOf(const std::string& path)
 {
     std::ifstream file(path + ".ran");
-    if (!file)
-        return std::nullopt;
+    if (!file) return std::nullopt;
     StartRecord record;
     std::string showGiven;
     std::string show;
@@ -127,10 +131,8 @@ std::optional<StartRecord> WaitForStart(const std::string& path)
 {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     for (;;) {
-        if (auto record = StartOf(path))
-            return record;
-        if (std::chrono::steady_clock::now() > giveUp)
-            return std::nullopt;
+        if (auto record = StartOf(path)) return record;
+        if (std::chrono::steady_clock::now() > giveUp) return std::nullopt;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }
@@ -140,8 +142,7 @@ std::string TestName()
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     for (char& c : name)
-        if (c == '/' || c == '\\')
-            c = '.';
+        if (c == '/' || c == '\\') c = '.';
     return name;
 }
 

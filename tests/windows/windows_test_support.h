@@ -11,7 +11,8 @@ namespace corvane::testing {
 
 // Creates (or opens) the key below HKEY_LOCAL_MACHINE and stores exactly these bytes as a
 // value of the type (a text without its final zero stays without).
-void StoreValue(const std::string& key, const std::string& name, DWORD type, const std::string& bytes);
+void StoreValue(const std::string& key, const std::string& name, DWORD type,
+                const std::string& bytes);
 // Removes the key and everything below it; a missing key is fine.
 void RemoveKey(const std::string& key);
 

@@ -36,11 +36,9 @@ std::string ToolPath()
 {
     for (const char* tool : kTools) {
         const QString path = QStandardPaths::findExecutable(QString::fromLatin1(tool));
-        if (path.isEmpty())
-            continue;
+        if (path.isEmpty()) continue;
         std::string bytes = EngineText(path);
-        if (QtText(bytes) == path)
-            return bytes;
+        if (QtText(bytes) == path) return bytes;
     }
     return {};
 }
@@ -56,10 +54,8 @@ void RequireFileName(const std::string& path)
 long LinuxRegistry::OpenKey(KeyHandle root, const std::string& subKey, std::uint32_t access,
                             KeyHandle& key)
 {
-    if (root != kHkeyLocalMachine || !SameName(subKey, kToolKey))
-        return kErrorFileNotFound;
-    if ((access & ~kKeyRead) != 0)
-        return kErrorAccessDenied;
+    if (root != kHkeyLocalMachine || !SameName(subKey, kToolKey)) return kErrorFileNotFound;
+    if ((access & ~kKeyRead) != 0) return kErrorAccessDenied;
     key = next_++;
     open_.insert(key);
     return 0;
@@ -68,13 +64,10 @@ long LinuxRegistry::OpenKey(KeyHandle root, const std::string& subKey, std::uint
 long LinuxRegistry::QueryValue(KeyHandle key, const std::string& valueName, std::uint32_t& type,
                                unsigned char* data, std::uint32_t& size)
 {
-    if (!open_.contains(key))
-        return kErrorInvalidHandle;
-    if (!SameName(valueName, kToolValue))
-        return kErrorFileNotFound;
+    if (!open_.contains(key)) return kErrorInvalidHandle;
+    if (!SameName(valueName, kToolValue)) return kErrorFileNotFound;
     const std::string path = ToolPath();
-    if (path.empty())
-        return kErrorFileNotFound;
+    if (path.empty()) return kErrorFileNotFound;
     const std::size_t needed = path.size() + 1; // with the final zero, as text values are kept
     if (needed > size) {
         size = static_cast<std::uint32_t>(std::min<std::size_t>(needed, UINT32_MAX));
@@ -86,44 +79,35 @@ long LinuxRegistry::QueryValue(KeyHandle key, const std::string& valueName, std:
     return 0;
 }
 
-void LinuxRegistry::CloseKey(KeyHandle key)
-{
-    open_.erase(key);
-}
+void LinuxRegistry::CloseKey(KeyHandle key) { open_.erase(key); }
 
 std::string LinuxFileSearch::FindOrdinaryFile(const std::string& path)
 {
     RequireFileName(path);
-    if (path.empty())
-        return {};
+    if (path.empty()) return {};
     const QFileInfo info(QtText(path));
-    if (!info.isFile() || info.isHidden())
-        return {};
+    if (!info.isFile() || info.isHidden()) return {};
     return EngineText(info.fileName());
 }
 
 void LinuxProgramStarter::StartProgram(const std::string& path)
 {
     RequireFileName(path);
-    if (path.empty())
-        throw Failure("no program to start");
-    if (!QProcess::startDetached(QtText(path), {}))
-        throw Failure("cannot start " + path);
+    if (path.empty()) throw Failure("no program to start");
+    if (!QProcess::startDetached(QtText(path), {})) throw Failure("cannot start " + path);
 }
 
 void DesktopMailLinkOpener::OpenMailLink(const std::string& link, std::uintptr_t /*owner*/)
 {
     const QUrl url = MailLinkUrl(link);
-    if (url.isValid())
-        QDesktopServices::openUrl(url);
+    if (url.isValid()) QDesktopServices::openUrl(url);
 }
 
 QUrl MailLinkUrl(const std::string& link)
 {
     const QString text = QtText(link);
     const qsizetype colon = text.indexOf(QLatin1Char(':'));
-    if (colon <= 0)
-        return {};
+    if (colon <= 0) return {};
     QUrl url;
     url.setScheme(text.left(colon));
     url.setPath(text.mid(colon + 1), QUrl::DecodedMode);

@@ -39,24 +39,21 @@ bool HasZeroByte(std::string_view text) { return text.find('\0') != std::string_
 long WindowsRegistry::OpenKey(KeyHandle root, const std::string& subKey, std::uint32_t access,
                               KeyHandle& key)
 {
-    if (HasZeroByte(subKey))
-        return ERROR_FILE_NOT_FOUND;
+    if (HasZeroByte(subKey)) return ERROR_FILE_NOT_FOUND;
     HKEY opened = nullptr;
     const LSTATUS result = RegOpenKeyExA(ToHkey(root), subKey.c_str(), 0, access, &opened);
-    if (result == ERROR_SUCCESS)
-        key = reinterpret_cast<KeyHandle>(opened);
+    if (result == ERROR_SUCCESS) key = reinterpret_cast<KeyHandle>(opened);
     return result;
 }
 
 long WindowsRegistry::QueryValue(KeyHandle key, const std::string& valueName, std::uint32_t& type,
                                  unsigned char* data, std::uint32_t& size)
 {
-    if (HasZeroByte(valueName))
-        return ERROR_FILE_NOT_FOUND;
+    if (HasZeroByte(valueName)) return ERROR_FILE_NOT_FOUND;
     DWORD valueType = 0;
     DWORD valueSize = size;
-    const LSTATUS result = RegQueryValueExA(ToHkey(key), valueName.c_str(), nullptr, &valueType,
-                                            data, &valueSize);
+    const LSTATUS result =
+        RegQueryValueExA(ToHkey(key), valueName.c_str(), nullptr, &valueType, data, &valueSize);
     type = valueType;
     size = valueSize;
     return result;
@@ -66,17 +63,18 @@ void WindowsRegistry::CloseKey(KeyHandle key) { RegCloseKey(ToHkey(key)); }
 
 std::string WindowsFileSearch::FindOrdinaryFile(const std::string& path)
 {
-    if (HasZeroByte(path))
-        throw Failure("cannot search for a file: the path holds a zero byte");
+    if (HasZeroByte(path)) throw Failure("cannot search for a file: the path holds a zero byte");
     WIN32_FIND_DATAA found{};
     const HANDLE search = FindFirstFileA(path.c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
-        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_NO_MORE_FILES)
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+            || error == ERROR_NO_MORE_FILES)
             return {};
         FailWithLastError("cannot search for " + path, error);
     }
-    constexpr DWORD kNotOrdinary = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    constexpr DWORD kNotOrdinary =
+        FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
     std::string name;
     do {
         if ((found.dwFileAttributes & kNotOrdinary) == 0) {
@@ -90,8 +88,7 @@ std::string WindowsFileSearch::FindOrdinaryFile(const std::string& path)
 
 void WindowsProgramStarter::StartProgram(const std::string& path)
 {
-    if (HasZeroByte(path))
-        throw Failure("cannot start a program: the path holds a zero byte");
+    if (HasZeroByte(path)) throw Failure("cannot start a program: the path holds a zero byte");
     std::string quoted = "\"" + path + "\"";
     std::vector<char> commandLine(quoted.begin(), quoted.end());
     commandLine.push_back('\0');
@@ -112,9 +109,9 @@ void ShellMailLinkOpener::OpenMailLink(const std::string& link, std::uintptr_t o
 {
     // The shell may hand the link to an extension, which needs COM on this thread.
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-    ShellExecuteA(reinterpret_cast<HWND>(owner), nullptr, link.c_str(), nullptr, "c:\\", SW_SHOWNORMAL);
-    if (SUCCEEDED(com))
-        CoUninitialize();
+    ShellExecuteA(reinterpret_cast<HWND>(owner), nullptr, link.c_str(), nullptr, "c:\\",
+                  SW_SHOWNORMAL);
+    if (SUCCEEDED(com)) CoUninitialize();
 }
 
 NativeServices MakeNativeServices()
