@@ -10,6 +10,9 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 scripts/install-deps.sh
 
+echo "== format"
+scripts/check-format.sh
+
 preset=${CORVANE_PRESET:-default}
 jobs=${CORVANE_JOBS:-$(nproc)}
 
