@@ -1,0 +1,207 @@
+#!/usr/bin/env bash
+# Builds Qt (qtbase: Core, Gui, Widgets, Test, the windows and offscreen platform plugins,
+# the Windows Vista style) for 64-bit Windows with the project's MinGW-w64 toolchain, from
+# Debian's qt6-base source package of the same version as the host's Qt tools (moc, rcc,
+# uic), which the cross build uses. Prints the installation folder as its last line.
+#
+# The result is kept in ${CORVANE_WINDOWS_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/corvane}
+# in a folder named by the Qt version and a hash of the build options, and reused while it
+# exists. It is built elsewhere and renamed into place only when complete, so a failed or
+# interrupted build leaves nothing that a later run trusts. A lock lets one run build while
+# another waits and then reuses the result.
+#
+# Fetching the source needs root (or sudo): a deb-src entry for the archive the machine
+# already uses is added for apt-get and removed again. The source is kept in the cache.
+# CORVANE_JOBS caps the build jobs (default: all cores).
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+toolchain=$here/cmake/mingw-w64-x86_64.cmake
+jobs=${CORVANE_JOBS:-$(nproc)}
+cache=${CORVANE_WINDOWS_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/corvane}
+host_cmake_dir=/usr/lib/x86_64-linux-gnu/cmake
+# The build tree, the staged installation and the source take about this much at their peak.
+needed_mb=3500
+
+say() { echo "build-windows-qt: $*" >&2; }
+die() {
+  say "$*"
+  exit 1
+}
+
+need_tool() { # need_tool COMMAND DEBIAN_PACKAGE
+  command -v "$1" >/dev/null ||
+    die "$1 is missing (Debian package $2; scripts/install-deps.sh installs it)"
+}
+package_version() { dpkg-query -W -f='${Version}' "$1" 2>/dev/null; }
+# The Windows Qt must be the version of the host's moc, rcc and uic.
+source_version=$(package_version qt6-base-dev-tools) ||
+  die "qt6-base-dev-tools is not installed (scripts/install-deps.sh installs it)"
+qt_version=${source_version#*:}
+qt_version=${qt_version%%[+~-]*}
+
+options=(
+  -DCMAKE_BUILD_TYPE=Release
+  -DBUILD_SHARED_LIBS=ON
+  -DQT_HOST_PATH=/usr
+  -DQT_HOST_PATH_CMAKE_DIR=$host_cmake_dir
+  -DQT_BUILD_EXAMPLES=OFF
+  -DQT_BUILD_TESTS=OFF
+  # Modules and plugins the program does not use. Debian's source leaves out the tablet
+  # header, and the cross build must not pick up the host's libraries through pkg-config.
+  -DFEATURE_sql=OFF
+  -DFEATURE_network=OFF
+  -DFEATURE_dbus=OFF
+  -DINPUT_opengl=no
+  -DFEATURE_vulkan=OFF
+  -DFEATURE_printsupport=OFF
+  -DFEATURE_concurrent=OFF
+  -DFEATURE_xml=OFF
+  -DFEATURE_tabletevent=OFF
+  -DFEATURE_gif=OFF
+  -DFEATURE_ico=OFF
+  -DFEATURE_jpeg=OFF
+  -DFEATURE_androiddeployqt=OFF
+  -DFEATURE_pkg_config=OFF
+  -DFEATURE_icu=OFF
+  -DFEATURE_zstd=OFF
+  # Qt's own copies of its third-party libraries, so that nothing else needs shipping.
+  -DFEATURE_system_zlib=OFF
+  -DFEATURE_system_pcre2=OFF
+  -DFEATURE_system_png=OFF
+  -DFEATURE_system_freetype=OFF
+  -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_doubleconversion=OFF
+  -DFEATURE_system_libb2=OFF
+)
+compilers="$(package_version g++-mingw-w64-x86-64-posix || true) $(package_version mingw-w64-x86-64-dev || true)"
+options_hash=$(printf '%s\n' "qt6-base $source_version" "mingw-w64 $compilers" "${options[@]}" |
+  sha256sum | cut -c1-12)
+name=qt-$qt_version-win64-$options_hash
+prefix=$cache/$name
+stamp=corvane-qt-build.txt
+
+if [ -f "$prefix/$stamp" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+need_tool cmake cmake
+need_tool ninja ninja-build
+need_tool x86_64-w64-mingw32-gcc-posix gcc-mingw-w64-x86-64-posix
+need_tool x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix
+need_tool x86_64-w64-mingw32-windres binutils-mingw-w64-x86-64
+need_tool dpkg-source dpkg-dev
+need_tool xz xz-utils
+need_tool flock util-linux
+[ -f "$host_cmake_dir/Qt6/Qt6Config.cmake" ] && [ -x /usr/lib/qt6/libexec/moc ] ||
+  die "the host's Qt 6 tools are missing (Debian packages qt6-base-dev and qt6-base-dev-tools)"
+
+mkdir -p "$cache" || die "cannot create the cache folder $cache"
+exec 9>"$cache/.lock"
+if ! flock -n 9; then
+  say "another run is building Qt in $cache; waiting for it"
+  flock 9
+fi
+if [ -f "$prefix/$stamp" ]; then
+  echo "$prefix"
+  exit 0
+fi
+# Whatever an interrupted run left behind is not trusted, and nobody else holds the lock.
+rm -rf "$cache"/.work-* "$prefix"
+
+free_mb() { df -Pm "$1" | awk 'NR == 2 { print $4 }'; }
+have_mb=$(free_mb "$cache")
+[ "$have_mb" -ge "$needed_mb" ] ||
+  die "the disk holding $cache is too full: the build needs ${needed_mb} MB, ${have_mb} MB are free"
+
+work=$(mktemp -d "$cache/.work-XXXXXX")
+apt_entry=
+download=
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+cleanup() {
+  local status=$?
+  if [ -n "$apt_entry" ]; then
+    "${sudo[@]}" rm -f "$apt_entry"
+    # Drop the source lists that the entry brought in.
+    "${sudo[@]}" apt-get update -qq >/dev/null 2>&1 || say "apt-get update after removing $apt_entry failed"
+  fi
+  if [ "$status" -ne 0 ] && [ "$(free_mb "$cache")" -lt 100 ]; then
+    say "the disk holding $cache is full"
+  fi
+  rm -rf "$work"
+  [ -z "$download" ] || [ "$download" = "$work/download" ] || rm -rf "$download"
+  exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# The source package, fetched once and kept: qt6-base_<version>.dsc and its tarballs.
+sources=$cache/sources
+dsc=$sources/qt6-base_${source_version#*:}.dsc
+if [ ! -f "$dsc" ]; then
+  need_tool apt-get apt
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    # Each "deb" stanza again as "deb-src", with the same URIs, suites and components.
+    apt_entry=/etc/apt/sources.list.d/corvane-qt-source.sources
+    entry=$(awk '
+      /^#/ { next }
+      /^[[:space:]]*$/ { if (stanza != "" && is_deb) print stanza "\n"; stanza = ""; is_deb = 0; next }
+      /^Types:/ { if ($0 ~ /[[:space:]]deb([[:space:]]|$)/) is_deb = 1; $0 = "Types: deb-src" }
+      { stanza = stanza $0 "\n" }
+      END { if (stanza != "" && is_deb) print stanza }
+    ' /etc/apt/sources.list.d/debian.sources)
+  elif [ -f /etc/apt/sources.list ]; then
+    apt_entry=/etc/apt/sources.list.d/corvane-qt-source.list
+    entry=$(sed -n 's/^deb[[:space:]]/deb-src /p' /etc/apt/sources.list)
+  else
+    die "no Debian archive entry in /etc/apt/sources.list.d/debian.sources or /etc/apt/sources.list"
+  fi
+  [ -n "$entry" ] || die "no \"deb\" entry to derive a source entry from"
+  say "fetching the source package qt6-base $source_version"
+  printf '%s\n' "$entry" | "${sudo[@]}" tee "$apt_entry" >/dev/null
+  "${sudo[@]}" apt-get update -qq || die "apt-get update failed"
+  download=$work/download
+  mkdir "$download"
+  if [ "$(id -u)" -eq 0 ]; then
+    # apt downloads as its own user, who must reach the folder: one of its own outside $HOME.
+    download=$(mktemp -d)
+    chown _apt "$download" 2>/dev/null || true
+  fi
+  (cd "$download" && apt-get source --download-only -qq "qt6-base=${source_version#*:}") ||
+    die "the source package qt6-base $source_version is not in the archive"
+  "${sudo[@]}" rm -f "$apt_entry"
+  "${sudo[@]}" apt-get update -qq >/dev/null 2>&1 || say "apt-get update after removing $apt_entry failed"
+  apt_entry=
+  mkdir -p "$sources"
+  # The .dsc last: it names the source as complete.
+  mv "$download"/qt6-base_*.tar.* "$sources/"
+  mv "$download"/qt6-base_*.dsc "$sources/"
+fi
+[ -f "$dsc" ] || die "the source package qt6-base $source_version is missing from $sources"
+
+log=$cache/$name.log
+say "building Qt $qt_version for Windows with $jobs jobs (log: $log)"
+started=$(date +%s)
+if ! dpkg-source -x "$dsc" "$work/source" >"$log" 2>&1; then
+  # A damaged download is fetched again by the next run.
+  rm -f "$sources"/qt6-base_*
+  tail -n 5 "$log" >&2
+  die "unpacking the source package from $sources failed; the next run fetches it again"
+fi
+{
+  cmake -G Ninja -S "$work/source" -B "$work/build" --toolchain "$toolchain" \
+      -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" &&
+    cmake --build "$work/build" -j "$jobs" &&
+    DESTDIR=$work/stage cmake --install "$work/build"
+} >>"$log" 2>&1 || {
+  grep -m 20 -E '(^| )(error|Error):|^FAILED:|CMake Error' "$log" >&2 || tail -n 20 "$log" >&2
+  die "building Qt failed; the whole log is $log"
+}
+printf 'Qt %s for 64-bit Windows, built from Debian source package qt6-base %s\nwith MinGW-w64 %s\n\n' \
+  "$qt_version" "$source_version" "$compilers" >"$work/stage$prefix/$stamp"
+printf '%s\n' "${options[@]}" >>"$work/stage$prefix/$stamp"
+mv -T "$work/stage$prefix" "$prefix"
+say "built in $(($(date +%s) - started)) s"
+echo "$prefix"
