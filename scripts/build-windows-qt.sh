@@ -133,9 +133,29 @@ cleanup() {
   [ -z "$download" ] || [ "$download" = "$work/download" ] || rm -rf "$download"
   exit "$status"
 }
+# The long steps run in a process group of their own, which a signal ends at once:
+# bash would otherwise run its trap only after the step had finished.
+step=
+run_step() { # run_step COMMAND...: output to the log
+  set -m
+  "$@" >>"$log" 2>&1 &
+  step=$!
+  set +m
+  local status=0
+  wait "$step" || status=$?
+  step=
+  return "$status"
+}
+on_signal() {
+  if [ -n "$step" ]; then
+    kill -TERM -- "-$step" 2>/dev/null || true
+    wait "$step" 2>/dev/null || true
+  fi
+  exit "$1"
+}
 trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+trap 'on_signal 130' INT
+trap 'on_signal 143' TERM
 
 # The source package, fetched once and kept: qt6-base_<version>.dsc and its tarballs.
 sources=$cache/sources
@@ -182,20 +202,19 @@ fi
 [ -f "$dsc" ] || die "the source package qt6-base $source_version is missing from $sources"
 
 log=$cache/$name.log
+: >"$log"
 say "building Qt $qt_version for Windows with $jobs jobs (log: $log)"
 started=$(date +%s)
-if ! dpkg-source -x "$dsc" "$work/source" >"$log" 2>&1; then
+if ! run_step dpkg-source -x "$dsc" "$work/source"; then
   # A damaged download is fetched again by the next run.
   rm -f "$sources"/qt6-base_*
   tail -n 5 "$log" >&2
   die "unpacking the source package from $sources failed; the next run fetches it again"
 fi
-{
-  cmake -G Ninja -S "$work/source" -B "$work/build" --toolchain "$toolchain" \
-      -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" &&
-    cmake --build "$work/build" -j "$jobs" &&
-    DESTDIR=$work/stage cmake --install "$work/build"
-} >>"$log" 2>&1 || {
+run_step cmake -G Ninja -S "$work/source" -B "$work/build" --toolchain "$toolchain" \
+  -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" &&
+  run_step cmake --build "$work/build" -j "$jobs" &&
+  DESTDIR=$work/stage run_step cmake --install "$work/build" || {
   grep -m 20 -E '(^| )(error|Error):|^FAILED:|CMake Error' "$log" >&2 || tail -n 20 "$log" >&2
   die "building Qt failed; the whole log is $log"
 }
