@@ -114,14 +114,14 @@ void frmBases::cmdConvert_Click()
     while (end > first && typed[end - 1] == QLatin1Char(' ')) --end;
     QString trimmed = typed.mid(first, end - first);
     if (EngineText(trimmed) != outcome.trimmedInput) trimmed = QtText(outcome.trimmedInput);
-    if (trimmed != typed) ReplaceText(txtNum, trimmed, first);
+    if (trimmed != typed) ReplaceBoxText(txtNum, trimmed, first);
 
     if (!outcome.failed) {
         txtNewNum->setPlainText(QtText(outcome.output));
         return;
     }
-    MessageBox message(QMessageBox::Critical, QtText(corvane::kInputErrorTitle),
-                       QtText(corvane::kInputErrorText), QMessageBox::Ok, this);
+    WholeLineMessageBox message(QMessageBox::Critical, QtText(corvane::kInputErrorTitle),
+                                QtText(corvane::kInputErrorText), QMessageBox::Ok, this);
     message.exec();
     txtNum->setFocus();
 }

@@ -115,7 +115,7 @@ void frmRoman::cmdConvert_Click()
     QString upper = QtText(outcome.upperInput);
     if (upper != typed) {
         upper = KeepUncoded(typed, upper);
-        if (upper != typed) ReplaceText(txtNum, upper);
+        if (upper != typed) ReplaceBoxText(txtNum, upper);
     }
     txtNewNum->setPlainText(QtText(outcome.output));
 }

@@ -104,7 +104,7 @@ PictureButton* AddConvertButton(QWidget* parent, const QString& picture)
     return button;
 }
 
-void ReplaceText(QPlainTextEdit* box, const QString& text, qsizetype removedBeforeCursor)
+void ReplaceBoxText(QPlainTextEdit* box, const QString& text, qsizetype removedBeforeCursor)
 {
     QTextCursor cursor = box->textCursor();
     const auto position = static_cast<int>(

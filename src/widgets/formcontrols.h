@@ -31,4 +31,4 @@ PictureButton* AddConvertButton(QWidget* parent, const QString& picture);
 
 // Replaces the box's text, keeping the cursor on the same character where it still exists
 // and the change undoable.
-void ReplaceText(QPlainTextEdit* box, const QString& text, qsizetype removedBeforeCursor = 0);
+void ReplaceBoxText(QPlainTextEdit* box, const QString& text, qsizetype removedBeforeCursor = 0);

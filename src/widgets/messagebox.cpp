@@ -6,7 +6,7 @@
 #include <QLayout>
 #include <QScreen>
 
-bool MessageBox::event(QEvent* event)
+bool WholeLineMessageBox::event(QEvent* event)
 {
     // The stock box sizes itself, wrapping its text where it chooses, on showing and on
     // every layout request; its size is taken back after each.
@@ -15,7 +15,7 @@ bool MessageBox::event(QEvent* event)
     return handled;
 }
 
-void MessageBox::KeepLinesWhole()
+void WholeLineMessageBox::KeepLinesWhole()
 {
     QLabel* label = nullptr;
     for (QLabel* child : findChildren<QLabel*>()) {

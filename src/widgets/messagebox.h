@@ -2,11 +2,11 @@
 // A message box that keeps every line of its text on one line, so a two-sentence message
 // with a line feed between them reads as two lines. The stock box wraps any text wider
 // than 500 pixels; this one wraps only a line wider than the screen.
-//   MessageBox box(QMessageBox::Critical, title, "first line\nsecond line", QMessageBox::Ok, this);
-//   box.exec();
+//   WholeLineMessageBox box(QMessageBox::Critical, title, "first line\nsecond line",
+//   QMessageBox::Ok, this); box.exec();
 #include <QMessageBox>
 
-class MessageBox : public QMessageBox {
+class WholeLineMessageBox : public QMessageBox {
     Q_OBJECT
 public:
     using QMessageBox::QMessageBox;
