@@ -19,8 +19,8 @@ toolchain=$here/cmake/mingw-w64-x86_64.cmake
 jobs=${CORVANE_JOBS:-$(nproc)}
 cache=${CORVANE_WINDOWS_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/corvane}
 host_cmake_dir=/usr/lib/x86_64-linux-gnu/cmake
-# The build tree, the staged installation and the source take about this much at their peak.
-needed_mb=3500
+# The build tree, the staged installation and the source peak at about 1,250 MB.
+needed_mb=2500
 
 say() { echo "build-windows-qt: $*" >&2; }
 die() {
