@@ -1,0 +1,149 @@
+# The Windows downloads, built by `cpack -G "ZIP;NSIS"` in a build folder of the cross build
+# with the windows (scripts/build-windows.sh does it all):
+#   corvane-<version>-win64.zip        a portable folder
+#   corvane-<version>-win64-setup.exe  an installer into Program Files
+# Both hold the same folder: the two programs, the Qt DLLs and plugins they load, the
+# compiler's runtime DLLs, all stripped, and the licence texts of everything in it.
+if(NOT CORVANE_BUILD_GUI)
+  return()
+endif()
+
+# Qt's libraries and the two plugins a window needs: the platform and the Windows style.
+set(qt_dlls $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>)
+install(FILES ${qt_dlls} DESTINATION .)
+install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
+install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+
+# The compiler's runtime, which the Qt DLLs are linked against.
+set(runtime_dlls)
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+    OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT IS_ABSOLUTE "${found}" OR NOT EXISTS "${found}")
+    message(FATAL_ERROR "The compiler's runtime library ${dll} is missing "
+      "(Debian packages gcc-mingw-w64-x86-64-posix-runtime and mingw-w64-x86-64-dev)")
+  endif()
+  list(APPEND runtime_dlls ${found})
+endforeach()
+install(FILES ${runtime_dlls} DESTINATION .)
+
+# CPack strips only the programs it builds; the DLLs are stripped as they are installed.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(dll Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll
+        styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${dll}\" RESULT_VARIABLE failed)
+      if(failed)
+        message(FATAL_ERROR \"Stripping \${dll} failed\")
+      endif()
+    endforeach()
+  endif()")
+
+# The licence texts. Qt's and the runtime's come from the Debian packages they were built
+# from; THIRD-PARTY.txt says what is whose and where its source is.
+function(corvane_package_version package out)
+  execute_process(COMMAND dpkg-query -W -f=\${Version} ${package}
+    OUTPUT_VARIABLE version RESULT_VARIABLE failed ERROR_QUIET)
+  if(failed)
+    set(version "(not known: ${package} is not installed)")
+  endif()
+  set(${out} "${version}" PARENT_SCOPE)
+endfunction()
+corvane_package_version(gcc-mingw-w64-x86-64-posix-runtime CORVANE_GCC_RUNTIME_VERSION)
+corvane_package_version(mingw-w64-x86-64-dev CORVANE_MINGW_VERSION)
+corvane_package_version(qt6-base-dev-tools CORVANE_QT_SOURCE_VERSION)
+set(CORVANE_QT_VERSION ${Qt6_VERSION})
+# The build of Qt that scripts/build-windows-qt.sh made records its source and options.
+set(qt_build_record ${CORVANE_WINDOWS_QT_PREFIX}/corvane-qt-build.txt)
+if(EXISTS ${qt_build_record})
+  file(READ ${qt_build_record} CORVANE_QT_BUILD)
+else()
+  set(CORVANE_QT_BUILD "(Qt from ${CORVANE_WINDOWS_QT_PREFIX}; its build was not recorded)\n")
+endif()
+
+set(licence_files
+  "GPL-3.txt|/usr/share/common-licenses/GPL-3|base-files"
+  "LGPL-3.txt|/usr/share/common-licenses/LGPL-3|base-files"
+  "Qt.txt|/usr/share/doc/qt6-base-dev/copyright|qt6-base-dev"
+  "GCC.txt|/usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright|gcc-mingw-w64-x86-64-posix-runtime"
+  "MinGW-w64.txt|/usr/share/doc/mingw-w64-x86-64-dev/copyright|mingw-w64-x86-64-dev")
+set(licences ${PROJECT_BINARY_DIR}/licenses)
+file(MAKE_DIRECTORY ${licences})
+set(licence_texts)
+foreach(entry IN LISTS licence_files)
+  string(REPLACE "|" ";" entry "${entry}")
+  list(GET entry 0 name)
+  list(GET entry 1 source)
+  list(GET entry 2 package)
+  if(NOT EXISTS ${source})
+    message(FATAL_ERROR "The licence text ${source} is missing (Debian package ${package})")
+  endif()
+  configure_file(${source} ${licences}/${name} COPYONLY)
+  list(APPEND licence_texts ${licences}/${name})
+endforeach()
+install(FILES ${licence_texts} DESTINATION licenses)
+
+configure_file(${PROJECT_SOURCE_DIR}/resources/windows/THIRD-PARTY.txt.in
+  ${PROJECT_BINARY_DIR}/THIRD-PARTY.txt @ONLY)
+set(package_notices ${PROJECT_BINARY_DIR}/THIRD-PARTY.txt)
+set(corvane_licence ${PROJECT_SOURCE_DIR}/COPYING)
+if(EXISTS ${corvane_licence})
+  configure_file(${corvane_licence} ${PROJECT_BINARY_DIR}/COPYING.txt COPYONLY)
+  list(PREPEND package_notices ${PROJECT_BINARY_DIR}/COPYING.txt)
+else()
+  message(WARNING "${corvane_licence} is missing: the Windows downloads will lack Corvane's own licence")
+endif()
+install(FILES ${package_notices} DESTINATION .)
+
+# The installer's licence page shows all of them, Corvane's own first.
+set(installer_licence ${PROJECT_BINARY_DIR}/installer-licence.txt)
+file(WRITE ${installer_licence} "")
+foreach(text ${package_notices} ${licence_texts})
+  cmake_path(GET text FILENAME name)
+  file(READ ${text} content)
+  file(APPEND ${installer_licence} "-------- ${name} --------\n\n${content}\n")
+endforeach()
+
+set(CPACK_PACKAGE_FILE_NAME corvane-${PROJECT_VERSION}-win64)
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_RESOURCE_FILE_LICENSE ${installer_licence})
+# The installer's own name gets "-setup"; everything else is the same for both downloads.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CorvaneWindowsPackagingPerGenerator.cmake)
+
+# The installer: Program Files\Corvane whatever the version, so that a newer one finds the
+# older one (its uninstaller runs silently first) and replaces it.
+set(CPACK_NSIS_PACKAGE_NAME Corvane)
+set(CPACK_NSIS_DISPLAY_NAME Corvane)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Corvane)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Corvane)
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_PACKAGE_EXECUTABLES corvane Corvane)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_INSTALLED_ICON_NAME corvane.exe)
+set(CPACK_NSIS_MUI_ICON ${CORVANE_WINDOWS_ICON})
+set(CPACK_NSIS_MUI_UNIICON ${CORVANE_WINDOWS_ICON})
+set(CPACK_NSIS_MUI_FINISHPAGE_RUN corvane.exe)
+set(CPACK_NSIS_CONTACT "${CORVANE_PACKAGE_MAINTAINER}")
+set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+# The publisher's key, empty once the program's own key is gone; CPack's uninstaller
+# removes only the latter, and this hook is the first to run after that.
+set(CPACK_NSIS_DELETE_ICONS_EXTRA "DeleteRegKey /ifempty SHCTX `Software\\${CPACK_PACKAGE_VENDOR}`")
+# A 64-bit installer, as the program is: it runs where the program runs (wine64 alone
+# runs no 32-bit program), and it sees Program Files and the registry as the program does.
+# Then the installer's own version information, beside its icon. NSIS quotes with
+# backticks here: CPack passes double quotes in this setting on as list separators.
+corvane_windows_copyright(copyright)
+string(REPLACE "`" "'" copyright "${copyright}")
+set(CPACK_NSIS_DEFINES "
+  Target amd64-unicode
+  BrandingText `Corvane ${PROJECT_VERSION}`
+  VIProductVersion ${PROJECT_VERSION}.0
+  VIAddVersionKey /LANG=1033 ProductName Corvane
+  VIAddVersionKey /LANG=1033 CompanyName `${CPACK_PACKAGE_VENDOR}`
+  VIAddVersionKey /LANG=1033 FileDescription `Corvane ${PROJECT_VERSION} setup`
+  VIAddVersionKey /LANG=1033 FileVersion ${PROJECT_VERSION}
+  VIAddVersionKey /LANG=1033 ProductVersion ${PROJECT_VERSION}
+  VIAddVersionKey /LANG=1033 LegalCopyright `${copyright}`")
