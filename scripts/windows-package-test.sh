@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# Tests the Windows downloads that scripts/build-windows.sh put into dist/, under Wine as a
+# user would use them, each in a fresh Wine prefix, on a private Xvfb with a window manager:
+# - the portable zip: every DLL that its programs and DLLs load is in it or part of
+#   Windows, the licence texts are there, the programs carry their icon and version,
+#   corvane-cli.exe converts, and corvane.exe opens its window;
+# - the installer: an earlier version is installed silently (/S), then this one over it,
+#   which replaces it (a file that only the earlier one had is gone); the folder in
+#   Program Files, the Start-menu entries for the program and its uninstaller and the entry
+#   in the list of installed programs (name, version, publisher) are there; the installed
+#   corvane.exe opens its window; a silent uninstall leaves none of the installed files,
+#   no Start-menu entry and no registry key.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+here=$PWD
+build=build/windows
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+zip=$here/dist/corvane-$version-win64.zip
+setup=$here/dist/corvane-$version-win64-setup.exe
+for download in "$zip" "$setup"; do
+  [ -s "$download" ] || { echo "windows-package-test: $download is missing (scripts/build-windows.sh makes it)" >&2; exit 1; }
+done
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+server=$(dirname "$wine")/wineserver
+[ -x "${server}64" ] && server=${server}64
+title="Corvane: Numerical Base Converter"
+
+source tests/smoke/xsession.sh
+openbox_pid=
+prefixes=()
+stop_wine() {
+  set +e
+  local prefix
+  for prefix in "${prefixes[@]}"; do
+    WINEPREFIX=$prefix "$server" -k 2>/dev/null
+  done
+  [ -z "$openbox_pid" ] || kill "$openbox_pid" 2>/dev/null
+}
+trap 'status=$?; stop_wine; (exit $status); cleanup' EXIT
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+# A fresh Wine prefix in $work/$1, with Wine's own fonts (Tahoma, Fixedsys) where Windows
+# keeps its fonts: Debian's Wine finds them nowhere else.
+new_prefix() {
+  export WINEPREFIX=$work/prefix-$1
+  prefixes+=("$WINEPREFIX")
+  "$wine" wineboot -i >"$work/wineboot-$1.log" 2>&1 || fail "wineboot failed: $(tail -n 5 "$work/wineboot-$1.log")"
+  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+}
+drive_c() { echo "$WINEPREFIX/drive_c"; }
+# Runs a Windows program to its end (installers and uninstallers too).
+run() { timeout 120 "$wine" "$@" </dev/null; }
+# Waits until no program of the prefix runs any more: an uninstaller copies itself away
+# and returns at once.
+settle() { timeout 120 "$server" -w || fail "the programs of $WINEPREFIX did not end"; }
+
+# corvane.exe at Windows path $1 opens its main window, which then closes.
+expect_window() {
+  start_program "$title" "$wine" "$1"
+  python3 scripts/x11-close-window.py "$window"
+  wait_for 15 bash -c "! kill -0 $program_pid" || fail "$1 did not end when its window closed"
+  wait "$program_pid" || fail "$1 ended with status $?"
+  program_pid=
+}
+
+# The value $2 of the registry key $1, or nothing.
+registry_value() {
+  "$wine" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_SZ *//p"
+}
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Corvane'
+
+start_x
+openbox >"$work/openbox.log" 2>&1 &
+openbox_pid=$!
+
+echo "== the portable zip"
+new_prefix zip
+mkdir "$work/zip"
+(cd "$work/zip" && cmake -E tar xf "$zip") || fail "cannot unpack $zip"
+folder=$work/zip/corvane-$version-win64
+for file in corvane.exe corvane-cli.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
+  platforms/qwindows.dll styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll \
+  libwinpthread-1.dll THIRD-PARTY.txt licenses/LGPL-3.txt licenses/GPL-3.txt licenses/Qt.txt \
+  licenses/GCC.txt licenses/MinGW-w64.txt; do
+  [ -s "$folder/$file" ] || fail "the zip lacks $file"
+done
+[ ! -f COPYING ] || [ -s "$folder/COPYING.txt" ] || fail "the zip lacks COPYING.txt"
+grep -qF "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)" "$folder/THIRD-PARTY.txt" ||
+  fail "THIRD-PARTY.txt does not say where Qt's source is"
+
+# Each DLL that a program or DLL loads is beside it or part of Windows: in Wine's system32,
+# or an API set (api-ms-win-*), which Windows resolves by name.
+system32=$(drive_c)/windows/system32
+find "$folder" -iname '*.exe' -o -iname '*.dll' | while read -r binary; do
+  x86_64-w64-mingw32-objdump -p "$binary" | sed -n 's/^\tDLL Name: //p' | grep -iv '^api-ms-win-' |
+  while read -r dll; do
+    [ -n "$(find "$folder" "$system32" -maxdepth 1 -iname "$dll" -print -quit)" ] ||
+      fail "${binary#"$folder"/} loads $dll, which is neither in the zip nor part of Windows"
+  done
+done
+
+# The icon (resource types 3 and 14) and the version information (16), in both programs.
+for program in corvane.exe corvane-cli.exe; do
+  resources=$(x86_64-w64-mingw32-objdump -p "$folder/$program" | sed -n 's/^[0-9a-f]\{3\}   Entry: ID: 0x0000\(..\),.*/\1/p')
+  for type in 03 0e 10; do
+    grep -qx "$type" <<<"$resources" || fail "$program lacks the resources of type 0x$type (icon, version)"
+  done
+  strings -el "$folder/$program" | grep -qx "$version" || fail "$program does not carry its version $version"
+done
+
+got=$(run "$folder/corvane-cli.exe" base 16 10 ff.8 | tr -d '\r') || fail "corvane-cli.exe failed"
+[ "$got" = "255.5" ] || fail "corvane-cli.exe converted ff.8 to '$got', expected 255.5"
+expect_window "$folder/corvane.exe"
+settle
+
+echo "== the installer over an earlier version"
+new_prefix setup
+# The earlier version: the same programs as version 1.9.0, with one file more.
+mkdir -p "$work/earlier/extra"
+echo "only in the earlier version" >"$work/earlier/extra/EARLIER.txt"
+(cd "$build" && cpack -G NSIS -B "$work/earlier" -D CPACK_PACKAGE_VERSION=1.9.0 \
+  -D CPACK_PACKAGE_FILE_NAME=corvane-1.9.0-win64 -D CPACK_NSIS_COMPRESSOR=zlib \
+  -D "CPACK_INSTALLED_DIRECTORIES=$work/earlier/extra;." >"$work/earlier.log" 2>&1) ||
+  fail "cannot make the earlier version's installer: $(tail -n 5 "$work/earlier.log")"
+installed=$(drive_c)/"Program Files/Corvane"
+menu=$(drive_c)/"ProgramData/Microsoft/Windows/Start Menu/Programs/Corvane"
+run "$work/earlier/corvane-1.9.0-win64-setup.exe" /S || fail "the earlier version's installer failed"
+settle
+[ -f "$installed/EARLIER.txt" ] || fail "the earlier version did not install"
+[ "$(registry_value "$uninstall_key" DisplayVersion)" = 1.9.0 ] || fail "the earlier version is not listed"
+
+run "$setup" /S || fail "the installer failed with status $?"
+settle
+[ ! -e "$installed/EARLIER.txt" ] || fail "the install over the earlier version left its file behind"
+(cd "$folder" && find . -type f) | while read -r file; do
+  cmp -s "$folder/$file" "$installed/$file" || fail "the installed $file differs from the zip's"
+done
+[ -f "$installed/Uninstall.exe" ] || fail "no uninstaller in $installed"
+[ -f "$menu/Corvane.lnk" ] && [ -f "$menu/Uninstall.lnk" ] || fail "no Start-menu entries in $menu"
+for entry in "DisplayName=Corvane" "DisplayVersion=$version" "Publisher=Corvane" \
+  'DisplayIcon=C:\Program Files\Corvane\corvane.exe'; do
+  got=$(registry_value "$uninstall_key" "${entry%%=*}")
+  [ "$got" = "${entry#*=}" ] || fail "the installed programs' list has ${entry%%=*} '$got', expected '${entry#*=}'"
+done
+expect_window 'C:\Program Files\Corvane\corvane.exe'
+settle
+
+echo "== the silent uninstall"
+run 'C:\Program Files\Corvane\Uninstall.exe' /S || fail "the uninstaller failed"
+settle
+[ ! -e "$installed" ] || fail "the uninstaller left $(cd "$installed" && find . | tr '\n' ' ')"
+[ ! -e "$menu" ] || fail "the uninstaller left the Start-menu folder $menu"
+for key in "$uninstall_key" 'HKLM\Software\Corvane'; do
+  ! "$wine" reg query "$key" >/dev/null 2>&1 || fail "the uninstaller left the registry key $key"
+done
+echo "windows package test passed"
