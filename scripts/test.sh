@@ -2,9 +2,12 @@
 # Sets up a fresh Debian 12 machine, builds Corvane and runs the whole test suite:
 # the release build (engine, command line, windows, smoke run on Xvfb), then the engine
 # and command-line tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then the cross build for 64-bit Windows with its tests under Wine. After the release
-# tests it builds the Debian package, installs it, runs it and removes it; at the end
-# it runs each fuzz target for a few seconds.
+# then the Windows downloads (scripts/build-windows.sh, tested under Wine by
+# scripts/windows-package-test.sh) and the cross build for 64-bit Windows with the
+# windows, its tests under Wine. After the release tests it builds the Debian package,
+# installs it, runs it and removes it; at the end it runs each fuzz target for a few
+# seconds. Qt for Windows is built once and kept outside the clone (see
+# scripts/build-windows-qt.sh; CORVANE_WINDOWS_QT_CACHE moves it).
 # CORVANE_PRESET picks the main configuration (default; CI uses "ci": warnings are errors).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -47,8 +50,16 @@ cmake --build --preset asan -j "$jobs"
 echo "== tests (asan)"
 run_ctest --preset asan -j "$jobs"
 
+echo "== Qt for Windows (built once, then reused from its cache)"
+CORVANE_WINDOWS_QT_PREFIX=$(CORVANE_JOBS=$jobs scripts/build-windows-qt.sh | tail -n 1)
+export CORVANE_WINDOWS_QT_PREFIX
+echo "== Windows downloads"
+CORVANE_JOBS=$jobs scripts/build-windows.sh
+scripts/windows-package-test.sh
+
 echo "== build (mingw)"
-cmake --preset mingw >/dev/null
+cmake --preset mingw -DCORVANE_BUILD_GUI=ON -DCORVANE_WINDOWS_QT_PREFIX="$CORVANE_WINDOWS_QT_PREFIX" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
 cmake --build --preset mingw -j "$jobs"
 echo "== tests (mingw, under Wine)"
 # The preset runs a failed test up to twice more: now and then Wine ends a program at its
