@@ -206,6 +206,8 @@ log=$cache/$name.log
 say "building Qt $qt_version for Windows with $jobs jobs (log: $log)"
 started=$(date +%s)
 if ! run_step dpkg-source -x "$dsc" "$work/source"; then
+  # On a full disk the clean-up says so, and the download is kept.
+  [ "$(free_mb "$cache")" -ge 100 ] || exit 1
   # A damaged download is fetched again by the next run.
   rm -f "$sources"/qt6-base_*
   tail -n 5 "$log" >&2
