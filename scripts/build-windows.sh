@@ -24,6 +24,8 @@ on_exit() {
   fi
 }
 trap on_exit EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 scripts/install-deps.sh
 CORVANE_WINDOWS_QT_PREFIX=$(CORVANE_JOBS=$jobs scripts/build-windows-qt.sh | tail -n 1)
