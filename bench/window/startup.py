@@ -7,7 +7,9 @@ PROBE (corvane-startup-probe) starts as corvane does and prints the time of its 
 painted window; the figure is the median, over RUNS starts (10 by default), of that time
 minus the moment just before the process was started. The same probe started with
 --bare shows an empty QMainWindow instead: the starts alternate between the two, so that
-both see the same load on the machine. Then corvane itself runs under /usr/bin/time -v
+both see the same load on the machine, and each waits a moment first, as a user's start
+finds a server that is done with the last program (one started while the server is
+still tearing down the window before it takes up to 20 ms longer). Then corvane itself runs under /usr/bin/time -v
 until its window is up and has idled a second, for its peak memory.
 """
 import os
@@ -23,6 +25,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from xvfb import start_xvfb  # noqa: E402
 
 
+PAUSE = 0.2  # seconds between the end of one start and the next
+
+
 def window_up(env, title):
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
                            env=env, capture_output=True, text=True, timeout=5)
@@ -31,6 +36,7 @@ def window_up(env, title):
 
 def first_paint(probe, arguments, env):
     """Milliseconds from just before the start of the probe to its first painted window."""
+    time.sleep(PAUSE)
     before = time.time_ns()
     out = subprocess.run([probe] + arguments, env=env, capture_output=True, text=True,
                          timeout=20)
