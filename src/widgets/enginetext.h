@@ -6,8 +6,6 @@
 #include <QLocale>
 #include <QString>
 
-class QPlainTextEdit;
-
 #include <string>
 #include <string_view>
 
@@ -17,10 +15,6 @@ std::string EngineText(const QString& text);
 
 // Engine text to QString.
 QString QtText(std::string_view bytes);
-
-// The text of a multi-line box exactly as typed, lines joined by "\n"; unlike
-// QPlainTextEdit::toPlainText() a no-break space stays a no-break space.
-QString TypedText(const QPlainTextEdit& box);
 
 // The locale's decimal point and group separator as Windows-1252 characters. A decimal
 // point outside Windows-1252 stands as "."; a group separator outside it as the no-break

@@ -3,9 +3,10 @@
 // the locale the tests expect, and its controls found by their object names.
 //   class TestFrmRoman : public QObject, protected FormFixture<frmRoman> { ... };
 //   void TestFrmRoman::init() { QVERIFY(openWindow()); }
+#include "inputbox.h"
+
 #include <QComboBox>
 #include <QLocale>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -30,7 +31,7 @@ protected:
         if (found == nullptr) qFatal("no control %s", name);
         return found;
     }
-    QPlainTextEdit* txtNum() const { return control<QPlainTextEdit>("txtNum"); }
+    InputBox* txtNum() const { return control<InputBox>("txtNum"); }
     QComboBox* lstFrom() const { return control<QComboBox>("lstFrom"); }
     QComboBox* lstTo() const { return control<QComboBox>("lstTo"); }
     QPushButton* cmdConvert() const { return control<QPushButton>("cmdConvert"); }
