@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QInputMethod>
 #include <QInputMethodEvent>
@@ -81,6 +82,8 @@ InputBox::InputBox(QWidget* parent) : TextBox(QPalette::Text, parent)
     viewport()->setBackgroundRole(QPalette::Base);
     setAttribute(Qt::WA_InputMethodEnabled);
     setInputMethodHints(Qt::ImhMultiLine);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
 }
 
 InputBox::~InputBox() = default;
@@ -284,6 +287,8 @@ void InputBox::keyPressEvent(QKeyEvent* event)
 
 void InputBox::mousePressEvent(QMouseEvent* event)
 {
+    // A click ends what an input method composes: it commits it first.
+    if (!preedit().isEmpty()) QGuiApplication::inputMethod()->commit();
     // The middle button pastes the selection where it is pressed, as on X11 desktops.
     if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
         pasteFrom(QClipboard::Selection, offsetAt(event->position().toPoint()));
@@ -323,6 +328,27 @@ void InputBox::inputMethodEvent(QInputMethodEvent* event)
     }
     setPreedit(event->preeditString(), preeditCursor);
     event->accept();
+}
+
+void InputBox::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasText()) event->acceptProposedAction();
+}
+
+void InputBox::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData()->hasText()) event->acceptProposedAction();
+}
+
+void InputBox::dropEvent(QDropEvent* event)
+{
+    if (!event->mimeData()->hasText()) return;
+    // Dropped text is inserted where it falls and copied, never taken from its source.
+    const qsizetype at = offsetAt(event->position().toPoint());
+    edit(at, at, event->mimeData()->text(), Step::Kind::Other);
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    setFocus(Qt::MouseFocusReason);
 }
 
 void InputBox::focusOutEvent(QFocusEvent* event)

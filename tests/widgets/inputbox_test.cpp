@@ -10,6 +10,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -58,6 +59,7 @@ private slots:
     void viewFollowsTheCaret();
     void largestRomanNumeral();
     void middleButtonPastesTheSelection();
+    void droppedTextIsInsertedWhereItFalls();
 
 private:
     void show(const QString& text, qsizetype caret);
@@ -429,6 +431,25 @@ void InputBoxTest::middleButtonPastesTheSelection()
     QGuiApplication::clipboard()->setText(QStringLiteral("C"), QClipboard::Selection);
     QTest::mouseClick(box_->viewport(), Qt::MiddleButton, {}, box_->characterRect(1).topLeft());
     QCOMPARE(box_->toPlainText(), QStringLiteral("MCM"));
+}
+
+void InputBoxTest::droppedTextIsInsertedWhereItFalls()
+{
+    show(QStringLiteral("MM"), 0);
+    before_->setFocus();
+    QMimeData data;
+    data.setText(QStringLiteral("C"));
+    const QPoint at = box_->characterRect(1).topLeft() + QPoint(1, 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box_->viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box_->viewport(), &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(box_->toPlainText(), QStringLiteral("MCM"));
+    QVERIFY(box_->hasFocus());
+    QTest::keyClick(box_, Qt::Key_Z, kCtrl);
+    QCOMPARE(box_->toPlainText(), QStringLiteral("MM"));
 }
 
 QTEST_MAIN(InputBoxTest)
