@@ -1,5 +1,6 @@
 // The Linux services against the real file system and a real program start, with PATH
 // pointed at a temporary folder of small scripts.
+#include "case_name.h"
 #include "failure.h"
 #include "linux_platform.h"
 #include "sysinfo.h"
@@ -16,10 +17,10 @@
 #include <optional>
 #include <thread>
 
-using namespace corvane;
-using namespace corvane::platform;
-
+namespace corvane {
 namespace {
+
+using namespace platform;
 
 const std::string kToolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 const std::string kFolderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
@@ -86,8 +87,6 @@ struct ToolCase {
     const char* expected; // the tool named by the first location, or "" for none
 };
 
-void PrintTo(const ToolCase& c, std::ostream* os) { *os << c.name; }
-
 class LinuxRegistryTest : public LinuxPlatformTest,
                           public ::testing::WithParamInterface<ToolCase> {};
 
@@ -116,8 +115,7 @@ const ToolCase kToolCases[] = {
     {"NeitherTool", false, false, ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Tools, LinuxRegistryTest, ::testing::ValuesIn(kToolCases),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tools, LinuxRegistryTest, ::testing::ValuesIn(kToolCases), RowName());
 
 TEST_F(LinuxPlatformTest, RegistryIgnoresCaseAndRefusesWriteAccess)
 {
@@ -209,8 +207,6 @@ struct LinkCase {
     const char* url;
 };
 
-void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
-
 class MailLinkUrlTest : public ::testing::TestWithParam<LinkCase> {};
 
 TEST_P(MailLinkUrlTest, EncodesTheAddress)
@@ -229,7 +225,7 @@ const LinkCase kLinkCases[] = {
     {"NoScheme", "erin.sample@example.org", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Links, MailLinkUrlTest, ::testing::ValuesIn(kLinkCases),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Links, MailLinkUrlTest, ::testing::ValuesIn(kLinkCases), RowName());
 
 } // namespace
+} // namespace corvane
