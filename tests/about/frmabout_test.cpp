@@ -3,6 +3,7 @@
 #include "fake_platform.h"
 #include "frmabout.h"
 #include "frmbases.h"
+#include "modal.h"
 #include "sysinfo.h"
 
 #include <QAction>
@@ -14,10 +15,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 using namespace corvane::testing;
@@ -26,21 +25,6 @@ namespace {
 
 const std::string kToolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 const char kToolPath[] = "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe";
-
-// Calls answer with the first modal widget of type T that shows up, once.
-template <typename T>
-void AnswerWhenShown(std::function<void(T*)> answer)
-{
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
-        if (auto* widget = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            answer(widget);
-        }
-    });
-    timer->start(10);
-}
 
 QColor TextColour(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
 
@@ -403,10 +387,11 @@ private slots:
         starter_.programs = {kToolPath};
         auto about = Open();
         auto* cmdSysInfo = Control<QPushButton>(about.get(), "cmdSysInfo");
+        const NoDialog none;
         QTest::mouseClick(cmdSysInfo, Qt::LeftButton);
         QTest::mouseClick(cmdSysInfo, Qt::LeftButton);
+        QVERIFY2(none.clean(), qPrintable(none.seen()));
         QCOMPARE(starter_.started, (std::vector<std::string>{kToolPath, kToolPath}));
-        QVERIFY(about->findChildren<QMessageBox*>().isEmpty());
         QVERIFY(about->isVisible());
     }
 
@@ -425,18 +410,18 @@ private slots:
         auto about = Open();
         auto* cmdSysInfo = Control<QPushButton>(about.get(), "cmdSysInfo");
         for (int click = 0; click < 2; ++click) {
-            bool answered = false;
-            AnswerWhenShown<QMessageBox>([&answered](QMessageBox* box) {
+            ModalAnswer answer([](QWidget* dialog) {
+                auto* box = qobject_cast<QMessageBox*>(dialog);
+                QVERIFY(box != nullptr);
                 QCOMPARE(box->windowTitle(), QStringLiteral("Corvane"));
                 QCOMPARE(box->text(),
                          QStringLiteral("System Information Is Unavailable At This Time"));
                 QCOMPARE(box->icon(), QMessageBox::NoIcon);
                 QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
-                answered = true;
                 QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
             });
             QTest::mouseClick(cmdSysInfo, Qt::LeftButton);
-            QVERIFY(answered);
+            QVERIFY(answer.answered());
             QVERIFY(about->isVisible());
         }
         QCOMPARE(starter_.started.size(), 0u);
@@ -452,7 +437,9 @@ private slots:
         QVERIFY(mnuAbout);
 
         QPointer<frmAbout> first;
-        AnswerWhenShown<frmAbout>([&](frmAbout* about) {
+        ModalAnswer closeFirst([&](QWidget* dialog) {
+            auto* about = qobject_cast<frmAbout*>(dialog);
+            QVERIFY(about != nullptr);
             first = about;
             QCOMPARE(about->parentWidget(), &main);
             QCOMPARE(about->windowModality(), Qt::ApplicationModal);
@@ -462,18 +449,18 @@ private slots:
             QTest::keyClick(about, Qt::Key_Escape);
         });
         mnuAbout->trigger();
+        QVERIFY(closeFirst.answered());
         QVERIFY(first.isNull()); // discarded once closed
 
-        bool second = false;
-        AnswerWhenShown<frmAbout>([&](frmAbout* about) {
-            second = true;
+        ModalAnswer closeSecond([](QWidget* about) {
+            QCOMPARE(about->objectName(), QStringLiteral("frmAbout"));
             QCOMPARE(TextColour(about->findChild<QLabel*>(QStringLiteral("lblEmail"))),
                      QColor(0, 0, 255));
             QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdOK")),
                               Qt::LeftButton);
         });
         mnuAbout->trigger();
-        QVERIFY(second);
+        QVERIFY(closeSecond.answered());
         QVERIFY(main.findChildren<frmAbout*>().isEmpty());
     }
 };

@@ -3,6 +3,8 @@
 // the locale the tests expect, and its controls found by their object names.
 //   class TestFrmRoman : public QObject, protected FormFixture<frmRoman> { ... };
 //   void TestFrmRoman::init() { QVERIFY(openWindow()); }
+#include "keyboard.h"
+
 #include <QComboBox>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -35,6 +37,12 @@ protected:
     QComboBox* lstTo() const { return control<QComboBox>("lstTo"); }
     QPushButton* cmdConvert() const { return control<QPushButton>("cmdConvert"); }
     void clickConvert() { QTest::mouseClick(cmdConvert(), Qt::LeftButton); }
+    // Types text into the input box key by key, as keyboard.h's Type does.
+    void type(const QString& text)
+    {
+        txtNum()->setFocus();
+        Type(txtNum(), text);
+    }
 
     std::unique_ptr<Form> window_;
 };
