@@ -1,7 +1,7 @@
 // The Linux services against the real file system and a real program start, with PATH
 // pointed at a temporary folder of small scripts.
 #include "case_name.h"
-#include "failure.h"
+#include "fails_with.h"
 #include "linux_platform.h"
 #include "sysinfo.h"
 
@@ -179,11 +179,12 @@ TEST_F(LinuxPlatformTest, StarterFailsForWhatCannotStart)
 {
     LinuxProgramStarter starter;
     const QString plain = AddScript(QStringLiteral("not executable"), false);
-    EXPECT_THROW(starter.StartProgram(""), Failure);
-    EXPECT_THROW(starter.StartProgram(Bytes(bin_ + QStringLiteral("/missing"))), Failure);
-    EXPECT_THROW(starter.StartProgram(Bytes(plain)), Failure);
-    EXPECT_THROW(starter.StartProgram(Bytes(bin_)), Failure);
-    EXPECT_THROW(starter.StartProgram(std::string("a\0b", 3)), Failure);
+    EXPECT_THAT([&] { starter.StartProgram(""); }, FailsWith("no program to start"));
+    for (const std::string& path :
+         {Bytes(bin_ + QStringLiteral("/missing")), Bytes(plain), Bytes(bin_)})
+        EXPECT_THAT([&] { starter.StartProgram(path); }, FailsWith("cannot start " + path));
+    EXPECT_THAT([&] { starter.StartProgram(std::string("a\0b", 3)); },
+                FailsWith("a path with a zero byte names no file"));
 }
 
 TEST_F(LinuxPlatformTest, FileSearchFindsOrdinaryFilesOnly)
@@ -198,7 +199,8 @@ TEST_F(LinuxPlatformTest, FileSearchFindsOrdinaryFilesOnly)
     EXPECT_EQ(files.FindOrdinaryFile(Bytes(bin_ + QStringLiteral("/.hidden"))), "");
     EXPECT_EQ(files.FindOrdinaryFile(Bytes(bin_ + QStringLiteral("/missing"))), "");
     EXPECT_EQ(files.FindOrdinaryFile(""), "");
-    EXPECT_THROW(files.FindOrdinaryFile(std::string("a\0b", 3)), Failure);
+    EXPECT_THAT([&] { files.FindOrdinaryFile(std::string("a\0b", 3)); },
+                FailsWith("a path with a zero byte names no file"));
 }
 
 struct LinkCase {

@@ -1,4 +1,5 @@
 #include "case_name.h"
+#include "fails_with.h"
 #include "fake_platform.h"
 #include "sysinfo.h"
 
@@ -95,8 +96,9 @@ TEST(GetKeyValue, EmptyDataFailsAndStillClosesTheKey)
     FakeRegistry registry;
     registry.Store(kToolKey, "PATH", StoredValue{platform::kRegSz, ""});
     std::string keyVal = "before";
-    EXPECT_THROW(GetKeyValue(registry, platform::kHkeyLocalMachine, kToolKey, "PATH", keyVal),
-                 Failure);
+    EXPECT_THAT(
+        [&] { GetKeyValue(registry, platform::kHkeyLocalMachine, kToolKey, "PATH", keyVal); },
+        FailsWith("registry value PATH has no data"));
     EXPECT_EQ(registry.OpenKeyCount(), 0u);
     EXPECT_EQ(registry.badCloses, 0);
 }
