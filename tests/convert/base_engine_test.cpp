@@ -29,7 +29,7 @@ struct LetterCase {
 
 class LetterValTest : public testing::TestWithParam<LetterCase> {};
 
-TEST_P(LetterValTest, GivesTheFormulaValue)
+TEST_P(LetterValTest, GivesTheDigitValue)
 {
     EXPECT_EQ(LetterVal(GetParam().letter), GetParam().value);
 }
@@ -38,12 +38,33 @@ INSTANTIATE_TEST_SUITE_P(
     Characters, LetterValTest,
     testing::Values(LetterCase{"Zero", "0", 0}, LetterCase{"Nine", "9", 9},
                     LetterCase{"A", "A", 10}, LetterCase{"Z", "Z", 35},
-                    LetterCase{"Point", ".", -2}, LetterCase{"Space", " ", -16},
-                    LetterCase{"Colon", ":", 3}, LetterCase{"AtSign", "@", 9},
-                    LetterCase{"Bracket", "[", 36}, LetterCase{"LowerA", "a", 42},
-                    LetterCase{"LowerZ", "z", 67}, LetterCase{"Tab", "\t", -39},
-                    LetterCase{"Code255", "\xFF", 200}, LetterCase{"OnlyFirstCounts", "Z9", 35}),
+                    LetterCase{"OnlyFirstCounts", "Z9", 35}, LetterCase{"Point", ".", kNoDigit},
+                    LetterCase{"Minus", "-", kNoDigit}, LetterCase{"Space", " ", kNoDigit},
+                    LetterCase{"Tab", "\t", kNoDigit}, LetterCase{"Slash", "/", kNoDigit},
+                    LetterCase{"Colon", ":", kNoDigit}, LetterCase{"AtSign", "@", kNoDigit},
+                    LetterCase{"Bracket", "[", kNoDigit}, LetterCase{"LowerA", "a", kNoDigit},
+                    LetterCase{"LowerZ", "z", kNoDigit},
+                    LetterCase{"Code0", std::string(1, '\0'), kNoDigit},
+                    LetterCase{"Code255", "\xFF", kNoDigit}),
     RowName());
+
+// The parser reads its digits by LetterVal: each character alone, in every base, parses
+// to the LetterVal of its upper case when that is below the base, and to 0 when it is not.
+TEST(LetterValIsTheParsersRule, ForEveryCharacterInEveryBase)
+{
+    for (int code = 0; code < 256; ++code) {
+        if (code == '.') continue; // a point alone is no numeral
+        const std::string letter(1, static_cast<char>(code));
+        std::string upper = letter;
+        UpperCaseInPlace(upper);
+        const std::int16_t value = LetterVal(upper);
+        for (std::int16_t base = 2; base <= 36; ++base) {
+            std::string text = letter;
+            EXPECT_EQ(ConvertToBase10(text, base), value < base ? value : 0.0)
+                << "code " << code << ", base " << base;
+        }
+    }
+}
 
 TEST(LetterValFailure, EmptyTextFails)
 {
