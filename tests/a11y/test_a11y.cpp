@@ -78,20 +78,11 @@ QString FocusName(QWidget* window)
     return window->focusWidget() != nullptr ? window->focusWidget()->objectName() : QString();
 }
 
-// The platform services of an About window whose system-information tool is missing.
-struct FakeServices {
-    FakeRegistry registry;
-    FakeFileSearch files;
-    FakeProgramStarter starter;
-    FakeMailLinkOpener mail;
-    corvane::platform::Services View() { return {registry, files, starter, mail}; }
-};
-
 std::unique_ptr<QWidget> MakeWindow(const QString& which, FakeServices& services)
 {
     if (which == QLatin1String("frmAbout")) return std::make_unique<frmAbout>(services.View());
     if (which == QLatin1String("frmRoman")) return std::make_unique<frmRoman>();
-    return std::make_unique<frmBases>();
+    return std::make_unique<frmBases>(services.View());
 }
 
 } // namespace

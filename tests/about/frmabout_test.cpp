@@ -36,8 +36,7 @@ class TestFrmAbout : public QObject {
 private:
     std::unique_ptr<frmAbout> Open()
     {
-        auto about = std::make_unique<frmAbout>(
-            corvane::platform::Services{registry_, files_, starter_, mail_});
+        auto about = std::make_unique<frmAbout>(fakes_.View());
         about->show();
         if (!QTest::qWaitForWindowActive(about.get()))
             qWarning("the About window did not become active");
@@ -52,19 +51,10 @@ private:
         return control;
     }
 
-    FakeRegistry registry_;
-    FakeFileSearch files_;
-    FakeProgramStarter starter_;
-    FakeMailLinkOpener mail_;
+    FakeServices fakes_;
 
 private slots:
-    void init()
-    {
-        registry_ = FakeRegistry();
-        files_ = FakeFileSearch();
-        starter_ = FakeProgramStarter();
-        mail_ = FakeMailLinkOpener();
-    }
+    void init() { fakes_ = FakeServices(); }
 
     void window()
     {
@@ -270,12 +260,12 @@ private slots:
         QCOMPARE(TextColour(lblEmail), QColor(255, 0, 0));
         QVERIFY(lblEmail->font().underline());
         QCOMPARE(lblEmail->cursor().shape(), Qt::UpArrowCursor);
-        QCOMPARE(mail_.links.size(), 0u);
+        QCOMPARE(fakes_.mail.links.size(), 0u);
         QTest::mouseRelease(lblEmail, button, {}, inside);
         QCOMPARE(TextColour(lblEmail), QColor(0, 0, 255));
         QVERIFY(lblEmail->font().underline());
         QCOMPARE(lblEmail->cursor().shape(), Qt::UpArrowCursor);
-        QCOMPARE(int(mail_.links.size()), links);
+        QCOMPARE(int(fakes_.mail.links.size()), links);
         QVERIFY(about->isVisible());
     }
 
@@ -286,7 +276,7 @@ private slots:
         QTest::mousePress(lblEmail, Qt::LeftButton, {}, QPoint(2, 2));
         QTest::mouseRelease(lblEmail, Qt::LeftButton, {}, QPoint(-20, -20));
         QCOMPARE(TextColour(lblEmail), QColor(0, 0, 255));
-        QCOMPARE(mail_.links.size(), 0u);
+        QCOMPARE(fakes_.mail.links.size(), 0u);
     }
 
     void emailClick()
@@ -294,14 +284,14 @@ private slots:
         auto about = Open();
         auto* lblEmail = Control<QLabel>(about.get(), "lblEmail");
         QTest::mouseClick(lblEmail, Qt::LeftButton, {}, QPoint(2, 2));
-        QCOMPARE(mail_.links,
+        QCOMPARE(fakes_.mail.links,
                  std::vector<std::string>{"mailto:" + std::string(corvane::about::kAuthorEmail)});
-        QCOMPARE(mail_.owners,
+        QCOMPARE(fakes_.mail.owners,
                  std::vector<std::uintptr_t>{static_cast<std::uintptr_t>(about->winId())});
         QVERIFY(about->isVisible());
         QCOMPARE(lblEmail->text(), QString::fromUtf8(corvane::about::kAuthorName));
         QCOMPARE(TextColour(lblEmail), QColor(0, 0, 255));
-        QCOMPARE(starter_.started.size(), 0u);
+        QCOMPARE(fakes_.starter.started.size(), 0u);
     }
 
     void emailDoubleClick_data()
@@ -324,7 +314,7 @@ private slots:
         QCOMPARE(TextColour(lblEmail), QColor(255, 0, 0));
         QTest::mouseRelease(lblEmail, Qt::LeftButton, {}, inside);
         QCOMPARE(TextColour(lblEmail), QColor(0, 0, 255));
-        QCOMPARE(mail_.links.size(), 1u);
+        QCOMPARE(fakes_.mail.links.size(), 1u);
     }
 
     void tabOrder()
@@ -362,8 +352,8 @@ private slots:
         QFETCH(int, key);
         QFETCH(bool, closes);
         QFETCH(int, starts);
-        registry_.Store(kToolKey, "PATH", Text(kToolPath));
-        starter_.programs = {kToolPath};
+        fakes_.registry.Store(kToolKey, "PATH", Text(kToolPath));
+        fakes_.starter.programs = {kToolPath};
         auto about = Open();
         auto* target = Control<QWidget>(about.get(), focus.toLatin1().constData());
         target->setFocus();
@@ -371,7 +361,7 @@ private slots:
         QTest::keyClick(target, Qt::Key(key));
         QCOMPARE(about->isVisible(), !closes);
         if (closes) QCOMPARE(about->result(), int(QDialog::Accepted));
-        QCOMPARE(int(starter_.started.size()), starts);
+        QCOMPARE(int(fakes_.starter.started.size()), starts);
     }
 
     void closeBox()
@@ -383,15 +373,15 @@ private slots:
 
     void sysInfoStarts()
     {
-        registry_.Store(kToolKey, "PATH", Text(kToolPath));
-        starter_.programs = {kToolPath};
+        fakes_.registry.Store(kToolKey, "PATH", Text(kToolPath));
+        fakes_.starter.programs = {kToolPath};
         auto about = Open();
         auto* cmdSysInfo = Control<QPushButton>(about.get(), "cmdSysInfo");
         const NoDialog none;
         QTest::mouseClick(cmdSysInfo, Qt::LeftButton);
         QTest::mouseClick(cmdSysInfo, Qt::LeftButton);
         QVERIFY2(none.clean(), qPrintable(none.seen()));
-        QCOMPARE(starter_.started, (std::vector<std::string>{kToolPath, kToolPath}));
+        QCOMPARE(fakes_.starter.started, (std::vector<std::string>{kToolPath, kToolPath}));
         QVERIFY(about->isVisible());
     }
 
@@ -406,7 +396,7 @@ private slots:
     {
         QFETCH(bool, emptyValue);
         if (emptyValue)
-            registry_.Store(kToolKey, "PATH", StoredValue{corvane::platform::kRegSz, ""});
+            fakes_.registry.Store(kToolKey, "PATH", StoredValue{corvane::platform::kRegSz, ""});
         auto about = Open();
         auto* cmdSysInfo = Control<QPushButton>(about.get(), "cmdSysInfo");
         for (int click = 0; click < 2; ++click) {
@@ -424,13 +414,13 @@ private slots:
             QVERIFY(answer.answered());
             QVERIFY(about->isVisible());
         }
-        QCOMPARE(starter_.started.size(), 0u);
+        QCOMPARE(fakes_.starter.started.size(), 0u);
     }
 
     // The main window's "&About": a new modal window each time, discarded when closed.
     void openedFromTheMenu()
     {
-        frmBases main;
+        frmBases main(fakes_.View());
         main.show();
         QVERIFY(QTest::qWaitForWindowActive(&main));
         QAction* mnuAbout = main.findChild<QAction*>(QStringLiteral("mnuAbout"));

@@ -1,5 +1,6 @@
 // frmBases driven as a user drives it: real key and mouse events on the offscreen platform.
 #include "enginetext.h"
+#include "formcontrols.h"
 #include "formfixture.h"
 #include "frmbases.h"
 #include "modal.h"

@@ -1,4 +1,5 @@
 // frmRoman driven as a user drives it: real key and mouse events on the offscreen platform.
+#include "fake_platform.h"
 #include "formfixture.h"
 #include "frmbases.h"
 #include "frmroman.h"
@@ -406,7 +407,8 @@ void TestFrmRoman::largestNumberRoundTripsThroughTheClipboard()
 void TestFrmRoman::menuOpensAFreshModalWindowEachTime()
 {
     window_.reset();
-    frmBases main;
+    corvane::testing::FakeServices services;
+    frmBases main(services.View());
     main.show();
     QVERIFY(QTest::qWaitForWindowActive(&main));
     auto* mnuRoman = main.findChild<QAction*>(QStringLiteral("mnuRoman"));

@@ -3,6 +3,7 @@
 // the locale the tests expect, and its controls found by their object names.
 //   class TestFrmRoman : public QObject, protected FormFixture<frmRoman> { ... };
 //   void TestFrmRoman::init() { QVERIFY(openWindow()); }
+#include "fake_platform.h"
 #include "keyboard.h"
 
 #include <QComboBox>
@@ -12,15 +13,20 @@
 #include <QTest>
 
 #include <memory>
+#include <type_traits>
 
 template <class Form>
 class FormFixture {
 protected:
     // A new window, shown and active, with the default locale set to US English first.
+    // A window that takes platform services gets services_.
     bool openWindow()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        window_ = std::make_unique<Form>();
+        if constexpr (std::is_constructible_v<Form, const corvane::platform::Services&>)
+            window_ = std::make_unique<Form>(services_.View());
+        else
+            window_ = std::make_unique<Form>();
         window_->show();
         return QTest::qWaitForWindowActive(window_.get());
     }
@@ -44,5 +50,6 @@ protected:
         Type(txtNum(), text);
     }
 
+    corvane::testing::FakeServices services_;
     std::unique_ptr<Form> window_;
 };
