@@ -1,5 +1,6 @@
 // What assistive technology reads from the windows, and the whole program driven from the
 // keyboard alone: real key events on the offscreen platform, read back through QAccessible.
+#include "about_texts.h"
 #include "fake_platform.h"
 #include "frmabout.h"
 #include "frmbases.h"
@@ -184,9 +185,9 @@ void TestAccessibility::controlsAnnounceTheirRoleNameAndDescription_data()
     QTest::newRow("about system info")
         << "frmAbout"
         << "cmdSysInfo" << int(QAccessible::Button) << QStringLiteral("System Info\u2026") << none;
-    QTest::newRow("about version")
-        << "frmAbout"
-        << "lblVersion" << int(QAccessible::StaticText) << "version 2.0" << none;
+    QTest::newRow("about version") << "frmAbout"
+                                   << "lblVersion" << int(QAccessible::StaticText)
+                                   << QString::fromUtf8(corvane::about::kVersion) << none;
     QTest::newRow("about author credit")
         << "frmAbout"
         << "Label3" << int(QAccessible::StaticText) << "Programmed by" << none;

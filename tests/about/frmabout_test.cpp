@@ -153,8 +153,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("lblTitle") << "lblTitle"
                                   << "Velmont Corvane";
+        // The project's version as major.minor, the copyright year that of the release.
+        const QString version = QStringLiteral(CORVANE_PROJECT_VERSION);
         QTest::newRow("lblVersion") << "lblVersion"
-                                    << "version 2.0";
+                                    << "version " + version.section(QLatin1Char('.'), 0, 1);
         QTest::newRow("lblDescription") << "lblDescription"
                                         << "Velmont Corvane is a utility designed to convert real "
                                            "numbers from one numerical base to "
@@ -164,8 +166,10 @@ private slots:
                                            "representation to Roman numerals.";
         QTest::newRow("lblDisclaimer")
             << "lblDisclaimer" << QString::fromUtf8(corvane::about::kDisclaimer);
-        QTest::newRow("lblCopyright")
-            << "lblCopyright" << QString::fromUtf8(corvane::about::kCopyright);
+        QTest::newRow("lblCopyright") << "lblCopyright"
+                                      << QStringLiteral("Copyright \u00a9 %1 %2")
+                                             .arg(QStringLiteral(CORVANE_RELEASE_DATE).left(4),
+                                                  QString::fromUtf8(corvane::about::kAuthorName));
         QTest::newRow("lblCity") << "lblCity" << QString::fromUtf8(corvane::about::kCity);
         QTest::newRow("Label3") << "Label3"
                                 << "Programmed by";
