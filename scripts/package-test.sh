@@ -66,6 +66,9 @@ xvfb_pid=$!
 for _ in $(seq 100); do grep -q '[0-9]' "$work/display" && break; sleep 0.1; done
 grep -q '[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
+# The installed program goes to this X server, whatever desktop the caller runs.
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY WAYLAND_SOCKET QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
 /usr/bin/corvane &
