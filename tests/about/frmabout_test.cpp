@@ -165,7 +165,10 @@ private slots:
                                            "digits. Corvane also converts from Arabic numeral "
                                            "representation to Roman numerals.";
         QTest::newRow("lblDisclaimer")
-            << "lblDisclaimer" << QString::fromUtf8(corvane::about::kDisclaimer);
+            << "lblDisclaimer"
+            << "Corvane is free software: you may pass it on and change it under the GNU General "
+               "Public License, version 3 or any later version. It comes without any warranty; "
+               "the author accepts no liability for any damage from its use.";
         QTest::newRow("lblCopyright") << "lblCopyright"
                                       << QStringLiteral("Copyright \u00a9 %1 %2")
                                              .arg(QStringLiteral(CORVANE_RELEASE_DATE).left(4),
