@@ -102,9 +102,12 @@ std::vector<std::string> CliEnvironment(const CliOptions& options)
     return env;
 }
 
-std::vector<std::string> CliArgv(const std::vector<std::string>& args)
+std::vector<std::string> CliArgv(const std::vector<std::string>& args, const CliOptions& options)
 {
-    std::vector<std::string> argv{CORVANE_CLI_PATH};
+    std::vector<std::string> argv;
+    if (options.addressSpaceLimit > 0)
+        argv = {"prlimit", "--as=" + std::to_string(options.addressSpaceLimit), "--"};
+    argv.push_back(CORVANE_CLI_PATH);
     argv.insert(argv.end(), args.begin(), args.end());
     return argv;
 }
@@ -119,7 +122,7 @@ CliRun RunCli(const std::vector<std::string>& args, const CliOptions& options)
     const std::string errPath = TempPath("err");
 
     const std::vector<std::string> env = CliEnvironment(options);
-    const std::vector<std::string> argv = CliArgv(args);
+    const std::vector<std::string> argv = CliArgv(args, options);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
@@ -167,7 +170,7 @@ CliSession::CliSession(const std::vector<std::string>& args, const CliOptions& o
     posix_spawn_file_actions_adddup2(&actions, output[1], 1);
     {
         const ProcessorsForChild processors(options.oneProcessor);
-        pid_ = Start(CliArgv(args), CliEnvironment(options), &actions);
+        pid_ = Start(CliArgv(args, options), CliEnvironment(options), &actions);
     }
     posix_spawn_file_actions_destroy(&actions);
     close(input[0]);

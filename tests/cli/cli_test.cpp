@@ -330,6 +330,59 @@ TEST_P(BatchStreaming, ReadFailureExits74)
     EXPECT_NE(run.err.find("cannot read"), std::string::npos) << run.err;
 }
 
+// ulimit -v cannot limit a program built with AddressSanitizer, whose shadow memory alone
+// takes terabytes of address space; Windows has no such limit.
+#if defined(__SANITIZE_ADDRESS__) || defined(_WIN32)
+constexpr bool kAddressSpaceCanBeLimited = false;
+#else
+constexpr bool kAddressSpaceCanBeLimited = true;
+#endif
+
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+
+// Under a limit on the address space the batch converts on as many threads as it leaves
+// room for, on one when it leaves room for none, and answers every line.
+TEST_P(BatchStreaming, AnswersEveryLineUnderAnAddressSpaceLimit)
+{
+    if (!kAddressSpaceCanBeLimited) GTEST_SKIP() << "the address space cannot be limited";
+    std::string input;
+    std::string expected;
+    char hex[32];
+    for (unsigned n = 1; n <= 20000; ++n) {
+        input += std::to_string(n) + "\n";
+        std::snprintf(hex, sizeof hex, "%X\n", n);
+        expected += hex;
+    }
+    for (const std::size_t megabytes : {16, 32, 64, 128, 256}) {
+        CliOptions options;
+        options.input = input;
+        options.oneProcessor = GetParam() == Processors::One;
+        options.addressSpaceLimit = megabytes * kMiB;
+        for (int run = 0; run < 3; ++run) {
+            const CliRun result = RunCli({"base", "10", "16", "--batch"}, options);
+            EXPECT_EQ(result.status, 0) << megabytes << " MB: " << result.err;
+            EXPECT_TRUE(result.out == expected) << megabytes << " MB: the output differs";
+        }
+    }
+}
+
+// One line of 100 million characters among short ones, with room for it once or twice.
+TEST_P(BatchStreaming, AnswersALongLineUnderAnAddressSpaceLimit)
+{
+    if (!kAddressSpaceCanBeLimited) GTEST_SKIP() << "the address space cannot be limited";
+    std::string shortLines;
+    for (int n = 0; n < 100000; ++n) shortLines += "ff\n";
+    std::string expected;
+    for (int n = 0; n < 100000; ++n) expected += "255\n";
+    CliOptions options;
+    options.input = shortLines + Repeat('f', 100000000) + "\n" + shortLines;
+    options.oneProcessor = GetParam() == Processors::One;
+    options.addressSpaceLimit = 240 * kMiB;
+    const CliRun run = RunCli({"base", "16", "10", "--batch"}, options);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out == expected + "Input Error\n" + expected) << "the output differs";
+}
+
 // A program that talks to corvane-cli line by line gets each answer before it sends
 // the next line.
 TEST_P(BatchStreaming, AnswersWhileInputStaysOpen)
