@@ -23,6 +23,7 @@
 #include <exception>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <string>
 #include <thread>
 
@@ -64,6 +65,10 @@ public:
     Answer Convert(std::string_view input) override
     {
         outcome_ = RunRomanConvert(input, run_.fromText, run_.toText);
+        // The notations are sound, so the command passes a line over only when there is
+        // no memory to copy it; the window would keep its old output, and an empty line
+        // would pass for an answer.
+        if (!outcome_.ran) throw std::bad_alloc();
         return outcome_.output == kErrorMarker ? Answer::Error : Answer::Result;
     }
     std::string_view Output() const override { return outcome_.output; }

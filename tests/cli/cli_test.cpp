@@ -383,6 +383,26 @@ TEST_P(BatchStreaming, AnswersALongLineUnderAnAddressSpaceLimit)
     EXPECT_TRUE(run.out == expected + "Input Error\n" + expected) << "the output differs";
 }
 
+// When memory runs out for a Roman line (its 100 million blanks have to be copied once),
+// the line gets no answer, not an empty one: the run ends with a message and exit 70.
+TEST_P(BatchStreaming, NoMemoryForALineIsNoEmptyAnswer)
+{
+    if (!kAddressSpaceCanBeLimited) GTEST_SKIP() << "the address space cannot be limited";
+    CliOptions options;
+    options.input = "I\n" + Repeat(' ', 100000000) + "IV\nV\n";
+    options.oneProcessor = GetParam() == Processors::One;
+    options.addressSpaceLimit = 220000 * std::size_t{1024};
+    const CliRun run = RunCli({"roman", "Roman", "Arabic", "--batch"}, options);
+    const std::string answers = "1\n4\n5\n";
+    if (run.status == 0) {
+        EXPECT_EQ(run.out, answers);
+    } else {
+        EXPECT_EQ(run.status, 70);
+        EXPECT_EQ(run.err, "corvane-cli: out of memory\n");
+        EXPECT_TRUE(answers.starts_with(run.out)) << run.out;
+    }
+}
+
 // A program that talks to corvane-cli line by line gets each answer before it sends
 // the next line.
 TEST_P(BatchStreaming, AnswersWhileInputStaysOpen)
