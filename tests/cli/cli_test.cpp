@@ -157,6 +157,63 @@ const UsageCase kUsageCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cli, WrongUsage, testing::ValuesIn(kUsageCases), RowName());
 
+// What a usage message says; an argument in it never brings a control character or a
+// stray byte to the terminal.
+struct UsageMessageCase {
+    std::string name;
+    Args args;
+    std::string message; // between "corvane-cli: " and " (try corvane-cli --help)"
+    std::string locale = "C.UTF-8";
+};
+
+class UsageMessage : public testing::TestWithParam<UsageMessageCase> {};
+
+TEST_P(UsageMessage, NamesTheFaultWithTheArgumentEscaped)
+{
+    const UsageMessageCase& c = GetParam();
+    CliOptions options;
+    options.locale = c.locale;
+    const CliRun run = RunCli(c.args, options);
+    EXPECT_EQ(run.status, 64);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "corvane-cli: " + c.message + " (try corvane-cli --help)\n");
+}
+
+const std::string kNotABase = "FROM must be a base from 2 to 36, not ";
+
+const UsageMessageCase kUsageMessageCases[] = {
+    {"TerminalTitleSequence", {"base", "\x1b]0;x\a", "10", "5"}, kNotABase + "'\\e]0;x\\a'"},
+    {"TabAndDelete", {"base", "1\t\x7f", "10", "5"}, kNotABase + "'1\\t\\x7f'"},
+    {"InvalidUtf8", {"roman", "Arabic", "\xff", "5"}, "TO must be Arabic or Roman, not '\\xff'"},
+    {"ControlBeyondAscii",
+     {"base",
+      "\xc2\x9b"
+      "2J",
+      "10", "5"},
+     kNotABase + "'\\xc2\\x9b2J'"},
+    {"LetterBeyondAsciiStays", {"base", kEAcute, "10", "5"}, kNotABase + "'" + kEAcute + "'"},
+    {"BytesBeyondAsciiInAsciiLocale",
+     {"base", kEAcute, "10", "5"},
+     kNotABase + "'\\xc3\\xa9'",
+     "C"},
+    {"BackslashDoubled", {"base", "a\\e", "10", "5"}, kNotABase + "'a\\\\e'"},
+    {"UnknownCommand", {"\x1b[2J"}, "unknown command '\\e[2J'; the commands are base and roman"},
+    {"UnknownOption", {"base", "10", "16", "--x\ry", "5"}, "unknown option '--x\\ry'"},
+    {"DigitsValue",
+     {"base", "10", "16", "--digits=\a", "1"},
+     "--digits takes a count from 1 to 32767, not '\\a'"},
+    {"HelpWithOperand", {"--help", "extra"}, "unexpected argument 'extra' after '--help'"},
+    {"VersionWithOperand", {"--version", "extra"}, "unexpected argument 'extra' after '--version'"},
+    {"DigitsTwice",
+     {"base", "10", "2", "--digits", "3", "--digits=3", "0.5"},
+     "--digits is given twice"},
+    {"DoubleDashBeforeCommand",
+     {"--", "base", "10", "16", "5"},
+     "the command comes before --, as in corvane-cli base FROM TO -- NUMERAL"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, UsageMessage, testing::ValuesIn(kUsageMessageCases), RowName());
+
 // --- help -----------------------------------------------------------------------------
 
 class Help : public testing::TestWithParam<Args> {};
