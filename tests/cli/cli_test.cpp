@@ -7,9 +7,11 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -474,6 +476,29 @@ TEST_P(BatchStreaming, AnswersWhileInputStaysOpen)
     session.Send("10");
     EXPECT_EQ(session.Finish(), 0);
     EXPECT_EQ(session.ReceiveLine(), "16\n");
+}
+
+// A caller may leave the pipes non-blocking: the batch waits for the next line and for
+// room to write its answers instead of failing.
+TEST_P(BatchStreaming, WaitsOnNonBlockingPipes)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no non-blocking pipes";
+#endif
+    CliOptions options;
+    options.oneProcessor = GetParam() == Processors::One;
+    options.nonBlockingPipes = true;
+    CliSession session({"roman", "Arabic", "Roman", "--batch"}, options);
+    session.Send("4\n");
+    EXPECT_EQ(session.ReceiveLine(), "IV\n"); // and the program finds its input empty
+    // Four million characters of answers for a pipe of 64 KiB that nobody reads for a while.
+    session.Send("2147483647\n2147483647\n5\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::string largest = ReferenceRoman(2147483647) + "\n";
+    EXPECT_TRUE(session.ReceiveLine() == largest);
+    EXPECT_TRUE(session.ReceiveLine() == largest);
+    EXPECT_EQ(session.ReceiveLine(), "V\n");
+    EXPECT_EQ(session.Finish(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, BatchStreaming, testing::Values(Processors::All, Processors::One),
