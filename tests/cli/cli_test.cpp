@@ -517,6 +517,9 @@ TEST(AsciiLocale, BytesBeyondAsciiAreQuestionMarks)
     EXPECT_EQ(RunCli({"roman", "Roman", "Arabic", "MCM" + kEAcute}, options).out, "1900\n");
     options.input = "ff\n" + kEAcute + "\n";
     EXPECT_EQ(RunCli({"base", "16", "10", "--batch"}, options).out, "255\nError\n");
+    // Far more bad bytes than the encoding is converted at a time.
+    options.input = Repeat('\xFF', 100000) + "MCM\n";
+    EXPECT_EQ(RunCli({"roman", "Roman", "Arabic", "--batch"}, options).out, "1900\n");
 }
 
 // A double-byte locale whose second bytes can look like ASCII letters: the text has to
@@ -555,6 +558,16 @@ TEST_F(DoubleByteLocale, CharactersAreDecodedWhole)
     EXPECT_EQ(RunCli({"base", "16", "10", "ff"}, options_).out, "255\n");
     options_.input = "X" + kGbkCharacterEndingInM + "\nIV\n";
     EXPECT_EQ(RunCli({"roman", "Roman", "Arabic", "--batch"}, options_).out, "10\n4\n");
+}
+
+// A long text is converted a piece at a time; a character that a piece's end cuts in
+// two is still decoded whole, wherever the cut falls.
+TEST_F(DoubleByteLocale, LongTextsAreDecodedWhole)
+{
+    std::string characters;
+    for (int n = 0; n < 5000; ++n) characters += kGbkCharacterEndingInM;
+    options_.input = "X" + characters + "\n" + "XX" + characters + "\n";
+    EXPECT_EQ(RunCli({"roman", "Roman", "Arabic", "--batch"}, options_).out, "10\n20\n");
 }
 
 } // namespace
