@@ -182,22 +182,20 @@ TEST_P(UsageMessage, NamesTheFaultWithTheArgumentEscaped)
 }
 
 const std::string kNotABase = "FROM must be a base from 2 to 36, not ";
+const std::string kCsi = "\xc2\x9b"; // U+009B, which a terminal takes for the start of a command
 
 const UsageMessageCase kUsageMessageCases[] = {
     {"TerminalTitleSequence", {"base", "\x1b]0;x\a", "10", "5"}, kNotABase + "'\\e]0;x\\a'"},
     {"TabAndDelete", {"base", "1\t\x7f", "10", "5"}, kNotABase + "'1\\t\\x7f'"},
-    {"InvalidUtf8", {"roman", "Arabic", "\xff", "5"}, "TO must be Arabic or Roman, not '\\xff'"},
-    {"ControlBeyondAscii",
-     {"base",
-      "\xc2\x9b"
-      "2J",
-      "10", "5"},
-     kNotABase + "'\\xc2\\x9b2J'"},
+    {"ControlBeyondAscii", {"base", kCsi + "2J", "10", "5"}, kNotABase + "'\\xc2\\x9b2J'"},
     {"LetterBeyondAsciiStays", {"base", kEAcute, "10", "5"}, kNotABase + "'" + kEAcute + "'"},
+#ifndef _WIN32 // Windows hands a program its arguments as UTF-16, whatever the bytes were
+    {"InvalidUtf8", {"roman", "Arabic", "\xff", "5"}, "TO must be Arabic or Roman, not '\\xff'"},
     {"BytesBeyondAsciiInAsciiLocale",
      {"base", kEAcute, "10", "5"},
      kNotABase + "'\\xc3\\xa9'",
      "C"},
+#endif
     {"BackslashDoubled", {"base", "a\\e", "10", "5"}, kNotABase + "'a\\\\e'"},
     {"UnknownCommand", {"\x1b[2J"}, "unknown command '\\e[2J'; the commands are base and roman"},
     {"UnknownOption", {"base", "10", "16", "--x\ry", "5"}, "unknown option '--x\\ry'"},
