@@ -372,17 +372,17 @@ BatchOutcome RunOnPool(OrderedPool& pool, LineReader& reader, int inFd,
                     const std::size_t feed = lines.find('\n', kTaskSize - 1);
                     size = feed == std::string_view::npos ? lines.size() : feed + 1;
                 }
-                std::string task;
+                const std::string_view task = lines.substr(0, size);
+                lines.remove_prefix(size);
+                std::string copy;
                 try {
-                    task.assign(lines.substr(0, size));
+                    copy.assign(task);
                 } catch (const std::bad_alloc&) {
                     if (!here) here.emplace(makeConverter, settings.codeset);
-                    if (!pool.AnswerHere(lines.substr(0, size), *here)) return;
-                    lines.remove_prefix(size);
+                    if (!pool.AnswerHere(task, *here)) return;
                     continue;
                 }
-                if (!pool.Submit(std::move(task))) return;
-                lines.remove_prefix(size);
+                if (!pool.Submit(std::move(copy))) return;
             }
         },
         [&] { return InputReady(inFd) ? !pool.Stopped() : pool.Drain(); });

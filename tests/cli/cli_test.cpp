@@ -423,7 +423,8 @@ TEST_P(BatchStreaming, AnswersEveryLineUnderAnAddressSpaceLimit)
     }
 }
 
-// One line of 100 million characters among short ones, with room for it once or twice.
+// One line of 100 million characters among short ones, with room for the line once
+// (it is answered where it was read) or twice (it is handed to a thread).
 TEST_P(BatchStreaming, AnswersALongLineUnderAnAddressSpaceLimit)
 {
     if (!kAddressSpaceCanBeLimited) GTEST_SKIP() << "the address space cannot be limited";
@@ -434,10 +435,13 @@ TEST_P(BatchStreaming, AnswersALongLineUnderAnAddressSpaceLimit)
     CliOptions options;
     options.input = shortLines + Repeat('f', 100000000) + "\n" + shortLines;
     options.oneProcessor = GetParam() == Processors::One;
-    options.addressSpaceLimit = 240 * kMiB;
-    const CliRun run = RunCli({"base", "16", "10", "--batch"}, options);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(run.out == expected + "Input Error\n" + expected) << "the output differs";
+    for (const std::size_t megabytes : {210, 240}) {
+        options.addressSpaceLimit = megabytes * kMiB;
+        const CliRun run = RunCli({"base", "16", "10", "--batch"}, options);
+        EXPECT_EQ(run.status, 0) << megabytes << " MB: " << run.err;
+        EXPECT_TRUE(run.out == expected + "Input Error\n" + expected)
+            << megabytes << " MB: the output differs";
+    }
 }
 
 // When memory runs out for a Roman line (its 100 million blanks have to be copied once),
