@@ -12,7 +12,8 @@ set(expected
   bin/corvane-cli
   share/applications/${APP_ID}.desktop
   share/metainfo/${APP_ID}.metainfo.xml
-  share/man/man1/corvane-cli.1)
+  share/man/man1/corvane-cli.1
+  share/bash-completion/completions/corvane-cli)
 foreach(size 32 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
