@@ -7,10 +7,12 @@
 // place stand beside them.
 //   corvane-bench-window [runs]      (default 15 runs; medians in milliseconds)
 #include "enginetext.h"
+#include "formcontrols.h"
 #include "formstyle.h"
 #include "frmbases.h"
 #include "frmroman.h"
 #include "inputbox.h"
+#include "native_platform.h"
 #include "outputbox.h"
 #include "roman_command.h"
 
@@ -252,11 +254,12 @@ double UntilMessageBoxPainted(const std::function<void()>& action)
 // Both windows with the numeral in the input box: paste, repaint, keystroke, and the convert
 // click on the lower-case numeral (which writes the upper-cased numeral back into the
 // Roman window's box and brings up the "Input Error" message in the main window's).
-template <class Window>
-void MeasureInputInWindow(const char* title, const QString& text, int runs)
+template <class Window, class... Arguments>
+void MeasureInputInWindow(const char* title, const QString& text, int runs,
+                          const Arguments&... arguments)
 {
     std::printf("%s\n", title);
-    Window window;
+    Window window(arguments...);
     Show(window);
     auto* txtNum = window.template findChild<InputBox*>(QStringLiteral("txtNum"));
     auto* lstFrom = window.template findChild<QComboBox*>(QStringLiteral("lstFrom"));
@@ -429,8 +432,10 @@ int main(int argc, char* argv[])
 
     MeasureInputInWindow<frmRoman>("frmRoman, the numeral in the input box (InputBox)", largest,
                                    runs);
+    // The main window only lends these to the About window, which the benchmark never opens.
+    const corvane::platform::NativeServices native = corvane::platform::MakeNativeServices();
     MeasureInputInWindow<frmBases>("frmBases, the numeral in the input box (InputBox)", largest,
-                                   runs);
+                                   runs, native.View());
     {
         InputBox input;
         standalone(input);

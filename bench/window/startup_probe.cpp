@@ -3,6 +3,7 @@
 // it shows an empty QMainWindow instead, the floor that Qt itself sets.
 //   corvane-startup-probe [--bare]
 #include "frmbases.h"
+#include "native_platform.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -49,12 +50,15 @@ int main(int argc, char* argv[])
     const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
     if (!bare) Q_INIT_RESOURCE(corvane);
     QApplication app(argc, argv);
+    // The services only for corvane, made as main.cpp makes them; they outlive the window.
+    corvane::platform::NativeServices native;
     std::unique_ptr<QMainWindow> window;
     if (bare) {
         window = std::make_unique<QMainWindow>();
         window->setWindowTitle(QStringLiteral("bare"));
     } else {
-        window = std::make_unique<frmBases>();
+        native = corvane::platform::MakeNativeServices();
+        window = std::make_unique<frmBases>(native.View());
     }
     FirstPaint probe;
     window->installEventFilter(&probe);

@@ -1,5 +1,6 @@
 #pragma once
 // Between Qt and the engine: texts in Windows-1252 and the user's locale conventions.
+// Qt Core only, so that code without windows (the Linux platform services) uses it too.
 #include "charset.h"
 #include "numeric.h"
 
