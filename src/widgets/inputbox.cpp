@@ -109,11 +109,18 @@ void InputBox::clear() { setPlainText(QString()); }
 
 void InputBox::replace(const QList<Replacement>& replacements)
 {
-    Step step{{}, anchorPosition(), cursorPosition(), anchorPosition(), cursorPosition()};
+    // The replacements as they apply: within the text, with line feeds.
+    QList<Replacement> clean;
+    clean.reserve(replacements.size());
+    for (const Replacement& r : replacements) {
+        const qsizetype start = std::clamp<qsizetype>(r.start, 0, text().size());
+        clean.append({start, std::clamp<qsizetype>(r.length, 0, text().size() - start),
+                      WithLineFeeds(r.text)});
+    }
     // Each replacement moves the caret and the selection after it by its change of length.
-    const auto follow = [&replacements](qsizetype offset) {
+    const auto follow = [&clean](qsizetype offset) {
         qsizetype shift = 0;
-        for (const Replacement& r : replacements) {
+        for (const Replacement& r : clean) {
             if (offset >= r.start + r.length) {
                 shift += r.text.size() - r.length;
                 continue;
@@ -124,13 +131,11 @@ void InputBox::replace(const QList<Replacement>& replacements)
         }
         return offset + shift;
     };
+    Step step{{}, anchorPosition(), cursorPosition(), anchorPosition(), cursorPosition()};
     // Applied from the last, each replacement finds its offsets as the caller gave them.
-    for (auto r = replacements.crbegin(); r != replacements.crend(); ++r) {
-        const qsizetype start = std::clamp<qsizetype>(r->start, 0, text().size());
-        const qsizetype length = std::clamp<qsizetype>(r->length, 0, text().size() - start);
-        const QString inserted = WithLineFeeds(r->text);
-        if (QStringView(text()).mid(start, length) == inserted) continue;
-        step.edits.push_back({start, text().mid(start, length), inserted});
+    for (auto r = clean.crbegin(); r != clean.crend(); ++r) {
+        if (QStringView(text()).mid(r->start, r->length) == r->text) continue;
+        step.edits.push_back({r->start, text().mid(r->start, r->length), r->text});
     }
     if (step.edits.empty()) return;
     step.anchorAfter = follow(step.anchorBefore);
