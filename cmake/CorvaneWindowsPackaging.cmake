@@ -124,12 +124,11 @@ set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_INSTALLED_ICON_NAME corvane.exe)
 set(CPACK_NSIS_MUI_ICON ${CORVANE_WINDOWS_ICON})
 set(CPACK_NSIS_MUI_UNIICON ${CORVANE_WINDOWS_ICON})
-set(CPACK_NSIS_CONTACT "${CORVANE_PACKAGE_MAINTAINER}")
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # The publisher's key, empty once the program's own key is gone; CPack's uninstaller
 # removes only the latter, and this hook is the first to run after that.
-set(CPACK_NSIS_DELETE_ICONS_EXTRA "DeleteRegKey /ifempty SHCTX `Software\\${CPACK_PACKAGE_VENDOR}`")
+set(CPACK_NSIS_DELETE_ICONS_EXTRA "DeleteRegKey /ifempty SHCTX `Software\\\\${CPACK_PACKAGE_VENDOR}`")
 # A 64-bit installer, as the program is: it runs where the program runs (wine64 alone
 # runs no 32-bit program), and it sees Program Files and the registry as the program does.
 # Then the installer's own version information, beside its icon. NSIS quotes with

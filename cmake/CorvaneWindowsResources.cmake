@@ -18,13 +18,9 @@ if(NOT icon_result EQUAL 0)
   message(FATAL_ERROR "Rendering the Windows program icon failed: ${icon_error}")
 endif()
 
-# The copyright line of the programs and the installer.
+# The copyright line of the programs and the installer, as the About window has it.
 function(corvane_windows_copyright out)
-  if(CORVANE_AUTHOR_NAME)
-    set(${out} "Copyright (C) 2026 ${CORVANE_AUTHOR_NAME}" PARENT_SCOPE)
-  else()
-    set(${out} "Copyright (C) 2026 the Corvane authors" PARENT_SCOPE)
-  endif()
+  set(${out} "Copyright (C) ${CORVANE_RELEASE_YEAR} ${CORVANE_AUTHOR_NAME}" PARENT_SCOPE)
 endfunction()
 
 function(corvane_windows_resources target description)
