@@ -71,6 +71,20 @@ start_display() {
       fi
       sleep 0.05
     done
+    # Wine's windows need a window manager to take the keyboard focus and to close
+    # without a wait of two seconds each; openbox ends with the X server.
+    DISPLAY=":$(tr -dc 0-9 <"$state/display.new")" openbox --sm-disable \
+      </dev/null >"$state/openbox.log" 2>&1 9>&- &
+    tries=0
+    until DISPLAY=":$(tr -dc 0-9 <"$state/display.new")" \
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+      tries=$((tries + 1))
+      if [ "$tries" -gt 200 ]; then
+        echo "wine-run.sh: openbox did not start, see $state/openbox.log" >&2
+        exit 1
+      fi
+      sleep 0.05
+    done
     echo ":$(tr -dc 0-9 <"$state/display.new")" >"$state/display"
     rm -f "$state/display.new"
   fi
@@ -122,20 +136,30 @@ if [ "${1-}" = --begin ]; then
 fi
 
 # The program's output passes through as it comes, and a copy tells whether there was any.
+# A signal that ends this script (a test's time-out, say) ends the program too.
 run=$(mktemp -d "$state/run.XXXXXX")
+program=
+stop() {
+  [ -z "$program" ] || kill "$program" 2>/dev/null || true
+  exit "$1"
+}
 trap 'rm -rf "$run"' EXIT
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
+trap 'stop 129' HUP
+trap 'stop 130' INT
+trap 'stop 143' TERM
 mkfifo "$run/out" "$run/err"
+exec 3<&0
 attempt=1
 while :; do
   tee "$run/out.log" <"$run/out" &
   out_copy=$!
   tee "$run/err.log" <"$run/err" >&2 &
   err_copy=$!
+  "$wine" "$@" <&3 >"$run/out" 2>"$run/err" 3<&- &
+  program=$!
   status=0
-  "$wine" "$@" >"$run/out" 2>"$run/err" || status=$?
+  wait "$program" || status=$?
+  program=
   wait "$out_copy" "$err_copy" || true
   if [ "$status" -ne 1 ] || [ -s "$run/out.log" ] || [ -s "$run/err.log" ]; then
     break

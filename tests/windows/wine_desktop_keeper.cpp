@@ -31,8 +31,8 @@ int main()
     keeper.hInstance = GetModuleHandleA(nullptr);
     keeper.lpszClassName = windowClass;
     if (RegisterClassA(&keeper) == 0
-        || CreateWindowExA(0, windowClass, windowClass, WS_OVERLAPPED, 0, 0, 1, 1, nullptr,
-                           nullptr, keeper.hInstance, nullptr)
+        || CreateWindowExA(0, windowClass, windowClass, WS_OVERLAPPED, 0, 0, 1, 1, nullptr, nullptr,
+                           keeper.hInstance, nullptr)
                == nullptr) {
         std::fprintf(stderr, "wine_desktop_keeper: no window (Windows error %lu)\n",
                      GetLastError());
@@ -41,7 +41,6 @@ int main()
     std::puts("ready");
     std::fflush(stdout);
     MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0)
-        DispatchMessageA(&message);
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
     return 0;
 }
