@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QShowEvent>
 
 namespace {
 
@@ -101,6 +102,14 @@ void frmRoman::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void frmRoman::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Windows shows a tool window without activating it, and the keys would stay with the
+    // main window, which this modal window blocks.
+    activateWindow();
 }
 
 void frmRoman::cmdConvert_Click()

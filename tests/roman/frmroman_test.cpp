@@ -55,6 +55,7 @@ private slots:
     void largestNumberRoundTripsThroughTheClipboard();
 
     void menuOpensAFreshModalWindowEachTime();
+    void menuOpensTheWindowActiveWithTheKeyboardInTheInput();
 
 private:
     OutputBox* txtNewNum() const { return control<OutputBox>("txtNewNum"); }
@@ -463,6 +464,30 @@ void TestFrmRoman::menuOpensAFreshModalWindowEachTime()
     QTest::keyClick(&main, Qt::Key_R, Qt::AltModifier);
     QTRY_VERIFY(look.answered());
     QVERIFY(fresh);
+}
+
+void TestFrmRoman::menuOpensTheWindowActiveWithTheKeyboardInTheInput()
+{
+    // What the user types goes to the active window's focus widget. A tool window that is
+    // shown without being activated (as Windows shows them) leaves the keys to the main
+    // window, which the modal window blocks: nothing typed arrives anywhere.
+    window_.reset();
+    frmBases main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    bool active = false;
+    QWidget* keyboard = nullptr;
+    QWidget* input = nullptr;
+    ModalAnswer look([&](QWidget* dialog) {
+        active = QTest::qWaitForWindowActive(dialog);
+        keyboard = QApplication::focusWidget();
+        input = dialog->findChild<QPlainTextEdit*>(QStringLiteral("txtNum"));
+        dialog->close();
+    });
+    QTest::keyClick(&main, Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(look.answered());
+    QVERIFY(active);
+    QCOMPARE(keyboard, input);
 }
 
 QTEST_MAIN(TestFrmRoman)
