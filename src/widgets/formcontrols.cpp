@@ -20,10 +20,10 @@ const QString kFixedsys = QStringLiteral("Fixedsys");
 constexpr double kFrameFontSize = 8.25;
 constexpr double kSmallFontSize = 6.75;
 constexpr double kBoxFontSize = 9;
-// Blank pixels around the text of an input box, as in the output box. The stock margin
-// of 4 leaves the one-line box too low for a whole line, so the box could scroll its
-// only line out of view.
-constexpr int kBoxTextMargin = 2;
+// Blank pixels around the text of an input box. The stock margin of 4 leaves the one-line
+// box too low for a whole line, so the box could scroll its only line out of view; so
+// does 2 under the taller scroll bar of Windows.
+constexpr int kBoxTextMargin = 1;
 
 } // namespace
 
