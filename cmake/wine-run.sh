@@ -55,6 +55,10 @@ fi
 start_display() {
   xvfb=$(cat "$state/xvfb.pid" 2>/dev/null || true)
   if [ -z "$xvfb" ] || [ ! -s "$state/display" ] || ! kill -0 "$xvfb" 2>/dev/null; then
+    for tool in Xvfb openbox xprop; do
+      command -v "$tool" >/dev/null ||
+        { echo "wine-run.sh: $tool is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
+    done
     rm -f "$state/display"
     : >"$state/display.new"
     Xvfb -displayfd 5 -screen 0 1024x768x24 -dpi 96 -nolisten tcp \
