@@ -8,27 +8,19 @@
 
 namespace corvane {
 
-namespace {
-
-std::string TrimSpaces(std::string_view input)
-{
-    const std::size_t first = input.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const std::string_view leading = input.substr(first);
-    return std::string(leading.substr(0, leading.find_last_not_of(' ') + 1));
-}
-
-} // namespace
-
 BaseConvertOutcome RunBaseConvert(std::string_view input, std::string_view fromBaseText,
                                   std::string_view toBaseText, std::int16_t numDecimals,
                                   const NumberFormat& format, const UpperCaseTable& upper)
 {
     BaseConvertOutcome outcome;
+    // Only spaces are trimmed; the edit is known before anything can fail.
+    const std::size_t first = input.find_first_not_of(' ');
+    outcome.leadingBlanks = first == std::string_view::npos ? input.size() : first;
+    if (first != std::string_view::npos)
+        outcome.trailingBlanks = input.size() - 1 - input.find_last_not_of(' ');
     try { // error trap: every failure below takes the "Input Error" branch
-        outcome.trimmedInput = TrimSpaces(input);
+        outcome.trimmedInput = input.substr(
+            outcome.leadingBlanks, input.size() - outcome.leadingBlanks - outcome.trailingBlanks);
         std::string parsed = outcome.trimmedInput; // ConvertToBase10 upper-cases it
         const std::int16_t fromBase = NumberTextToInt16(fromBaseText, format);
         const double value = ConvertToBase10(parsed, fromBase, upper);

@@ -1,5 +1,6 @@
 // frmBases driven as a user drives it: real key and mouse events on the offscreen platform.
 #include "enginetext.h"
+#include "formcontrols.h"
 #include "formfixture.h"
 #include "frmbases.h"
 #include "modal.h"
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -77,6 +77,7 @@ private slots:
     void inputErrorLeavesOutputAndRefocusesInput_data();
     void inputErrorLeavesOutputAndRefocusesInput();
     void typedTextOutsideTheCodePageIsKept();
+    void trimmingIsUndoneInOneStep();
 
     void precisionEntrySetsDigits_data();
     void precisionEntrySetsDigits();
@@ -88,8 +89,7 @@ private:
     QWidget* txtNewNum() const { return control<QWidget>("txtNewNum"); }
     QString output() const { return txtNewNum()->property("plainText").toString(); }
 
-    void type(const QString& text);
-    QString input() const { return TypedText(*txtNum()); }
+    QString input() const { return txtNum()->toPlainText(); }
     // Picks an item with the keys Home and Down, as a user who cannot type quickly would.
     void pick(QComboBox* list, const QString& item);
     void paste(const QString& text);
@@ -104,18 +104,6 @@ void TestFrmBases::initTestCase() { Q_INIT_RESOURCE(corvane); }
 void TestFrmBases::init() { QVERIFY(openWindow()); }
 
 void TestFrmBases::cleanup() { window_.reset(); }
-
-void TestFrmBases::type(const QString& text)
-{
-    for (const QChar c : text) {
-        // QTest::keyClicks takes Latin-1 only; an input method would deliver the others.
-        if (c.unicode() < 0x100)
-            QTest::keyClick(txtNum(), char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, txtNum(), Qt::Key_unknown, QString(c),
-                                Qt::NoModifier);
-    }
-}
 
 void TestFrmBases::pick(QComboBox* list, const QString& item)
 {
@@ -200,7 +188,6 @@ void TestFrmBases::windowHasItsFixedSizeAndParts()
     QCOMPARE(control<QLabel>("Label1_2")->text(), QStringLiteral("in base:"));
     QCOMPARE(control<QLabel>("Label1_3")->text(), QStringLiteral("to base:"));
     QVERIFY(txtNewNum()->property("readOnly").toBool());
-    QCOMPARE(txtNum()->lineWrapMode(), QPlainTextEdit::NoWrap);
     QCOMPARE(txtNum()->font().pointSizeF(), 9.0);
     QVERIFY(QFontInfo(txtNum()->font()).fixedPitch());
     QCOMPARE(txtNewNum()->palette().color(QPalette::Base),
@@ -343,12 +330,12 @@ void TestFrmBases::convertShowsResultAndTrimsInput()
     paste(typed);
     pick(lstFrom(), from);
     pick(lstTo(), to);
+    const NoDialog none;
     clickConvert();
+    QVERIFY2(none.clean(), qPrintable(none.seen()));
     QCOMPARE(input(), inputAfter);
-    QCOMPARE(txtNum()->textCursor().position(),
-             inputAfter.size()); // still after the last character
+    QCOMPARE(txtNum()->cursorPosition(), inputAfter.size()); // still after the last character
     QCOMPARE(output(), shown);
-    QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
 void TestFrmBases::enterRunsConvertFromEveryControl_data()
@@ -528,6 +515,17 @@ void TestFrmBases::typedTextOutsideTheCodePageIsKept()
     clickConvert();
     QCOMPARE(txtNum()->toPlainText(), QStringLiteral("1\u4e00"));
     QCOMPARE(output(), QStringLiteral("Error"));
+}
+
+void TestFrmBases::trimmingIsUndoneInOneStep()
+{
+    paste(QStringLiteral("  ff  "));
+    pick(lstFrom(), QStringLiteral("16"));
+    pick(lstTo(), QStringLiteral("10"));
+    clickConvert();
+    QCOMPARE(input(), QStringLiteral("ff"));
+    QTest::keyClick(txtNum(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(input(), QStringLiteral("  ff  "));
 }
 
 void TestFrmBases::precisionEntrySetsDigits_data()

@@ -1,4 +1,5 @@
 // frmRoman driven as a user drives it: real key and mouse events on the offscreen platform.
+#include "fake_platform.h"
 #include "formfixture.h"
 #include "frmbases.h"
 #include "frmroman.h"
@@ -11,7 +12,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyleOptionComboBox>
@@ -51,6 +51,7 @@ private slots:
     void keysRunTheCommand_data();
     void keysRunTheCommand();
     void ctrlEnterTypesALineBreak();
+    void upperCaseIsWrittenBackOnlyWhereItDiffers();
     void escapeDoesNotClose();
     void largestNumberRoundTripsThroughTheClipboard();
 
@@ -60,8 +61,6 @@ private slots:
 private:
     OutputBox* txtNewNum() const { return control<OutputBox>("txtNewNum"); }
 
-    // Types text key by key into the input box.
-    void type(const QString& text);
     // Picks a notation with the keys Home and Down, or clears the list for the empty text.
     void pick(QComboBox* list, const QString& item);
 };
@@ -71,25 +70,6 @@ void TestFrmRoman::initTestCase() { Q_INIT_RESOURCE(corvane); }
 void TestFrmRoman::init() { QVERIFY(openWindow()); }
 
 void TestFrmRoman::cleanup() { window_.reset(); }
-
-void TestFrmRoman::type(const QString& text)
-{
-    txtNum()->setFocus();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'\n') {
-            QTest::keyClick(txtNum(), Qt::Key_Return, Qt::ControlModifier);
-        } else if (c.unicode() < 0x80) {
-            QTest::keyClick(txtNum(), char(c.unicode()));
-        } else {
-            // QTest's key table is ASCII only; a keyboard layout or input method sends these.
-            const qsizetype width = c.isHighSurrogate() ? 2 : 1;
-            QTest::sendKeyEvent(QTest::Click, txtNum(), Qt::Key_unknown, text.mid(i, width),
-                                Qt::NoModifier);
-            i += width - 1;
-        }
-    }
-}
 
 void TestFrmRoman::pick(QComboBox* list, const QString& item)
 {
@@ -396,6 +376,28 @@ void TestFrmRoman::ctrlEnterTypesALineBreak()
     QCOMPARE(txtNum()->toPlainText(), QStringLiteral("X\nV"));
 }
 
+void TestFrmRoman::upperCaseIsWrittenBackOnlyWhereItDiffers()
+{
+    pick(lstFrom(), kRoman);
+    pick(lstTo(), kArabic);
+    type(QStringLiteral("MCMxcix"));
+    txtNum()->setSelection(4, 4);
+    clickConvert();
+    QCOMPARE(txtNum()->toPlainText(), QStringLiteral("MCMXCIX"));
+    QCOMPARE(txtNum()->cursorPosition(), qsizetype{4}); // on its character still
+    // The write-back is one step of its own: undo gives the typed text back.
+    QTest::keyClick(txtNum(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(txtNum()->toPlainText(), QStringLiteral("MCMxcix"));
+
+    // Text in upper case already is not rewritten: undo takes back the typing.
+    txtNum()->clear();
+    type(QStringLiteral("IV"));
+    clickConvert();
+    QCOMPARE(txtNewNum()->toPlainText(), QStringLiteral("4"));
+    QTest::keyClick(txtNum(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(txtNum()->toPlainText(), QString());
+}
+
 void TestFrmRoman::escapeDoesNotClose()
 {
     QTest::keyClick(txtNum(), Qt::Key_Escape);
@@ -428,7 +430,8 @@ void TestFrmRoman::largestNumberRoundTripsThroughTheClipboard()
 void TestFrmRoman::menuOpensAFreshModalWindowEachTime()
 {
     window_.reset();
-    frmBases main;
+    corvane::testing::FakeServices services;
+    frmBases main(services.View());
     main.show();
     QVERIFY(QTest::qWaitForWindowActive(&main));
     auto* mnuRoman = main.findChild<QAction*>(QStringLiteral("mnuRoman"));
@@ -440,7 +443,7 @@ void TestFrmRoman::menuOpensAFreshModalWindowEachTime()
         QCOMPARE(dialog->objectName(), QStringLiteral("frmRoman"));
         QVERIFY(dialog->isModal());
         QCOMPARE(dialog->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
-        auto* input = dialog->findChild<QPlainTextEdit*>(QStringLiteral("txtNum"));
+        auto* input = dialog->findChild<InputBox*>(QStringLiteral("txtNum"));
         QTest::keyClicks(input, QStringLiteral("mmxxvi"));
         auto* from = dialog->findChild<QComboBox*>(QStringLiteral("lstFrom"));
         from->setCurrentIndex(1);
@@ -453,7 +456,7 @@ void TestFrmRoman::menuOpensAFreshModalWindowEachTime()
 
     bool fresh = false;
     ModalAnswer look([&fresh](QWidget* dialog) {
-        auto* input = dialog->findChild<QPlainTextEdit*>(QStringLiteral("txtNum"));
+        auto* input = dialog->findChild<InputBox*>(QStringLiteral("txtNum"));
         auto* from = dialog->findChild<QComboBox*>(QStringLiteral("lstFrom"));
         fresh = input->toPlainText().isEmpty() && from->currentIndex() == -1;
         dialog->close();
@@ -472,22 +475,22 @@ void TestFrmRoman::menuOpensTheWindowActiveWithTheKeyboardInTheInput()
     // shown without being activated (as Windows shows them) leaves the keys to the main
     // window, which the modal window blocks: nothing typed arrives anywhere.
     window_.reset();
-    frmBases main;
+    corvane::testing::FakeServices services;
+    frmBases main(services.View());
     main.show();
     QVERIFY(QTest::qWaitForWindowActive(&main));
     bool active = false;
-    QWidget* keyboard = nullptr;
-    QWidget* input = nullptr;
+    QString keyboard;
     ModalAnswer look([&](QWidget* dialog) {
         active = QTest::qWaitForWindowActive(dialog);
-        keyboard = QApplication::focusWidget();
-        input = dialog->findChild<QPlainTextEdit*>(QStringLiteral("txtNum"));
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus != nullptr && focus->window() == dialog) keyboard = focus->objectName();
         dialog->close();
     });
     QTest::keyClick(&main, Qt::Key_R, Qt::AltModifier);
     QTRY_VERIFY(look.answered());
     QVERIFY(active);
-    QCOMPARE(keyboard, input);
+    QCOMPARE(keyboard, QStringLiteral("txtNum"));
 }
 
 QTEST_MAIN(TestFrmRoman)

@@ -52,7 +52,7 @@ void ClientAreaTest::clientAreaIsTheDesignedOne()
     std::unique_ptr<QWidget> shown;
     QMenuBar* menuBar = nullptr;
     if (window == QLatin1String("frmBases")) {
-        auto main = std::make_unique<frmBases>();
+        auto main = std::make_unique<frmBases>(services_.View());
         menuBar = main->menuBar();
         shown = std::move(main);
     } else if (window == QLatin1String("frmRoman")) {
