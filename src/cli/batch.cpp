@@ -37,10 +37,20 @@ public:
     // Appends the answer to line (given without its "\n") and a "\n" to out.
     void AnswerLine(std::string_view line, std::string& out)
     {
-        if (converter_->Convert(codec_.ToCp1252(line, inScratch_)) == Answer::InputError)
+        const std::size_t start = out.size();
+        if (converter_->AppendAnswer(codec_.ToCp1252(line, inScratch_), out)
+            == Answer::InputError) {
             out.append(kInputErrorTitle);
-        else
-            out.append(codec_.FromCp1252(converter_->Output(), outScratch_));
+        } else {
+            // The answer went in as Windows-1252; where the locale writes it otherwise, it
+            // is put back in the locale's form.
+            const std::string_view answer(out.data() + start, out.size() - start);
+            const std::string_view shown = codec_.FromCp1252(answer, outScratch_);
+            if (shown.data() != answer.data()) {
+                out.resize(start);
+                out.append(shown);
+            }
+        }
         out.push_back('\n');
     }
 

@@ -17,6 +17,14 @@ public:
     virtual Answer Convert(std::string_view input) = 0;
     // The output box's text after the last Convert; unused after Answer::InputError.
     virtual std::string_view Output() const = 0;
+    // Convert, with the output box's text appended to out (nothing after InputError), so
+    // that a converter that can write it there at once saves a copy.
+    virtual Answer AppendAnswer(std::string_view input, std::string& out)
+    {
+        const Answer answer = Convert(input);
+        if (answer != Answer::InputError) out.append(Output());
+        return answer;
+    }
 };
 
 using ConverterFactory = std::function<std::unique_ptr<LineConverter>()>;

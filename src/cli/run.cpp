@@ -37,20 +37,33 @@ constexpr unsigned kMaxBatchThreads = 8;
 // The base converter's convert command, as the main window runs it.
 class BaseLine : public LineConverter {
 public:
-    explicit BaseLine(const Invocation& run) : run_(run) {}
+    explicit BaseLine(const Invocation& run)
+        : command_(run.fromText, run.toText, run.digits, kListFormat)
+    {
+    }
 
     Answer Convert(std::string_view input) override
     {
-        outcome_ = RunBaseConvert(input, run_.fromText, run_.toText, run_.digits, kListFormat);
+        command_.Run(input, outcome_);
         if (outcome_.failed) return Answer::InputError;
         return outcome_.output == kErrorMarker ? Answer::Error : Answer::Result;
     }
     std::string_view Output() const override { return outcome_.output; }
 
+    Answer AppendAnswer(std::string_view input, std::string& out) override
+    {
+        switch (command_.AppendOutput(input, out)) {
+        case BaseConvertCommand::Branch::Result: return Answer::Result;
+        case BaseConvertCommand::Branch::Error: return Answer::Error;
+        case BaseConvertCommand::Branch::InputError: break;
+        }
+        return Answer::InputError;
+    }
+
 private:
     // The lists hold plain integers, so the user's number conventions never come into play.
     static constexpr NumberFormat kListFormat{'.', ','};
-    const Invocation& run_;
+    BaseConvertCommand command_;
     BaseConvertOutcome outcome_;
 };
 

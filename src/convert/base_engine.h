@@ -39,4 +39,8 @@ double ConvertToBase10(std::string& InputNumber, std::int16_t FromBase,
 // Fails (Failure) when ToBase is outside 2 to 36 or numDecimals is below 1.
 std::string ConvertFromBase10(double InputNumber, std::int16_t ToBase, std::int16_t numDecimals);
 
+// Appends the same text to out; out is left as it was when the call fails.
+void AppendConvertFromBase10(double InputNumber, std::int16_t ToBase, std::int16_t numDecimals,
+                             std::string& out);
+
 } // namespace corvane

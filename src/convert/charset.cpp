@@ -155,12 +155,18 @@ const UpperCaseTable& DefaultUpperCase()
     return table;
 }
 
-void UpperCaseInPlace(std::string& text, const UpperCaseTable& table)
+UpperCaseTable WithAsciiUpperCase(const UpperCaseTable& table)
 {
     UpperCaseTable effective = table;
     for (unsigned c = 'a'; c <= 'z'; ++c) {
         effective[c] = static_cast<unsigned char>(c - 0x20);
     }
+    return effective;
+}
+
+void UpperCaseInPlace(std::string& text, const UpperCaseTable& table)
+{
+    const UpperCaseTable effective = WithAsciiUpperCase(table);
     for (char& ch : text) {
         ch = static_cast<char>(effective[static_cast<unsigned char>(ch)]);
     }

@@ -24,6 +24,9 @@ using UpperCaseTable = std::array<unsigned char, 256>;
 // sharp s and micro sign stay. The windows build a table from the user's locale instead.
 const UpperCaseTable& DefaultUpperCase();
 
+// The table as UpperCaseInPlace applies it: ASCII a to z always become A to Z.
+UpperCaseTable WithAsciiUpperCase(const UpperCaseTable& table);
+
 // Upper-cases text in place by table; ASCII a to z always become A to Z.
 void UpperCaseInPlace(std::string& text, const UpperCaseTable& table = DefaultUpperCase());
 

@@ -33,6 +33,24 @@ TEST_P(RunBaseConvertTest, GivesTheOutcome)
     }
 }
 
+// The command line's form of the command: the same output, appended after what the buffer
+// held, and nothing at all for the failure branch.
+TEST_P(RunBaseConvertTest, AppendOutputAppendsTheSameOutput)
+{
+    const CommandRow& row = GetParam();
+    BaseConvertCommand command(row.from, row.to, row.digits);
+    std::string out = "before\n";
+    const BaseConvertCommand::Branch branch = command.AppendOutput(row.input, out);
+    if (!row.reason.empty()) {
+        EXPECT_EQ(branch, BaseConvertCommand::Branch::InputError);
+        EXPECT_EQ(out, "before\n");
+    } else {
+        EXPECT_EQ(branch, row.output == "Error" ? BaseConvertCommand::Branch::Error
+                                                : BaseConvertCommand::Branch::Result);
+        EXPECT_EQ(out, "before\n" + row.output);
+    }
+}
+
 const std::string kNoNumber = "empty text where a number is required";
 
 INSTANTIATE_TEST_SUITE_P(
