@@ -23,8 +23,8 @@
 namespace corvane::cli {
 namespace {
 
-constexpr std::size_t kFlushSize = std::size_t{1} << 20; // answers collected before a write
-constexpr std::size_t kTaskSize = std::size_t{64} << 10; // input lines per parallel task
+constexpr std::size_t kFlushSize = std::size_t{512} << 10; // answers collected before a write
+constexpr std::size_t kTaskSize = std::size_t{32} << 10;   // input lines per parallel task
 
 // What one thread needs to answer lines.
 class LineAnswerer {
@@ -38,27 +38,52 @@ public:
     void AnswerLine(std::string_view line, std::string& out)
     {
         const std::size_t start = out.size();
-        if (converter_->AppendAnswer(codec_.ToCp1252(line, inScratch_), out)
-            == Answer::InputError) {
-            out.append(kInputErrorTitle);
-        } else {
-            // The answer went in as Windows-1252; where the locale writes it otherwise, it
-            // is put back in the locale's form.
-            const std::string_view answer(out.data() + start, out.size() - start);
-            const std::string_view shown = codec_.FromCp1252(answer, outScratch_);
-            if (shown.data() != answer.data()) {
-                out.resize(start);
-                out.append(shown);
-            }
+        AppendShown(converter_->AppendAnswer(codec_.ToCp1252(line, inScratch_), out), start, out);
+        out.push_back('\n');
+    }
+
+    // The same for a line that comes in pieces (see LineReader): appends its answer and a
+    // "\n" to out after the last piece.
+    void AnswerPiece(std::string_view piece, bool last, std::string& out)
+    {
+        // The bytes of a character that the piece's end cuts wait for the next piece.
+        std::string_view bytes = piece;
+        if (!carry_.empty()) {
+            carry_.append(piece);
+            bytes = carry_;
         }
+        const std::size_t complete = last ? bytes.size() : codec_.CompletePrefix(bytes);
+        converter_->AddPiece(codec_.ToCp1252(bytes.substr(0, complete), inScratch_));
+        carry_ = std::string(bytes.substr(complete));
+        if (!last) return;
+        const std::size_t start = out.size();
+        AppendShown(converter_->AppendPiecesAnswer(out), start, out);
         out.push_back('\n');
     }
 
 private:
+    // After the converter appended its answer to out from start on: the text to show.
+    void AppendShown(Answer answer, std::size_t start, std::string& out)
+    {
+        if (answer == Answer::InputError) {
+            out.append(kInputErrorTitle);
+            return;
+        }
+        // The answer went in as Windows-1252; where the locale writes it otherwise, it is put
+        // back in the locale's form.
+        const std::string_view written(out.data() + start, out.size() - start);
+        const std::string_view shown = codec_.FromCp1252(written, outScratch_);
+        if (shown.data() != written.data()) {
+            out.resize(start);
+            out.append(shown);
+        }
+    }
+
     std::unique_ptr<LineConverter> converter_;
     LocaleCodec codec_;
     std::string inScratch_;
     std::string outScratch_;
+    std::string carry_; // the start of a character cut by the end of a piece
 };
 
 // Calls onLine for each line of lines (whole lines, each ending in "\n"), without its
@@ -85,13 +110,20 @@ BatchOutcome RunOnThisThread(int inFd, int outFd, const ConverterFactory& makeCo
         pending.clear();
         return outcome.writeError == 0;
     };
+    const auto flushWhenDue = [&] {
+        return settings.flushEachLine || pending.size() >= kFlushSize ? flush() : true;
+    };
     LineReader reader(inFd);
     outcome.readError = reader.ForEachBlock(
         [&](std::string_view lines) {
             ForEachLineOf(lines, [&](std::string_view line) {
                 answerer.AnswerLine(line, pending);
-                return settings.flushEachLine || pending.size() >= kFlushSize ? flush() : true;
+                return flushWhenDue();
             });
+        },
+        [&](std::string_view piece, bool last) {
+            answerer.AnswerPiece(piece, last, pending);
+            flushWhenDue();
         },
         flush);
     flush();
@@ -106,7 +138,7 @@ BatchOutcome RunOnThisThread(int inFd, int outFd, const ConverterFactory& makeCo
 class OrderedPool {
 public:
     OrderedPool(int outFd, const ConverterFactory& makeConverter, const BatchSettings& settings)
-        : outFd_(outFd), maxQueued_(2 * settings.threads), maxParked_(4 * settings.threads)
+        : outFd_(outFd), maxQueued_(2 * settings.threads), maxParked_(2 * settings.threads)
     {
         try {
             threads_.emplace_back([this] { WriteInOrder(); });
@@ -194,6 +226,7 @@ private:
                 }
                 changed_.notify_all();
                 std::string out;
+                out.reserve(kFlushSize);
                 bool myTurn = false;
                 const bool whole = ForEachLineOf(task.lines, [&](std::string_view line) {
                     answerer.AnswerLine(line, out);
@@ -251,6 +284,11 @@ private:
     {
         const int error = WriteAll(outFd_, out);
         out.clear();
+        // After a huge answer (a Roman numeral of millions of letters) the memory goes back.
+        if (out.capacity() > 2 * kFlushSize) {
+            std::string().swap(out);
+            out.reserve(kFlushSize);
+        }
         if (error != 0) Stop("", error);
         return error == 0;
     }
@@ -307,6 +345,11 @@ BatchOutcome RunOnThreads(int inFd, int outFd, const ConverterFactory& makeConve
 {
     BatchOutcome outcome;
     OrderedPool pool(outFd, makeConverter, settings);
+    // A line too long to hold is rare: this thread answers it itself once the lines before
+    // it are written, and writes its answer.
+    std::unique_ptr<LineAnswerer> longLines;
+    std::string longAnswer;
+    int longLineError = 0; // errno of a failed write of a long line's answer
     LineReader reader(inFd);
     outcome.readError = reader.ForEachBlock(
         [&pool](std::string_view lines) {
@@ -320,10 +363,26 @@ BatchOutcome RunOnThreads(int inFd, int outFd, const ConverterFactory& makeConve
                 lines.remove_prefix(size);
             }
         },
-        [&] { return InputReady(inFd) ? !pool.Stopped() : pool.Drain(); });
+        [&](std::string_view piece, bool last) {
+            if (longLineError != 0) return;
+            if (!longLines) {
+                if (!pool.Drain()) return;
+                longLines = std::make_unique<LineAnswerer>(makeConverter, settings.codeset);
+            }
+            longLines->AnswerPiece(piece, last, longAnswer);
+            if (!last) return;
+            longLineError = WriteAll(outFd, longAnswer);
+            longAnswer.clear();
+            longLines.reset();
+        },
+        [&] {
+            if (longLineError != 0) return false;
+            return InputReady(inFd) ? !pool.Stopped() : pool.Drain();
+        });
     pool.Drain();
     pool.Finish();
     pool.Report(outcome);
+    if (outcome.writeError == 0) outcome.writeError = longLineError;
     return outcome;
 }
 

@@ -52,7 +52,21 @@ public:
 
     Answer AppendAnswer(std::string_view input, std::string& out) override
     {
-        switch (command_.AppendOutput(input, out)) {
+        return AnswerOf(command_.AppendOutput(input, out));
+    }
+
+    void AddPiece(std::string_view piece) override { pieces_.Add(piece); }
+    Answer AppendPiecesAnswer(std::string& out) override
+    {
+        const BaseConvertCommand::Branch branch = command_.AppendOutput(pieces_, out);
+        pieces_.Clear();
+        return AnswerOf(branch);
+    }
+
+private:
+    static Answer AnswerOf(BaseConvertCommand::Branch branch)
+    {
+        switch (branch) {
         case BaseConvertCommand::Branch::Result: return Answer::Result;
         case BaseConvertCommand::Branch::Error: return Answer::Error;
         case BaseConvertCommand::Branch::InputError: break;
@@ -60,17 +74,17 @@ public:
         return Answer::InputError;
     }
 
-private:
     // The lists hold plain integers, so the user's number conventions never come into play.
     static constexpr NumberFormat kListFormat{'.', ','};
     BaseConvertCommand command_;
     BaseConvertOutcome outcome_;
+    PiecewiseInput pieces_;
 };
 
 // The Roman numeral window's convert command.
 class RomanLine : public LineConverter {
 public:
-    explicit RomanLine(const Invocation& run) : run_(run) {}
+    explicit RomanLine(const Invocation& run) : run_(run), pieces_(run.fromText, run.toText) {}
 
     Answer Convert(std::string_view input) override
     {
@@ -79,9 +93,27 @@ public:
     }
     std::string_view Output() const override { return outcome_.output; }
 
+    // The batch reads the line as it goes, without the upper-cased copy of it that the
+    // window keeps, and appends the output straight to the answers.
+    Answer AppendAnswer(std::string_view input, std::string& out) override
+    {
+        pieces_.Add(input);
+        return AppendPiecesAnswer(out);
+    }
+    void AddPiece(std::string_view piece) override { pieces_.Add(piece); }
+    Answer AppendPiecesAnswer(std::string& out) override
+    {
+        const std::size_t start = out.size();
+        pieces_.AppendOutput(out);
+        pieces_.Clear();
+        return out.compare(start, std::string::npos, kErrorMarker) == 0 ? Answer::Error
+                                                                        : Answer::Result;
+    }
+
 private:
     const Invocation& run_;
     RomanConvertOutcome outcome_;
+    RomanConvertPieces pieces_;
 };
 
 // The processors this process may run on (fewer than the machine's under taskset or in

@@ -104,6 +104,35 @@ BaseConvertCommand::Branch BaseConvertCommand::AppendOutput(std::string_view inp
                                                                     : Branch::Result;
 }
 
+BaseConvertCommand::Branch BaseConvertCommand::AppendOutput(const PiecewiseInput& input,
+                                                            std::string& out)
+{
+    // Trimmed, a text longer than the longest numeral fails whatever the lists say.
+    return input.tooLong_ ? Branch::InputError : AppendOutput(input.held_, out);
+}
+
+void PiecewiseInput::Add(std::string_view piece)
+{
+    if (tooLong_) {
+        return;
+    }
+    if (held_.empty()) { // the leading blanks go
+        const std::size_t first = piece.find_first_not_of(' ');
+        piece.remove_prefix(first == std::string_view::npos ? piece.size() : first);
+    }
+    const std::size_t room = kLongestNumeral - held_.size();
+    held_.append(piece.substr(0, room));
+    if (piece.size() > room) { // past the limit only trailing blanks may follow
+        tooLong_ = piece.find_first_not_of(' ', room) != std::string_view::npos;
+    }
+}
+
+void PiecewiseInput::Clear()
+{
+    held_.clear();
+    tooLong_ = false;
+}
+
 BaseConvertOutcome RunBaseConvert(std::string_view input, std::string_view fromBaseText,
                                   std::string_view toBaseText, std::int16_t numDecimals,
                                   const NumberFormat& format, const UpperCaseTable& upper)

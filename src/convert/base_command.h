@@ -37,6 +37,22 @@ BaseConvertOutcome RunBaseConvert(std::string_view input, std::string_view fromB
                                   const NumberFormat& format = {},
                                   const UpperCaseTable& upper = DefaultUpperCase());
 
+// An input of the convert command that comes in pieces, as a line too long to hold does: it
+// keeps what the command can use, the text from its first non-blank on up to the longest
+// numeral (kLongestNumeral), and beyond that only whether another non-blank follows, which
+// makes the trimmed text too long to parse whatever it holds.
+//   Add("  12"), Add("3  ") -> the command sees "123  "
+class PiecewiseInput {
+public:
+    void Add(std::string_view piece);
+    void Clear();
+
+private:
+    friend class BaseConvertCommand;
+    std::string held_;
+    bool tooLong_ = false;
+};
+
 // The convert command for many inputs in a row with the same lists and precision, as the
 // command line's batch runs it: the lists' texts are read once, and the outcome's texts keep
 // their capacity from input to input. upper must outlive the command.
@@ -57,6 +73,8 @@ public:
     // (Error: the output is "Error"; InputError: the failure branch, and out is unchanged).
     // Never throws.
     Branch AppendOutput(std::string_view input, std::string& out);
+    // The same for the whole input that came in pieces.
+    Branch AppendOutput(const PiecewiseInput& input, std::string& out);
 
 private:
     // A list's text read as a base, or the failure that reading it gave.

@@ -29,6 +29,10 @@ std::int16_t LetterVal(std::string_view Letter);
 double ConvertToBase10(std::string& InputNumber, std::int16_t FromBase,
                        const UpperCaseTable& upper = DefaultUpperCase());
 
+// ConvertToBase10 fails for every text longer than this, whatever it holds: either the first
+// "." stands beyond position 32767 (or there is none), or more than 32767 digits follow it.
+inline constexpr std::size_t kLongestNumeral = 2 * 32767;
+
 // Writes InputNumber in base ToBase (2 to 36): the exact digits of its floor, then, when
 // it has a fraction, "." and numDecimals (1 to 32767) fraction digits, cut off, not
 // rounded, and stripped of trailing zeros.
