@@ -132,6 +132,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto branch = Timed([&] { return command.AppendOutput(input, appended); });
     CORVANE_FUZZ_CHECK((branch == BaseConvertCommand::Branch::InputError) == outcome.failed);
     CORVANE_FUZZ_CHECK(appended == "x" + outcome.output);
+    // And in two pieces, as a line too long to hold is read.
+    const std::size_t cut =
+        input.empty() ? 0 : static_cast<unsigned char>(input[0]) % (input.size() + 1);
+    PiecewiseInput pieces;
+    pieces.Add(std::string_view(input).substr(0, cut));
+    pieces.Add(std::string_view(input).substr(cut));
+    std::string fromPieces;
+    const auto piecesBranch = Timed([&] { return command.AppendOutput(pieces, fromPieces); });
+    CORVANE_FUZZ_CHECK(piecesBranch == branch);
+    CORVANE_FUZZ_CHECK(fromPieces == outcome.output);
     if (outcome.failed) {
         CORVANE_FUZZ_CHECK(!outcome.failureReason.empty());
         return 0;
