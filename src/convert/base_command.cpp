@@ -26,9 +26,9 @@ BaseConvertCommand::BaseConvertCommand(std::string_view fromBaseText, std::strin
                                        std::int16_t numDecimals, const NumberFormat& format,
                                        const UpperCaseTable& upper)
     : from_(ReadListBase(fromBaseText, format)), to_(ReadListBase(toBaseText, format)),
-      numDecimals_(numDecimals), upper_(upper),
-      digitsOfUpperCase_(detail::DigitsOfUpperCase(upper, from_.base))
+      numDecimals_(numDecimals), upper_(upper), defaultUpper_(&upper == &DefaultUpperCase())
 {
+    if (!defaultUpper_) digitsOfUpperCase_ = detail::DigitsOfUpperCase(upper, from_.base);
 }
 
 BaseConvertCommand::ListBase BaseConvertCommand::ReadListBase(std::string_view text,
@@ -58,7 +58,10 @@ void BaseConvertCommand::AppendAfterTrim(std::string_view trimmed, std::string& 
     const bool plainBase = fromBase >= 2 && fromBase <= 36;
     std::uint64_t whole = 0;
     double value = 0.0;
-    if (plainBase && detail::ExactWholeValue(trimmed, fromBase, digitsOfUpperCase_, whole)) {
+    if (plainBase
+        && detail::ExactWholeValue(
+            trimmed, fromBase, defaultUpper_ ? detail::DefaultDigits(fromBase) : digitsOfUpperCase_,
+            whole)) {
         value = static_cast<double>(whole);
     } else {
         parsed_.assign(trimmed); // ConvertToBase10 upper-cases it

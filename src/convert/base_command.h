@@ -92,8 +92,9 @@ private:
     ListBase to_;
     std::int16_t numDecimals_;
     const UpperCaseTable& upper_;
-    detail::DigitTable digitsOfUpperCase_;
-    std::string parsed_; // the upper-cased copy that the double steps parse
+    bool defaultUpper_;                      // upper is DefaultUpperCase(), whose tables are made
+    detail::DigitTable digitsOfUpperCase_{}; // otherwise, those of the source base
+    std::string parsed_;                     // the upper-cased copy that the double steps parse
 };
 
 // The precision command's rule: the entry (empty for Cancel) by the number text

@@ -307,6 +307,18 @@ DigitTable DigitsOfUpperCase(const UpperCaseTable& upper, std::int16_t base)
     return digits;
 }
 
+const DigitTable& DefaultDigits(std::int16_t base)
+{
+    static const auto byBase = [] {
+        std::array<DigitTable, kMaxBase + 1> tables{};
+        for (std::int16_t b = kMinBase; b <= kMaxBase; ++b) {
+            tables[static_cast<std::size_t>(b)] = DigitsOfUpperCase(DefaultUpperCase(), b);
+        }
+        return tables;
+    }();
+    return byBase[static_cast<std::size_t>(base)];
+}
+
 bool ExactWholeValue(std::string_view text, std::int16_t base, const DigitTable& digits,
                      std::uint64_t& value)
 {
@@ -394,15 +406,7 @@ double ConvertToBase10(std::string& InputNumber, std::int16_t FromBase, const Up
     CheckBase(FromBase);
     UpperCaseInPlace(InputNumber, upper);
     // The text is upper-cased already, and upper-casing it again would make no other digits.
-    static const auto digitsByBase = [] {
-        std::array<detail::DigitTable, kMaxBase + 1> tables{};
-        for (std::int16_t base = kMinBase; base <= kMaxBase; ++base) {
-            tables[static_cast<std::size_t>(base)] =
-                detail::DigitsOfUpperCase(DefaultUpperCase(), base);
-        }
-        return tables;
-    }();
-    const detail::DigitTable& digits = digitsByBase[static_cast<std::size_t>(FromBase)];
+    const detail::DigitTable& digits = detail::DefaultDigits(FromBase);
     if (std::uint64_t whole = 0; detail::ExactWholeValue(InputNumber, FromBase, digits, whole)) {
         return static_cast<double>(whole);
     }

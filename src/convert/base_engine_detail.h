@@ -15,6 +15,8 @@ namespace corvane::detail {
 // for every other code.
 using DigitTable = std::array<std::int8_t, 256>;
 DigitTable DigitsOfUpperCase(const UpperCaseTable& upper, std::int16_t base);
+// DigitsOfUpperCase(DefaultUpperCase(), base), made once for each base 2 to 36.
+const DigitTable& DefaultDigits(std::int16_t base);
 
 // What ConvertToBase10 gives text as a whole number, without the double steps, where they
 // are provably exact for it: text holds only digits of base (2 to 36; digits is the

@@ -102,7 +102,7 @@ double NumberTextToDouble(std::string_view text, const NumberFormat& format)
     if (body.empty()) {
         throw Failure("empty text where a number is required");
     }
-    const Failure notANumber("text is not a number");
+    const auto notANumber = [] { return Failure("text is not a number"); };
 
     detail::DecimalBuilder number;
     std::size_t pos = 0;
@@ -133,7 +133,7 @@ double NumberTextToDouble(std::string_view text, const NumberFormat& format)
         }
     }
     if (!anyDigit) {
-        throw notANumber;
+        throw notANumber();
     }
     if (pos < body.size() && (body[pos] == 'E' || body[pos] == 'e')) {
         ++pos;
@@ -142,7 +142,7 @@ double NumberTextToDouble(std::string_view text, const NumberFormat& format)
             ++pos;
         }
         if (pos == body.size() || !IsDigit(body[pos])) {
-            throw notANumber;
+            throw notANumber();
         }
         while (pos < body.size() && IsDigit(body[pos])) {
             number.AddExponentDigit(body[pos]);
@@ -150,7 +150,7 @@ double NumberTextToDouble(std::string_view text, const NumberFormat& format)
         }
     }
     if (pos != body.size()) {
-        throw notANumber;
+        throw notANumber();
     }
     double value = 0;
     if (number.ToDouble(value) == detail::DecimalBuilder::Range::Overflow) {
