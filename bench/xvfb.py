@@ -16,3 +16,12 @@ def start_xvfb():
         xvfb.kill()
         sys.exit("Xvfb did not start")
     return xvfb, ":" + display
+
+
+def x_environment(display):
+    """The environment for a program on the private X server: there, whatever desktop the
+    caller runs (Wayland, or QT_QPA_PLATFORM=offscreen), with Qt's own look."""
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+    for name in ("WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE"):
+        env.pop(name, None)
+    return env

@@ -1,7 +1,9 @@
-# The Debian package, built by `cpack -G DEB` in a build folder: corvane_<version>_<arch>.deb.
+# The Debian package, built by `cpack -G DEB` in a build folder:
+# corvane_<version>-<revision>_<arch>.deb.
 set(CPACK_PACKAGE_NAME corvane)
 set(CPACK_PACKAGE_VENDOR "Corvane")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "numerical base and Roman numeral converter")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)
@@ -12,16 +14,20 @@ set(CORVANE_PACKAGE_MAINTAINER "Corvane maintainers <maintainers@corvane.example
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CORVANE_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Corvane converts real numbers between the numeral bases 2 to 36, with
- fraction digits and a settable precision, and whole numbers between Arabic
- and Roman numerals. It comes as a desktop program (corvane) and as a
- command-line program (corvane-cli).")
+# CPack puts the summary above this text and indents its lines.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Corvane converts real numbers between the numeral bases 2 to 36, with
+fraction digits and a settable precision, and whole numbers between Arabic
+and Roman numerals. It comes as a desktop program (corvane) and as a
+command-line program (corvane-cli).")
 # Qt and the C++ runtime come from dpkg-shlibdeps. Qt's platform plugins are only a
 # recommendation of its GUI library, and no window opens without them. The fonts the
 # windows ask for by name (Verdana and the fixed-pitch face map to DejaVu, Arial to
 # Liberation) are not libraries.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, fonts-liberation2")
+
+if(NOT WIN32)
+  include(${PROJECT_SOURCE_DIR}/resources/linux/debian/DebianDocs.cmake)
+endif()
 
 include(CPack)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it with apt as a user would, runs the installed
-# corvane-cli and corvane, and removes the package again. Needs root (or sudo).
+# Builds the Debian package, checks it with lintian, installs it with apt as a user would,
+# runs the installed corvane-cli and corvane, and removes the package again. Needs root
+# (or sudo).
 # CORVANE_PRESET picks the build (default; CI uses "ci").
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -17,6 +18,11 @@ rm -f "$build"/corvane_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(echo "$build"/corvane_*.deb)
 dpkg-deb --field "$deb" Package Version Depends Installed-Size
+# Debian's own checks of the package: an error or a warning fails the test (the one
+# warning that does not apply is overridden in resources/linux/debian/lintian-overrides).
+lintian --fail-on error,warning "$deb" >"$build/lintian.log" 2>&1 \
+  || { grep -v '^running with root' "$build/lintian.log"; echo "package-test: lintian found errors or warnings" >&2; exit 1; }
+echo "lintian: no errors or warnings"
 
 if dpkg-query -W -f='${db:Status-Abbrev}' corvane 2>/dev/null | grep -q '^ii'; then
   echo "package-test: corvane is installed already; remove it first" >&2
@@ -39,7 +45,8 @@ fail() { echo "package-test: $*" >&2; exit 1; }
 files=$(dpkg -L corvane)
 for pattern in /usr/bin/corvane /usr/bin/corvane-cli '/usr/share/applications/.*\.desktop' \
     '/usr/share/metainfo/.*\.metainfo\.xml' '/usr/share/icons/hicolor/32x32/apps/.*\.png' \
-    /usr/share/man/man1/corvane-cli.1; do
+    /usr/share/man/man1/corvane-cli.1.gz /usr/share/man/man1/corvane.1.gz \
+    /usr/share/doc/corvane/copyright /usr/share/doc/corvane/changelog.Debian.gz; do
   grep -qx "$pattern" <<<"$files" || fail "the package holds no $pattern"
 done
 desktop-file-validate $(grep -x '/usr/share/applications/.*\.desktop' <<<"$files") \
@@ -58,7 +65,9 @@ expect FF.8 base 10 16 255.5
 expect Error base 2 10 2
 expect MCMXCIX roman arabic roman 1999
 expect 1999 roman roman arabic mcmxcix
-man -l /usr/share/man/man1/corvane-cli.1 >/dev/null 2>&1 || fail "the installed man page does not render"
+for page in corvane-cli corvane; do
+  man -l "/usr/share/man/man1/$page.1.gz" >/dev/null 2>&1 || fail "the installed man page of $page does not render"
+done
 
 # A private X server on a display number it picks itself.
 Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
@@ -66,6 +75,9 @@ xvfb_pid=$!
 for _ in $(seq 100); do grep -q '[0-9]' "$work/display" && break; sleep 0.1; done
 grep -q '[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
+# The installed program goes to this X server, whatever desktop the caller runs.
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY WAYLAND_SOCKET QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
 /usr/bin/corvane &

@@ -27,7 +27,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 CLOSE_WINDOW = os.path.join(HERE, "..", "..", "scripts", "x11-close-window.py")
 
 sys.path.insert(0, os.path.join(HERE, ".."))
-from xvfb import start_xvfb  # noqa: E402
+from xvfb import start_xvfb, x_environment  # noqa: E402
 
 
 class MapEvent(ctypes.Structure):
@@ -133,8 +133,7 @@ def main():
     program = sys.argv[1] if len(sys.argv) > 1 else "/usr/bin/corvane"
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 10
     xvfb, display_name = start_xvfb()
-    env = dict(os.environ, DISPLAY=display_name, XDG_RUNTIME_DIR=tempfile.mkdtemp())
-    env.pop("QT_QPA_PLATFORM", None)
+    env = dict(x_environment(display_name), XDG_RUNTIME_DIR=tempfile.mkdtemp())
     try:
         x11 = load_x11()
         display = x11.XOpenDisplay(display_name.encode())

@@ -5,6 +5,7 @@
 // QPlainTextEdit in the output box's place stand beside them.
 //   corvane-bench-window [runs]      (default 15 runs; medians in milliseconds)
 #include "enginetext.h"
+#include "formcontrols.h"
 #include "formstyle.h"
 #include "frmroman.h"
 #include "outputbox.h"

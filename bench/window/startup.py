@@ -18,7 +18,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from xvfb import start_xvfb  # noqa: E402
+from xvfb import start_xvfb, x_environment  # noqa: E402
 
 
 def window_up(env, title):
@@ -33,8 +33,7 @@ def main():
     probe, corvane = sys.argv[1], sys.argv[2]
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 10
     xvfb, display = start_xvfb()
-    env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=tempfile.mkdtemp())
-    env.pop("QT_QPA_PLATFORM", None)
+    env = dict(x_environment(display), XDG_RUNTIME_DIR=tempfile.mkdtemp())
     try:
         times = []
         for _ in range(runs + 1):  # the first start warms the file cache and is dropped

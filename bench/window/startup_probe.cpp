@@ -1,6 +1,7 @@
 // Starts exactly as corvane does, then prints the wall-clock time (nanoseconds since the
 // epoch) at which the main window's first paint has been flushed, and quits.
 #include "frmbases.h"
+#include "native_platform.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -43,7 +44,8 @@ int main(int argc, char* argv[])
 {
     Q_INIT_RESOURCE(corvane);
     QApplication app(argc, argv);
-    frmBases window;
+    const corvane::platform::NativeServices native = corvane::platform::MakeNativeServices();
+    frmBases window(native.View());
     FirstPaint probe;
     window.installEventFilter(&probe);
     window.show();

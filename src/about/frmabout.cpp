@@ -108,7 +108,7 @@ frmAbout::frmAbout(const corvane::platform::Services& services, QWidget* parent)
     lblTitle = MakeLabel(Frame1, "lblTitle", product, Twips(1080, 240, 1560, 195),
                          FormFont(QStringLiteral("Verdana"), 8.25, true), true);
     SetTextColour(lblTitle, kBlack);
-    lblVersion = MakeLabel(Frame1, "lblVersion", QStringLiteral("version 2.0"),
+    lblVersion = MakeLabel(Frame1, "lblVersion", QString::fromUtf8(corvane::about::kVersion),
                            Twips(1080, 495, 855, 180), verdanaSmall, true);
     lblDescription = MakeLabel(
         Frame1, "lblDescription",

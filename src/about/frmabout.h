@@ -1,9 +1,9 @@
 #pragma once
 // frmAbout: the modal About window. Every text is fixed at build time; the mail link and
 // the system-information tool go through the platform services it is given, which must
-// outlive it. Each opening builds a new window, so nothing carries over between openings.
-//   corvane::platform::NativeServices native = corvane::platform::MakeNativeServices();
-//   frmAbout about(native.View(), this);
+// outlive it (the main window passes on those that main.cpp made). Each opening builds a
+// new window, so nothing carries over between openings.
+//   frmAbout about(services, this);
 //   about.exec();
 #include "platform.h"
 

@@ -8,7 +8,6 @@
 #include "frmabout.h"
 #include "frmroman.h"
 #include "messagebox.h"
-#include "native_platform.h"
 #include "outputbox.h"
 #include "picturebutton.h"
 
@@ -20,11 +19,11 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
-frmBases::frmBases(QWidget* parent)
+frmBases::frmBases(const corvane::platform::Services& services, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                               | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                               | Qt::WindowCloseButtonHint),
-      upperCase_(LocaleUpperCase())
+      services_(services), upperCase_(LocaleUpperCase())
 {
     setObjectName(QStringLiteral("frmBases"));
     setWindowTitle(QStringLiteral("Corvane: Numerical Base Converter"));
@@ -147,7 +146,6 @@ void frmBases::mnuAbout_Click()
 {
     // A new window each time, discarded when it closes. As a child of the main window it
     // gets no taskbar button of its own.
-    const corvane::platform::NativeServices native = corvane::platform::MakeNativeServices();
-    frmAbout about(native.View(), this);
+    frmAbout about(services_, this);
     about.exec();
 }

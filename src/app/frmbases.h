@@ -2,8 +2,11 @@
 // frmBases, the main window: the base converter. It reads its controls, hands their texts
 // to corvane::RunBaseConvert (src/convert) and applies the outcome: the trimmed input,
 // then the output text or the "Input Error" message. It owns NUMDECIMALS, which the
-// precision command sets. The Roman and About windows open from its menu bar.
+// precision command sets. The Roman and About windows open from its menu bar; the About
+// window gets the platform services that main.cpp made once and handed to this window,
+// which must outlive it.
 #include "charset.h"
+#include "platform.h"
 
 #include <QMainWindow>
 
@@ -20,7 +23,7 @@ class QPlainTextEdit;
 class frmBases : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmBases(QWidget* parent = nullptr);
+    explicit frmBases(const corvane::platform::Services& services, QWidget* parent = nullptr);
 
     std::int16_t numDecimals() const { return NUMDECIMALS; }
 
@@ -50,6 +53,7 @@ private:
     QAction* mnuPrecision = nullptr;
     QAction* mnuAbout = nullptr;
 
+    corvane::platform::Services services_;
     std::int16_t NUMDECIMALS = 0;
     // Built once: the locale does not change while the program runs.
     corvane::UpperCaseTable upperCase_;

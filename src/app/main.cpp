@@ -1,4 +1,5 @@
 #include "frmbases.h"
+#include "native_platform.h"
 
 #include <QApplication>
 
@@ -8,7 +9,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // Desktops find the installed desktop entry, and with it the icon, by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(CORVANE_APP_ID));
-    frmBases window;
+    // The operating-system services, made once for the whole run and lent to the windows.
+    const corvane::platform::NativeServices native = corvane::platform::MakeNativeServices();
+    frmBases window(native.View());
     window.show();
     return QApplication::exec();
 }

@@ -10,6 +10,10 @@
 #else
 #include <poll.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#include <pthread.h>
+#endif
 
 #include <condition_variable>
 #include <cstdint>
@@ -17,14 +21,17 @@
 #include <exception>
 #include <map>
 #include <mutex>
+#include <new>
+#include <optional>
 #include <thread>
 #include <vector>
 
 namespace corvane::cli {
 namespace {
 
-constexpr std::size_t kFlushSize = std::size_t{512} << 10; // answers collected before a write
-constexpr std::size_t kTaskSize = std::size_t{32} << 10;   // input lines per parallel task
+constexpr std::size_t kFlushSize = std::size_t{512} << 10;   // answers collected before a write
+constexpr std::size_t kTaskSize = std::size_t{32} << 10;     // input lines per parallel task
+constexpr std::size_t kThreadStack = std::size_t{128} << 10; // a line takes under 64 KiB
 
 // What one thread needs to answer lines.
 class LineAnswerer {
@@ -99,7 +106,7 @@ bool ForEachLineOf(std::string_view lines, OnLine&& onLine)
     return true;
 }
 
-BatchOutcome RunOnThisThread(int inFd, int outFd, const ConverterFactory& makeConverter,
+BatchOutcome RunOnThisThread(LineReader& reader, int outFd, const ConverterFactory& makeConverter,
                              const BatchSettings& settings)
 {
     BatchOutcome outcome;
@@ -113,7 +120,6 @@ BatchOutcome RunOnThisThread(int inFd, int outFd, const ConverterFactory& makeCo
     const auto flushWhenDue = [&] {
         return settings.flushEachLine || pending.size() >= kFlushSize ? flush() : true;
     };
-    LineReader reader(inFd);
     outcome.readError = reader.ForEachBlock(
         [&](std::string_view lines) {
             ForEachLineOf(lines, [&](std::string_view line) {
@@ -137,18 +143,25 @@ BatchOutcome RunOnThisThread(int inFd, int outFd, const ConverterFactory& makeCo
 // then writes them itself as it goes, so memory stays bounded however long they are.
 class OrderedPool {
 public:
+    // Starts the writer and up to settings.threads converting threads: as many as the
+    // system gives (a limit on threads or on the address space may allow fewer), each
+    // with its answerer built. Workers() says how many came up.
     OrderedPool(int outFd, const ConverterFactory& makeConverter, const BatchSettings& settings)
-        : outFd_(outFd), maxQueued_(2 * settings.threads), maxParked_(2 * settings.threads)
+        : outFd_(outFd)
     {
+        unsigned started = 0;
         try {
+            threads_.reserve(settings.threads + 1);
             threads_.emplace_back([this] { WriteInOrder(); });
-            for (unsigned i = 0; i < settings.threads; ++i)
+            for (; started < settings.threads; ++started)
                 threads_.emplace_back(
                     [this, &makeConverter, &settings] { Work(makeConverter, settings.codeset); });
-        } catch (...) { // no thread to be had: let those started end before the failure goes on
-            Finish();
-            throw;
+        } catch (const std::exception&) { // no more threads to be had: go on with those there
         }
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return workers_ + workersFailed_ == started; });
+        maxQueued_ = 2 * workers_;
+        maxParked_ = 2 * workers_;
     }
 
     ~OrderedPool() { Finish(); }
@@ -175,6 +188,29 @@ public:
         return !stopped_;
     }
 
+    // Answers whole lines on the calling thread, in their turn: once every block handed
+    // over before them is written. For lines that there is no memory to copy.
+    bool AnswerHere(std::string_view lines, LineAnswerer& answerer)
+    {
+        if (!Drain()) return false;
+        std::string out;
+        const bool whole = ForEachLineOf(lines, [&](std::string_view line) {
+            answerer.AnswerLine(line, out);
+            return out.size() < kFlushSize || Write(out);
+        });
+        return whole && Write(out);
+    }
+
+    // The same for a line that comes in pieces, a piece at a time (see LineReader): a line
+    // too long to hold is rare, and only its answer is kept, for after its last piece.
+    bool AnswerPieceHere(std::string_view piece, bool last, LineAnswerer& answerer)
+    {
+        if (!Drain()) return false;
+        std::string out;
+        answerer.AnswerPiece(piece, last, out);
+        return out.empty() || Write(out);
+    }
+
     bool Stopped()
     {
         std::lock_guard lock(mutex_);
@@ -191,6 +227,13 @@ public:
         changed_.notify_all();
         for (std::thread& thread : threads_)
             if (thread.joinable()) thread.join();
+    }
+
+    // The converting threads that are running.
+    unsigned Workers()
+    {
+        std::lock_guard lock(mutex_);
+        return workers_;
     }
 
     void Report(BatchOutcome& outcome)
@@ -210,8 +253,15 @@ private:
     // its own memory and not in a cache line that another thread writes too.
     void Work(const ConverterFactory& makeConverter, const std::string& codeset)
     {
+        std::optional<LineAnswerer> answerer;
+        try {
+            answerer.emplace(makeConverter, codeset);
+        } catch (const std::exception&) { // no memory for it: one thread fewer
+            Settle(false);
+            return;
+        }
+        Settle(true);
         try { // error trap of the thread: a failure stops the whole run
-            LineAnswerer answerer(makeConverter, codeset);
             for (;;) {
                 Task task;
                 {
@@ -229,7 +279,7 @@ private:
                 out.reserve(kFlushSize);
                 bool myTurn = false;
                 const bool whole = ForEachLineOf(task.lines, [&](std::string_view line) {
-                    answerer.AnswerLine(line, out);
+                    answerer->AnswerLine(line, out);
                     if (out.size() < kFlushSize) return true;
                     myTurn = myTurn || AwaitTurn(task.serial);
                     return myTurn && Write(out);
@@ -242,8 +292,17 @@ private:
                 changed_.notify_all();
             }
         } catch (const std::exception& failure) {
-            Stop(failure.what(), 0);
+            Stop(FailureMessage(failure), 0);
         }
+    }
+
+    void Settle(bool running)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            ++(running ? workers_ : workersFailed_);
+        }
+        changed_.notify_all();
     }
 
     // Writes the parked answers of the oldest unwritten block, block after block.
@@ -305,8 +364,10 @@ private:
     }
 
     const int outFd_;
-    const std::size_t maxQueued_; // blocks waiting for a thread
-    const std::size_t maxParked_; // answered blocks waiting for those before them
+    std::size_t maxQueued_ = 0;  // blocks waiting for a thread
+    std::size_t maxParked_ = 0;  // answered blocks waiting for those before them
+    unsigned workers_ = 0;       // converting threads with their answerer
+    unsigned workersFailed_ = 0; // started, but without memory for an answerer
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Task> queue_;
@@ -340,61 +401,78 @@ bool InputReady(int fd)
 #endif
 }
 
-BatchOutcome RunOnThreads(int inFd, int outFd, const ConverterFactory& makeConverter,
-                          const BatchSettings& settings)
+// Under a limit on the address space (ulimit -v), what the threads reserve must leave
+// room for the lines: by default every thread's allocator arena reserves 64 MiB and
+// every stack the stack limit (8 MiB). The threads share the main arena instead (their
+// small allocations still go to caches of their own) and get small stacks.
+void EconomiseThreads()
+{
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0) return;
+    if (pthread_attr_setstacksize(&attributes, kThreadStack) == 0)
+        pthread_setattr_default_np(&attributes);
+    pthread_attr_destroy(&attributes);
+#endif
+}
+
+BatchOutcome RunOnPool(OrderedPool& pool, LineReader& reader, int inFd,
+                       const ConverterFactory& makeConverter, const BatchSettings& settings)
 {
     BatchOutcome outcome;
-    OrderedPool pool(outFd, makeConverter, settings);
-    // A line too long to hold is rare: this thread answers it itself once the lines before
-    // it are written, and writes its answer.
-    std::unique_ptr<LineAnswerer> longLines;
-    std::string longAnswer;
-    int longLineError = 0; // errno of a failed write of a long line's answer
-    LineReader reader(inFd);
+    std::optional<LineAnswerer> here; // for lines too long to hold or that there is no memory
+                                      // to hand over
     outcome.readError = reader.ForEachBlock(
-        [&pool](std::string_view lines) {
+        [&](std::string_view lines) {
             while (!lines.empty()) { // tasks of about kTaskSize, cut after a line feed
                 std::size_t size = lines.size();
                 if (size > kTaskSize) {
                     const std::size_t feed = lines.find('\n', kTaskSize - 1);
                     size = feed == std::string_view::npos ? lines.size() : feed + 1;
                 }
-                if (!pool.Submit(std::string(lines.substr(0, size)))) return;
+                const std::string_view task = lines.substr(0, size);
                 lines.remove_prefix(size);
+                std::string copy;
+                try {
+                    copy.assign(task);
+                } catch (const std::bad_alloc&) {
+                    if (!here) here.emplace(makeConverter, settings.codeset);
+                    if (!pool.AnswerHere(task, *here)) return;
+                    continue;
+                }
+                if (!pool.Submit(std::move(copy))) return;
             }
         },
         [&](std::string_view piece, bool last) {
-            if (longLineError != 0) return;
-            if (!longLines) {
-                if (!pool.Drain()) return;
-                longLines = std::make_unique<LineAnswerer>(makeConverter, settings.codeset);
-            }
-            longLines->AnswerPiece(piece, last, longAnswer);
-            if (!last) return;
-            longLineError = WriteAll(outFd, longAnswer);
-            longAnswer.clear();
-            longLines.reset();
+            if (!here) here.emplace(makeConverter, settings.codeset);
+            pool.AnswerPieceHere(piece, last, *here);
         },
-        [&] {
-            if (longLineError != 0) return false;
-            return InputReady(inFd) ? !pool.Stopped() : pool.Drain();
-        });
+        [&] { return InputReady(inFd) ? !pool.Stopped() : pool.Drain(); });
     pool.Drain();
     pool.Finish();
     pool.Report(outcome);
-    if (outcome.writeError == 0) outcome.writeError = longLineError;
     return outcome;
 }
 
 } // namespace
 
+std::string FailureMessage(const std::exception& failure)
+{
+    return dynamic_cast<const std::bad_alloc*>(&failure) ? "out of memory" : failure.what();
+}
+
 BatchOutcome RunBatch(int inFd, int outFd, const ConverterFactory& makeConverter,
                       const BatchSettings& settings)
 {
     const LocaleCodec check(settings.codeset); // fails here, before any thread starts
-    if (settings.threads <= 1 || settings.flushEachLine)
-        return RunOnThisThread(inFd, outFd, makeConverter, settings);
-    return RunOnThreads(inFd, outFd, makeConverter, settings);
+    LineReader reader(inFd);                   // before the threads, which take what memory is left
+    if (settings.threads > 1 && !settings.flushEachLine) {
+        EconomiseThreads();
+        OrderedPool pool(outFd, makeConverter, settings);
+        if (pool.Workers() > 0) return RunOnPool(pool, reader, inFd, makeConverter, settings);
+    } // not even one thread to be had: the lines are answered here
+    return RunOnThisThread(reader, outFd, makeConverter, settings);
 }
 
 } // namespace corvane::cli

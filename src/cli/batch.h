@@ -1,6 +1,7 @@
 #pragma once
 // The batch mode: one conversion per input line, one answer line per input line, in the
 // input's order, streaming with bounded memory.
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +47,10 @@ struct BatchOutcome {
     std::string failure; // what else stopped the run (for example, memory ran out)
 };
 
+// What a caught failure tells the user: its message, or "out of memory" for a failed
+// allocation.
+std::string FailureMessage(const std::exception& failure);
+
 // Reads lines from inFd until its end (see LineReader) and writes to outFd, for each
 // line, the output text of its conversion, or "Input Error" for the failure branch, and
 // a line feed. Output is written in large blocks, and always before the program waits
@@ -53,9 +58,9 @@ struct BatchOutcome {
 // blocks of lines are converted side by side and their answers written in input order.
 // A line longer than the read buffer is converted piece by piece as it comes, after the
 // lines before it are written. Memory stays bounded by a few blocks and the longest answer
-// per thread, however long the lines.
-// Fails (Failure) where LocaleCodec does, before reading; a failure on another thread
-// ends in the outcome.
+// per thread, however long the lines. Converts on fewer threads than asked when no more can
+// be had, and on the calling thread when none can. Fails (Failure) where LocaleCodec does,
+// before reading; a failure on another thread ends in the outcome.
 BatchOutcome RunBatch(int inFd, int outFd, const ConverterFactory& makeConverter,
                       const BatchSettings& settings);
 

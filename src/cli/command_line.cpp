@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cwchar>
+#include <cwctype>
 #include <optional>
 
 namespace corvane::cli {
@@ -36,8 +38,9 @@ Options:
                 as it stands without its line feed (a carriage return stays part
                 of it), and print one line for each; lines stream through, so
                 input of any length is fine
-  --digits N    fraction digits, 1 to 32767 (default 15); base only
-  --            ends the options: a numeral that begins with "-" follows it
+  --digits N    fraction digits, 1 to 32767 (default 15); base only, once
+  --            ends the options, after the command: a numeral that begins
+                with "-" follows it
   -h, --help    show this text
   --version     show the version
 
@@ -111,7 +114,71 @@ std::optional<std::string> ParseNotation(std::string_view text)
     return std::nullopt;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// A byte as a shell's $'...' writes it: "\e", "\t", "\\", "\x7f".
+void AppendEscaped(std::string& out, unsigned char byte)
+{
+    static constexpr std::string_view kNamed = "\a\b\t\n\v\f\r";
+    static constexpr char kLetters[] = "abtnvfr";
+    static constexpr char kHex[] = "0123456789abcdef";
+    out.push_back('\\');
+    if (const std::size_t at = kNamed.find(static_cast<char>(byte)); at != std::string_view::npos)
+        out.push_back(kLetters[at]);
+    else if (byte == 0x1B)
+        out.push_back('e');
+    else if (byte == '\\')
+        out.push_back('\\');
+    else {
+        out.push_back('x');
+        out.push_back(kHex[byte >> 4]);
+        out.push_back(kHex[byte & 0xF]);
+    }
+}
+
+// An argument as a message shows it: control characters, bytes that are no character
+// of the locale's encoding, and the backslash escaped, so that a message can never
+// send a terminal a command.
+//   "\x1b]0;x\a" -> "\e]0;x\a";  "\xff" (in UTF-8) -> "\xff";  "e-acute" stays
+std::string Printable(std::string_view text)
+{
+    std::string shown;
+#ifdef _WIN32
+    // The arguments are UTF-8 made from UTF-16, so every sequence in them is whole; the
+    // control characters beyond ASCII are U+0080 to U+009F, "\xC2\x80" to "\xC2\x9F".
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const bool c1 =
+            byte == 0xC2 && at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) < 0xA0;
+        if (c1) {
+            AppendEscaped(shown, byte);
+            AppendEscaped(shown, static_cast<unsigned char>(text[++at]));
+        } else if (byte < 0x20 || byte == 0x7F || byte == '\\')
+            AppendEscaped(shown, byte);
+        else
+            shown.push_back(static_cast<char>(byte));
+    }
+#else
+    std::mbstate_t state{};
+    for (std::size_t at = 0; at < text.size();) {
+        wchar_t character = 0;
+        const std::size_t length =
+            std::mbrtowc(&character, text.data() + at, text.size() - at, &state);
+        if (length == static_cast<std::size_t>(-1) || length == static_cast<std::size_t>(-2)) {
+            state = std::mbstate_t{}; // no character begins here
+            AppendEscaped(shown, static_cast<unsigned char>(text[at++]));
+            continue;
+        }
+        const std::string_view bytes = text.substr(at, std::max<std::size_t>(length, 1));
+        if (length > 0 && std::iswprint(static_cast<std::wint_t>(character)) && character != L'\\')
+            shown.append(bytes);
+        else
+            for (const char byte : bytes) AppendEscaped(shown, static_cast<unsigned char>(byte));
+        at += bytes.size();
+    }
+#endif
+    return shown;
+}
+
+std::string Quoted(std::string_view text) { return "'" + Printable(text) + "'"; }
 
 bool IsOption(std::string_view arg) { return arg.size() > 1 && arg[0] == '-'; }
 
@@ -130,14 +197,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args)
     if (args.empty()) return usage("no command given");
 
     const std::string_view command = args[0];
-    if (command == "--help" || command == "-h") {
-        run.action = Action::Help;
+    if (command == "--help" || command == "-h" || command == "--version") {
+        if (args.size() > 1)
+            return usage("unexpected argument " + Quoted(args[1]) + " after " + Quoted(command));
+        run.action = command == "--version" ? Action::Version : Action::Help;
         return parsed;
     }
-    if (command == "--version") {
-        run.action = Action::Version;
-        return parsed;
-    }
+    if (command == "--")
+        return usage("the command comes before --, as in corvane-cli base FROM TO -- NUMERAL");
     if (command == kCommandBase)
         run.action = Action::Base;
     else if (command == kCommandRoman)
@@ -179,6 +246,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args)
                 note("--digits needs a value");
                 continue;
             }
+            if (digitsGiven) note("--digits is given twice");
             digitsGiven = true;
             if (const auto digits = ParseDigits(value))
                 run.digits = *digits;

@@ -30,7 +30,9 @@ struct ParsedCommandLine {
 //   {"base", "10", "2", "--digits", "3", "--", "-5"} -> digits 3, operand "-5"
 //   {"roman", "ARABIC", "roman", "--batch"}     -> Roman, "Arabic", "Roman", batch
 //   {"base", "1", "10", "5"}                    -> usage error (bases are 2 to 36)
-// "--help" anywhere before "--" asks for the help text, whatever else is wrong.
+// "--help" anywhere after the command and before "--" asks for the help text, whatever
+// else is wrong; as the command, "--help" and "--version" stand alone. A message shows
+// an argument with its control characters escaped ("\e").
 ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args);
 
 // The text of --help.

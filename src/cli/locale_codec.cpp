@@ -8,6 +8,7 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <strings.h>
@@ -32,47 +33,49 @@ std::size_t Utf8SequenceLength(unsigned char lead)
 
 enum class Direction { ToUtf8, FromUtf8 };
 
+// Input bytes per call of iconv: a call may look at all the input it is given, so the
+// text goes in pieces, or a text of many bad bytes would take time by its square.
+constexpr std::size_t kPiece = 1024;
+
 // Converts all of text with cd. A sequence that cd cannot take (invalid or incomplete
 // input, or a character the target cannot hold) becomes "?": one byte of it on the way
 // to UTF-8, one UTF-8 character of it on the way back.
 std::string Convert(iconv_t cd, std::string_view text, Direction direction)
 {
     iconv(cd, nullptr, nullptr, nullptr, nullptr); // back to the initial shift state
-    std::string out(text.size() * 4 + 16, '\0');
+    std::string out;
+    out.reserve(text.size());
+    std::array<char, 4 * kPiece> buffer; // room for what a piece becomes, shifts included
     char* in = const_cast<char*>(text.data());
     std::size_t inLeft = text.size();
-    std::size_t used = 0;
-    auto room = [&](std::size_t needed) {
-        if (out.size() - used < needed) out.resize(std::max(out.size() * 2, used + needed));
-    };
-    bool flushing = false;
     for (;;) {
-        char* outPtr = out.data() + used;
-        std::size_t outLeft = out.size() - used;
-        std::size_t rc = flushing ? iconv(cd, nullptr, nullptr, &outPtr, &outLeft)
-                                  : iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-        used = static_cast<std::size_t>(outPtr - out.data());
+        const bool flushing = inLeft == 0; // write the shift sequence back to the initial state
+        const std::size_t piece = std::min(inLeft, kPiece);
+        std::size_t pieceLeft = piece;
+        char* outPtr = buffer.data();
+        std::size_t outLeft = buffer.size();
+        const std::size_t rc = flushing ? iconv(cd, nullptr, nullptr, &outPtr, &outLeft)
+                                        : iconv(cd, &in, &pieceLeft, &outPtr, &outLeft);
+        const int error = errno;
+        out.append(buffer.data(), static_cast<std::size_t>(outPtr - buffer.data()));
+        inLeft -= piece - pieceLeft;
         if (rc != static_cast<std::size_t>(-1)) {
             if (flushing) break;
-            flushing = true; // write the shift sequence back to the initial state
             continue;
         }
-        if (errno == E2BIG) {
-            room(out.size());
-            continue;
-        }
+        if (error == E2BIG) continue;
         if (flushing) break;
-        // EILSEQ or EINVAL: a sequence that cannot be converted.
+        // A character cut by the end of the piece: the next piece begins with it.
+        if (error == EINVAL && pieceLeft < inLeft) continue;
+        // EILSEQ, or EINVAL at the end: a sequence that cannot be converted.
         std::size_t skip = direction == Direction::ToUtf8
                                ? 1
                                : Utf8SequenceLength(static_cast<unsigned char>(*in));
         skip = std::min(skip, inLeft);
         in += skip;
         inLeft -= skip;
-        room(1);
-        out[used++] = '?';
+        out.push_back('?');
     }
-    out.resize(used);
     return out;
 }
 

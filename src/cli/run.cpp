@@ -11,6 +11,7 @@
 #include <windows.h>
 #else
 #include <sched.h>
+#include <sys/resource.h>
 #endif
 #include <unistd.h>
 
@@ -20,7 +21,9 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <fstream>
 #include <memory>
+#include <new>
 #include <string>
 #include <thread>
 
@@ -89,6 +92,10 @@ public:
     Answer Convert(std::string_view input) override
     {
         outcome_ = RunRomanConvert(input, run_.fromText, run_.toText);
+        // The notations are sound, so the command passes a line over only when there is
+        // no memory to copy it; the window would keep its old output, and an empty line
+        // would pass for an answer.
+        if (!outcome_.ran) throw std::bad_alloc();
         return outcome_.output == kErrorMarker ? Answer::Error : Answer::Result;
     }
     std::string_view Output() const override { return outcome_.output; }
@@ -130,6 +137,29 @@ unsigned UsableProcessors()
     if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
 #endif
     return std::thread::hardware_concurrency();
+}
+
+// What one more converting thread takes of the address space, at most: its stack and its
+// share of the blocks in flight (measured: about 0.4 MiB).
+constexpr std::size_t kThreadAddressSpace = std::size_t{1} << 20;
+
+// Under a limit on the address space (ulimit -v) the threads take at most half of what
+// is left, so that the lines have room; a thread that the system then refuses is only
+// one thread fewer.
+unsigned ThreadsTheAddressSpaceAllows(unsigned wanted)
+{
+#ifdef __linux__
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return wanted;
+    std::size_t pages = 0;
+    if (!(std::ifstream("/proc/self/statm") >> pages)) return wanted;
+    const std::size_t used = pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    if (used >= limit.rlim_cur) return 1;
+    const std::size_t spare = (limit.rlim_cur - used) / 2;
+    return static_cast<unsigned>(std::clamp<std::size_t>(spare / kThreadAddressSpace, 1, wanted));
+#else
+    return wanted;
+#endif
 }
 
 void Complain(std::string_view message)
@@ -175,7 +205,8 @@ int RunLines(const ConverterFactory& makeConverter, const std::string& codeset)
 {
     BatchSettings settings;
     settings.codeset = codeset;
-    settings.threads = std::clamp(UsableProcessors(), 1u, kMaxBatchThreads);
+    settings.threads =
+        ThreadsTheAddressSpaceAllows(std::clamp(UsableProcessors(), 1u, kMaxBatchThreads));
     settings.flushEachLine = isatty(STDOUT_FILENO) == 1;
     const BatchOutcome outcome = RunBatch(STDIN_FILENO, STDOUT_FILENO, makeConverter, settings);
     if (outcome.writeError != 0)
@@ -217,7 +248,7 @@ int Run(const std::vector<std::string_view>& args)
         case Action::Roman: return RunConversions<RomanLine>(run);
         }
     } catch (const std::exception& failure) {
-        Complain(failure.what());
+        Complain(FailureMessage(failure));
     }
     return kExitSoftware;
 }

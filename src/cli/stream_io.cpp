@@ -1,5 +1,8 @@
 #include "stream_io.h"
 
+#ifndef _WIN32
+#include <poll.h>
+#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,6 +23,27 @@ unsigned int IoCount(std::size_t size)
 std::size_t IoCount(std::size_t size) { return size; }
 #endif
 
+enum class Direction { In, Out };
+
+// After a read or write failed with error: 0 when it is to be tried again, the error
+// otherwise. Whoever opened fd may have left it non-blocking (some shells and editors
+// do), so "it would block" means waiting until it would not.
+int RetryAfter(int error, int fd, Direction direction)
+{
+    if (error == EINTR) return 0;
+#ifdef _WIN32
+    (void)fd;
+    (void)direction;
+    return error; // the C library of Windows has no non-blocking descriptors
+#else
+    if (error != EAGAIN && error != EWOULDBLOCK) return error;
+    pollfd ready{fd, static_cast<short>(direction == Direction::In ? POLLIN : POLLOUT), 0};
+    while (poll(&ready, 1, -1) < 0)
+        if (errno != EINTR) return errno;
+    return 0; // ready, or closed or failed: the next try tells which
+#endif
+}
+
 } // namespace
 
 int WriteAll(int fd, std::string_view text)
@@ -27,8 +51,8 @@ int WriteAll(int fd, std::string_view text)
     while (!text.empty()) {
         const ssize_t written = ::write(fd, text.data(), IoCount(text.size()));
         if (written < 0) {
-            if (errno == EINTR) continue;
-            return errno;
+            if (const int error = RetryAfter(errno, fd, Direction::Out)) return error;
+            continue;
         }
         text.remove_prefix(static_cast<std::size_t>(written));
     }
@@ -56,7 +80,7 @@ int LineReader::Read(std::size_t at, std::size_t& got)
             got = static_cast<std::size_t>(n);
             return 0;
         }
-        if (errno != EINTR) return errno;
+        if (const int error = RetryAfter(errno, fd_, Direction::In)) return error;
     }
 }
 

@@ -20,8 +20,8 @@ inline const void* LastLineFeed(const char* data, std::size_t size)
 #endif
 }
 
-// Writes all of text, going on after interruptions. Returns 0, or the errno of the
-// failed write.
+// Writes all of text, going on after interruptions and waiting while a non-blocking fd
+// is full. Returns 0, or the errno of the failed write.
 int WriteAll(int fd, std::string_view text);
 
 // Reads fd to its end in blocks of whole lines.
@@ -33,7 +33,7 @@ int WriteAll(int fd, std::string_view text);
 // empty) with last = true. Before every read, beforeRead() runs (a caller that buffers
 // output flushes it there, so that an interactive partner sees the answers to what it has
 // sent); when it returns false, reading stops. Memory: the read buffer, 1 MiB, whatever the
-// lines. Returns 0, or the errno of a failed read.
+// lines. A non-blocking fd is waited for. Returns 0, or the errno of a failed read.
 //   "ff\n10" -> onLines("ff\n10\n") (or "ff\n", then "10\n", as the reads fall)
 class LineReader {
 public:

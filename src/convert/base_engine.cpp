@@ -68,28 +68,22 @@ inline double PowerAt(std::vector<double>& list, std::int16_t base, std::size_t 
     return list[index];
 }
 
-constexpr std::int16_t LetterValue(unsigned char code)
-{
-    const int value = code - 48;
-    return static_cast<std::int16_t>(value <= 9 ? value : code - 55);
-}
-
-// Digit values of the characters 0 to 9 and A to Z; -1 for every other code.
-constexpr std::array<std::int8_t, 256> kDigitValues = [] {
+// LetterVal of every character code: 0 to 35 for 0 to 9 and A to Z, else kNoDigit.
+constexpr std::array<std::int8_t, 256> kLetterVal = [] {
     std::array<std::int8_t, 256> table{};
     for (int code = 0; code < 256; ++code) {
-        const bool alphanumeric = (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z');
-        table[static_cast<std::size_t>(code)] =
-            alphanumeric ? static_cast<std::int8_t>(LetterValue(static_cast<unsigned char>(code)))
-                         : std::int8_t{-1};
+        int value = kNoDigit;
+        if (code >= '0' && code <= '9') value = code - '0';
+        if (code >= 'A' && code <= 'Z') value = code - 'A' + 10;
+        table[static_cast<std::size_t>(code)] = static_cast<std::int8_t>(value);
     }
     return table;
 }();
 
-// The value of an upper-cased digit character, or -1 when it is no digit of the base.
+// The LetterVal of an upper-cased digit character, or -1 when it is not below the base.
 inline int DigitOf(char ch, std::int16_t base)
 {
-    const int digit = kDigitValues[static_cast<unsigned char>(ch)];
+    const int digit = kLetterVal[static_cast<unsigned char>(ch)];
     return digit < base ? digit : -1;
 }
 
@@ -291,7 +285,7 @@ std::int16_t LetterVal(std::string_view Letter)
     if (Letter.empty()) {
         throw Failure("empty text where a digit is required");
     }
-    return LetterValue(static_cast<unsigned char>(Letter.front()));
+    return kLetterVal[static_cast<unsigned char>(Letter.front())];
 }
 
 namespace detail {
@@ -301,7 +295,7 @@ DigitTable DigitsOfUpperCase(const UpperCaseTable& upper, std::int16_t base)
     const UpperCaseTable effective = WithAsciiUpperCase(upper);
     DigitTable digits{};
     for (std::size_t code = 0; code < digits.size(); ++code) {
-        const std::int8_t digit = kDigitValues[effective[code]];
+        const std::int8_t digit = kLetterVal[effective[code]];
         digits[code] = digit < base ? digit : std::int8_t{-1};
     }
     return digits;

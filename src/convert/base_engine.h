@@ -8,14 +8,20 @@
 
 namespace corvane {
 
-// The value of one digit character: c - 48 when that is at most 9, else c - 55,
-// with c the Windows-1252 code of the first character ("A" -> 10, "." -> -2, "a" -> 42).
+// What LetterVal gives for a character that is no digit: a value that no base accepts.
+inline constexpr std::int16_t kNoDigit = 36;
+
+// The value of the digit that the first character of Letter is: "0" to "9" give 0 to 9,
+// "A" to "Z" give 10 to 35, and every other character gives kNoDigit (a lower-case
+// letter, the point, a sign, a blank: only upper-cased digits reach this routine).
+//   LetterVal("F") -> 15,  LetterVal("Z9") -> 35,  LetterVal("-") -> kNoDigit
 // Fails for the empty text.
 std::int16_t LetterVal(std::string_view Letter);
 
-// Parses InputNumber (upper-cased in place first) in base FromBase (2 to 36).
+// Parses InputNumber (upper-cased in place first) in base FromBase (2 to 36), reading
+// each digit with LetterVal.
 //   ConvertToBase10("ff.8", 16) -> 255.5,  ConvertToBase10("G", 16) -> 0
-// Returns 0 as soon as a digit is not 0 to 9 or A to Z or not below the base.
+// Returns 0 as soon as a digit's LetterVal is not below the base.
 // Fails (Failure) when: the text is empty or begins with "."; the first "." is the last
 // character; the first "." stands beyond position 32767, or there is no "." and the text
 // has 32767 characters or more; there are more than 32767 fraction digits; a power of

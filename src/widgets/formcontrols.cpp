@@ -116,3 +116,12 @@ void ReplaceText(QPlainTextEdit* box, const QString& text, qsizetype removedBefo
     cursor.setPosition(position);
     box->setTextCursor(cursor);
 }
+
+QString TypedText(const QPlainTextEdit& box)
+{
+    QString text = box.document()->toRawText();
+    for (QChar& c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = QLatin1Char('\n');
+    }
+    return text;
+}

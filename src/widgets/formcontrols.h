@@ -32,3 +32,7 @@ PictureButton* AddConvertButton(QWidget* parent, const QString& picture);
 // Replaces the box's text, keeping the cursor on the same character where it still exists
 // and the change undoable.
 void ReplaceText(QPlainTextEdit* box, const QString& text, qsizetype removedBeforeCursor = 0);
+
+// The text of a multi-line box exactly as typed, lines joined by "\n"; unlike
+// QPlainTextEdit::toPlainText() a no-break space stays a no-break space.
+QString TypedText(const QPlainTextEdit& box);

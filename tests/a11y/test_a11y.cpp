@@ -1,9 +1,11 @@
 // What assistive technology reads from the windows, and the whole program driven from the
 // keyboard alone: real key events on the offscreen platform, read back through QAccessible.
+#include "about_texts.h"
 #include "fake_platform.h"
 #include "frmabout.h"
 #include "frmbases.h"
 #include "frmroman.h"
+#include "keyboard.h"
 #include "modal.h"
 
 #include <QAccessible>
@@ -42,16 +44,15 @@ QStringList AnnouncedTexts(QAccessibleInterface* iface)
     return texts;
 }
 
-// A key pressed on the keyboard: it goes to whatever has the focus in window.
-void Press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+// Where a key pressed on the keyboard goes: to whatever has the focus in window.
+QWidget* KeyTarget(QWidget* window)
 {
-    QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
-    QTest::keyClick(target, key, modifiers);
+    return window->focusWidget() != nullptr ? window->focusWidget() : window;
 }
 
-void Type(QWidget* window, const QString& text)
+void Press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QTest::keyClicks(window->focusWidget() != nullptr ? window->focusWidget() : window, text);
+    QTest::keyClick(KeyTarget(window), key, modifiers);
 }
 
 // Picks item in the focused list with the Down key alone.
@@ -78,20 +79,11 @@ QString FocusName(QWidget* window)
     return window->focusWidget() != nullptr ? window->focusWidget()->objectName() : QString();
 }
 
-// The platform services of an About window whose system-information tool is missing.
-struct FakeServices {
-    FakeRegistry registry;
-    FakeFileSearch files;
-    FakeProgramStarter starter;
-    FakeMailLinkOpener mail;
-    corvane::platform::Services View() { return {registry, files, starter, mail}; }
-};
-
 std::unique_ptr<QWidget> MakeWindow(const QString& which, FakeServices& services)
 {
     if (which == QLatin1String("frmAbout")) return std::make_unique<frmAbout>(services.View());
     if (which == QLatin1String("frmRoman")) return std::make_unique<frmRoman>();
-    return std::make_unique<frmBases>();
+    return std::make_unique<frmBases>(services.View());
 }
 
 } // namespace
@@ -193,9 +185,9 @@ void TestAccessibility::controlsAnnounceTheirRoleNameAndDescription_data()
     QTest::newRow("about system info")
         << "frmAbout"
         << "cmdSysInfo" << int(QAccessible::Button) << QStringLiteral("System Info\u2026") << none;
-    QTest::newRow("about version")
-        << "frmAbout"
-        << "lblVersion" << int(QAccessible::StaticText) << "version 2.0" << none;
+    QTest::newRow("about version") << "frmAbout"
+                                   << "lblVersion" << int(QAccessible::StaticText)
+                                   << QString::fromUtf8(corvane::about::kVersion) << none;
     QTest::newRow("about author credit")
         << "frmAbout"
         << "Label3" << int(QAccessible::StaticText) << "Programmed by" << none;
@@ -339,7 +331,7 @@ void TestAccessibility::mainWindowByKeyboardAlone()
 {
     auto* main = static_cast<frmBases*>(open(QStringLiteral("frmBases")));
     QCOMPARE(FocusName(main), QStringLiteral("txtNum"));
-    Type(main, QStringLiteral("ff.8"));
+    Type(KeyTarget(main), QStringLiteral("ff.8"));
     Press(main, Qt::Key_Tab);
     QCOMPARE(FocusName(main), QStringLiteral("lstFrom"));
     PickWithDownKey(main, QStringLiteral("16"));
@@ -366,7 +358,7 @@ void TestAccessibility::mainWindowByKeyboardAlone()
 
     ModalAnswer precision([](QWidget* dialog) {
         Press(dialog, Qt::Key_A, Qt::ControlModifier);
-        Type(dialog, QStringLiteral("3"));
+        Type(KeyTarget(dialog), QStringLiteral("3"));
         Press(dialog, Qt::Key_Return);
     });
     Press(main, Qt::Key_P, Qt::AltModifier);
@@ -388,7 +380,7 @@ void TestAccessibility::mainWindowByKeyboardAlone()
 
     // Enter converts from the input box, now with 3 fraction digits: 0.1 in base 16 is 0.0625.
     Press(main, Qt::Key_A, Qt::ControlModifier);
-    Type(main, QStringLiteral("0.1"));
+    Type(KeyTarget(main), QStringLiteral("0.1"));
     Press(main, Qt::Key_Return);
     QTRY_COMPARE(output->property("plainText").toString(), QStringLiteral("0.062"));
     QCOMPARE(FocusName(main), QStringLiteral("txtNum"));
@@ -408,7 +400,7 @@ void TestAccessibility::romanWindowByKeyboardAlone()
         title = dialog->windowTitle();
         auto* output = dialog->findChild<QWidget*>(QStringLiteral("txtNewNum"));
         focusPath << FocusName(dialog);
-        Type(dialog, QStringLiteral("1999"));
+        Type(KeyTarget(dialog), QStringLiteral("1999"));
         Press(dialog, Qt::Key_Tab);
         focusPath << FocusName(dialog);
         Press(dialog, Qt::Key_Down); // Arabic
@@ -428,7 +420,7 @@ void TestAccessibility::romanWindowByKeyboardAlone()
         Press(dialog, Qt::Key_Backtab);
         focusPath << FocusName(dialog);
         Press(dialog, Qt::Key_A, Qt::ControlModifier);
-        Type(dialog, QStringLiteral("mmxxvi"));
+        Type(KeyTarget(dialog), QStringLiteral("mmxxvi"));
         Press(dialog, Qt::Key_C, Qt::AltModifier); // clicks the button about 100 ms later
         (void)QTest::qWaitFor(
             [&] { return output->property("plainText").toString() != outputs.last(); });

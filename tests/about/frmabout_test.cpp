@@ -3,6 +3,7 @@
 #include "fake_platform.h"
 #include "frmabout.h"
 #include "frmbases.h"
+#include "modal.h"
 #include "sysinfo.h"
 
 #include <QAction>
@@ -14,10 +15,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 using namespace corvane::testing;
@@ -26,21 +25,6 @@ namespace {
 
 const std::string kToolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 const char kToolPath[] = "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe";
-
-// Calls answer with the first modal widget of type T that shows up, once.
-template <typename T>
-void AnswerWhenShown(std::function<void(T*)> answer)
-{
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
-        if (auto* widget = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            answer(widget);
-        }
-    });
-    timer->start(10);
-}
 
 QColor TextColour(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
 
@@ -52,8 +36,7 @@ class TestFrmAbout : public QObject {
 private:
     std::unique_ptr<frmAbout> Open()
     {
-        auto about = std::make_unique<frmAbout>(
-            corvane::platform::Services{registry_, files_, starter_, mail_});
+        auto about = std::make_unique<frmAbout>(fakes_.View());
         about->show();
         if (!QTest::qWaitForWindowActive(about.get()))
             qWarning("the About window did not become active");
@@ -68,19 +51,10 @@ private:
         return control;
     }
 
-    FakeRegistry registry_;
-    FakeFileSearch files_;
-    FakeProgramStarter starter_;
-    FakeMailLinkOpener mail_;
+    FakeServices fakes_;
 
 private slots:
-    void init()
-    {
-        registry_ = FakeRegistry();
-        files_ = FakeFileSearch();
-        starter_ = FakeProgramStarter();
-        mail_ = FakeMailLinkOpener();
-    }
+    void init() { fakes_ = FakeServices(); }
 
     void window()
     {
@@ -179,8 +153,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("lblTitle") << "lblTitle"
                                   << "Velmont Corvane";
+        // The project's version as major.minor, the copyright year that of the release.
+        const QString version = QStringLiteral(CORVANE_PROJECT_VERSION);
         QTest::newRow("lblVersion") << "lblVersion"
-                                    << "version 2.0";
+                                    << "version " + version.section(QLatin1Char('.'), 0, 1);
         QTest::newRow("lblDescription") << "lblDescription"
                                         << "Velmont Corvane is a utility designed to convert real "
                                            "numbers from one numerical base to "
@@ -189,9 +165,14 @@ private slots:
                                            "digits. Corvane also converts from Arabic numeral "
                                            "representation to Roman numerals.";
         QTest::newRow("lblDisclaimer")
-            << "lblDisclaimer" << QString::fromUtf8(corvane::about::kDisclaimer);
-        QTest::newRow("lblCopyright")
-            << "lblCopyright" << QString::fromUtf8(corvane::about::kCopyright);
+            << "lblDisclaimer"
+            << "Corvane is free software: you may pass it on and change it under the GNU General "
+               "Public License, version 3 or any later version. It comes without any warranty; "
+               "the author accepts no liability for any damage from its use.";
+        QTest::newRow("lblCopyright") << "lblCopyright"
+                                      << QStringLiteral("Copyright \u00a9 %1 %2")
+                                             .arg(QStringLiteral(CORVANE_RELEASE_DATE).left(4),
+                                                  QString::fromUtf8(corvane::about::kAuthorName));
         QTest::newRow("lblCity") << "lblCity" << QString::fromUtf8(corvane::about::kCity);
         QTest::newRow("Label3") << "Label3"
                                 << "Programmed by";
@@ -286,12 +267,12 @@ private slots:
         QCOMPARE(TextColour(lblEmail), QColor(255, 0, 0));
         QVERIFY(lblEmail->font().underline());
         QCOMPARE(lblEmail->cursor().shape(), Qt::UpArrowCursor);
-        QCOMPARE(mail_.links.size(), 0u);
+        QCOMPARE(fakes_.mail.links.size(), 0u);
         QTest::mouseRelease(lblEmail, button, {}, inside);
         QCOMPARE(TextColour(lblEmail), QColor(0, 0, 255));
         QVERIFY(lblEmail->font().underline());
         QCOMPARE(lblEmail->cursor().shape(), Qt::UpArrowCursor);
-        QCOMPARE(int(mail_.links.size()), links);
+        QCOMPARE(int(fakes_.mail.links.size()), links);
         QVERIFY(about->isVisible());
     }
 
@@ -302,7 +283,7 @@ private slots:
         QTest::mousePress(lblEmail, Qt::LeftButton, {}, QPoint(2, 2));
         QTest::mouseRelease(lblEmail, Qt::LeftButton, {}, QPoint(-20, -20));
         QCOMPARE(TextColour(lblEmail), QColor(0, 0, 255));
-        QCOMPARE(mail_.links.size(), 0u);
+        QCOMPARE(fakes_.mail.links.size(), 0u);
     }
 
     void emailClick()
@@ -310,14 +291,14 @@ private slots:
         auto about = Open();
         auto* lblEmail = Control<QLabel>(about.get(), "lblEmail");
         QTest::mouseClick(lblEmail, Qt::LeftButton, {}, QPoint(2, 2));
-        QCOMPARE(mail_.links,
+        QCOMPARE(fakes_.mail.links,
                  std::vector<std::string>{"mailto:" + std::string(corvane::about::kAuthorEmail)});
-        QCOMPARE(mail_.owners,
+        QCOMPARE(fakes_.mail.owners,
                  std::vector<std::uintptr_t>{static_cast<std::uintptr_t>(about->winId())});
         QVERIFY(about->isVisible());
         QCOMPARE(lblEmail->text(), QString::fromUtf8(corvane::about::kAuthorName));
         QCOMPARE(TextColour(lblEmail), QColor(0, 0, 255));
-        QCOMPARE(starter_.started.size(), 0u);
+        QCOMPARE(fakes_.starter.started.size(), 0u);
     }
 
     void emailDoubleClick_data()
@@ -340,7 +321,7 @@ private slots:
         QCOMPARE(TextColour(lblEmail), QColor(255, 0, 0));
         QTest::mouseRelease(lblEmail, Qt::LeftButton, {}, inside);
         QCOMPARE(TextColour(lblEmail), QColor(0, 0, 255));
-        QCOMPARE(mail_.links.size(), 1u);
+        QCOMPARE(fakes_.mail.links.size(), 1u);
     }
 
     void tabOrder()
@@ -378,8 +359,8 @@ private slots:
         QFETCH(int, key);
         QFETCH(bool, closes);
         QFETCH(int, starts);
-        registry_.Store(kToolKey, "PATH", Text(kToolPath));
-        starter_.programs = {kToolPath};
+        fakes_.registry.Store(kToolKey, "PATH", Text(kToolPath));
+        fakes_.starter.programs = {kToolPath};
         auto about = Open();
         auto* target = Control<QWidget>(about.get(), focus.toLatin1().constData());
         target->setFocus();
@@ -387,7 +368,7 @@ private slots:
         QTest::keyClick(target, Qt::Key(key));
         QCOMPARE(about->isVisible(), !closes);
         if (closes) QCOMPARE(about->result(), int(QDialog::Accepted));
-        QCOMPARE(int(starter_.started.size()), starts);
+        QCOMPARE(int(fakes_.starter.started.size()), starts);
     }
 
     void closeBox()
@@ -399,14 +380,15 @@ private slots:
 
     void sysInfoStarts()
     {
-        registry_.Store(kToolKey, "PATH", Text(kToolPath));
-        starter_.programs = {kToolPath};
+        fakes_.registry.Store(kToolKey, "PATH", Text(kToolPath));
+        fakes_.starter.programs = {kToolPath};
         auto about = Open();
         auto* cmdSysInfo = Control<QPushButton>(about.get(), "cmdSysInfo");
+        const NoDialog none;
         QTest::mouseClick(cmdSysInfo, Qt::LeftButton);
         QTest::mouseClick(cmdSysInfo, Qt::LeftButton);
-        QCOMPARE(starter_.started, (std::vector<std::string>{kToolPath, kToolPath}));
-        QVERIFY(about->findChildren<QMessageBox*>().isEmpty());
+        QVERIFY2(none.clean(), qPrintable(none.seen()));
+        QCOMPARE(fakes_.starter.started, (std::vector<std::string>{kToolPath, kToolPath}));
         QVERIFY(about->isVisible());
     }
 
@@ -421,38 +403,40 @@ private slots:
     {
         QFETCH(bool, emptyValue);
         if (emptyValue)
-            registry_.Store(kToolKey, "PATH", StoredValue{corvane::platform::kRegSz, ""});
+            fakes_.registry.Store(kToolKey, "PATH", StoredValue{corvane::platform::kRegSz, ""});
         auto about = Open();
         auto* cmdSysInfo = Control<QPushButton>(about.get(), "cmdSysInfo");
         for (int click = 0; click < 2; ++click) {
-            bool answered = false;
-            AnswerWhenShown<QMessageBox>([&answered](QMessageBox* box) {
+            ModalAnswer answer([](QWidget* dialog) {
+                auto* box = qobject_cast<QMessageBox*>(dialog);
+                QVERIFY(box != nullptr);
                 QCOMPARE(box->windowTitle(), QStringLiteral("Corvane"));
                 QCOMPARE(box->text(),
                          QStringLiteral("System Information Is Unavailable At This Time"));
                 QCOMPARE(box->icon(), QMessageBox::NoIcon);
                 QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
-                answered = true;
                 QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
             });
             QTest::mouseClick(cmdSysInfo, Qt::LeftButton);
-            QVERIFY(answered);
+            QVERIFY(answer.answered());
             QVERIFY(about->isVisible());
         }
-        QCOMPARE(starter_.started.size(), 0u);
+        QCOMPARE(fakes_.starter.started.size(), 0u);
     }
 
     // The main window's "&About": a new modal window each time, discarded when closed.
     void openedFromTheMenu()
     {
-        frmBases main;
+        frmBases main(fakes_.View());
         main.show();
         QVERIFY(QTest::qWaitForWindowActive(&main));
         QAction* mnuAbout = main.findChild<QAction*>(QStringLiteral("mnuAbout"));
         QVERIFY(mnuAbout);
 
         QPointer<frmAbout> first;
-        AnswerWhenShown<frmAbout>([&](frmAbout* about) {
+        ModalAnswer closeFirst([&](QWidget* dialog) {
+            auto* about = qobject_cast<frmAbout*>(dialog);
+            QVERIFY(about != nullptr);
             first = about;
             QCOMPARE(about->parentWidget(), &main);
             QCOMPARE(about->windowModality(), Qt::ApplicationModal);
@@ -462,18 +446,18 @@ private slots:
             QTest::keyClick(about, Qt::Key_Escape);
         });
         mnuAbout->trigger();
+        QVERIFY(closeFirst.answered());
         QVERIFY(first.isNull()); // discarded once closed
 
-        bool second = false;
-        AnswerWhenShown<frmAbout>([&](frmAbout* about) {
-            second = true;
+        ModalAnswer closeSecond([](QWidget* about) {
+            QCOMPARE(about->objectName(), QStringLiteral("frmAbout"));
             QCOMPARE(TextColour(about->findChild<QLabel*>(QStringLiteral("lblEmail"))),
                      QColor(0, 0, 255));
             QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdOK")),
                               Qt::LeftButton);
         });
         mnuAbout->trigger();
-        QVERIFY(second);
+        QVERIFY(closeSecond.answered());
         QVERIFY(main.findChildren<frmAbout*>().isEmpty());
     }
 };

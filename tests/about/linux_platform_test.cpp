@@ -1,6 +1,7 @@
 // The Linux services against the real file system and a real program start, with PATH
 // pointed at a temporary folder of small scripts.
-#include "failure.h"
+#include "case_name.h"
+#include "fails_with.h"
 #include "linux_platform.h"
 #include "sysinfo.h"
 
@@ -16,10 +17,10 @@
 #include <optional>
 #include <thread>
 
-using namespace corvane;
-using namespace corvane::platform;
-
+namespace corvane {
 namespace {
+
+using namespace platform;
 
 const std::string kToolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 const std::string kFolderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
@@ -86,8 +87,6 @@ struct ToolCase {
     const char* expected; // the tool named by the first location, or "" for none
 };
 
-void PrintTo(const ToolCase& c, std::ostream* os) { *os << c.name; }
-
 class LinuxRegistryTest : public LinuxPlatformTest,
                           public ::testing::WithParamInterface<ToolCase> {};
 
@@ -116,8 +115,7 @@ const ToolCase kToolCases[] = {
     {"NeitherTool", false, false, ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Tools, LinuxRegistryTest, ::testing::ValuesIn(kToolCases),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tools, LinuxRegistryTest, ::testing::ValuesIn(kToolCases), RowName());
 
 TEST_F(LinuxPlatformTest, RegistryIgnoresCaseAndRefusesWriteAccess)
 {
@@ -181,11 +179,12 @@ TEST_F(LinuxPlatformTest, StarterFailsForWhatCannotStart)
 {
     LinuxProgramStarter starter;
     const QString plain = AddScript(QStringLiteral("not executable"), false);
-    EXPECT_THROW(starter.StartProgram(""), Failure);
-    EXPECT_THROW(starter.StartProgram(Bytes(bin_ + QStringLiteral("/missing"))), Failure);
-    EXPECT_THROW(starter.StartProgram(Bytes(plain)), Failure);
-    EXPECT_THROW(starter.StartProgram(Bytes(bin_)), Failure);
-    EXPECT_THROW(starter.StartProgram(std::string("a\0b", 3)), Failure);
+    EXPECT_THAT([&] { starter.StartProgram(""); }, FailsWith("no program to start"));
+    for (const std::string& path :
+         {Bytes(bin_ + QStringLiteral("/missing")), Bytes(plain), Bytes(bin_)})
+        EXPECT_THAT([&] { starter.StartProgram(path); }, FailsWith("cannot start " + path));
+    EXPECT_THAT([&] { starter.StartProgram(std::string("a\0b", 3)); },
+                FailsWith("a path with a zero byte names no file"));
 }
 
 TEST_F(LinuxPlatformTest, FileSearchFindsOrdinaryFilesOnly)
@@ -200,7 +199,8 @@ TEST_F(LinuxPlatformTest, FileSearchFindsOrdinaryFilesOnly)
     EXPECT_EQ(files.FindOrdinaryFile(Bytes(bin_ + QStringLiteral("/.hidden"))), "");
     EXPECT_EQ(files.FindOrdinaryFile(Bytes(bin_ + QStringLiteral("/missing"))), "");
     EXPECT_EQ(files.FindOrdinaryFile(""), "");
-    EXPECT_THROW(files.FindOrdinaryFile(std::string("a\0b", 3)), Failure);
+    EXPECT_THAT([&] { files.FindOrdinaryFile(std::string("a\0b", 3)); },
+                FailsWith("a path with a zero byte names no file"));
 }
 
 struct LinkCase {
@@ -208,8 +208,6 @@ struct LinkCase {
     const char* link; // Windows-1252
     const char* url;
 };
-
-void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
 
 class MailLinkUrlTest : public ::testing::TestWithParam<LinkCase> {};
 
@@ -229,7 +227,7 @@ const LinkCase kLinkCases[] = {
     {"NoScheme", "erin.sample@example.org", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Links, MailLinkUrlTest, ::testing::ValuesIn(kLinkCases),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Links, MailLinkUrlTest, ::testing::ValuesIn(kLinkCases), RowName());
 
 } // namespace
+} // namespace corvane

@@ -1,3 +1,5 @@
+#include "case_name.h"
+#include "fails_with.h"
 #include "fake_platform.h"
 #include "sysinfo.h"
 
@@ -7,14 +9,14 @@
 #include <optional>
 #include <ostream>
 
-using namespace corvane;
-using corvane::testing::FakeFileSearch;
-using corvane::testing::FakeProgramStarter;
-using corvane::testing::FakeRegistry;
-using corvane::testing::StoredValue;
-using corvane::testing::Text;
-
+namespace corvane {
 namespace {
+
+using testing::FakeFileSearch;
+using testing::FakeProgramStarter;
+using testing::FakeRegistry;
+using testing::StoredValue;
+using testing::Text;
 
 const std::string kToolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 const std::string kFolderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
@@ -56,8 +58,6 @@ const ValueCase kValueCases[] = {
     {"MissingValueFails", std::nullopt, false, ""},
 };
 
-void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
-
 class GetKeyValueTest : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(GetKeyValueTest, ReadsTheValueAndClosesTheKey)
@@ -79,8 +79,7 @@ TEST_P(GetKeyValueTest, ReadsTheValueAndClosesTheKey)
     EXPECT_EQ(registry.badCloses, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, GetKeyValueTest, ::testing::ValuesIn(kValueCases),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, GetKeyValueTest, ::testing::ValuesIn(kValueCases), RowName());
 
 TEST(GetKeyValue, MissingKeyFailsWithoutClosing)
 {
@@ -97,8 +96,9 @@ TEST(GetKeyValue, EmptyDataFailsAndStillClosesTheKey)
     FakeRegistry registry;
     registry.Store(kToolKey, "PATH", StoredValue{platform::kRegSz, ""});
     std::string keyVal = "before";
-    EXPECT_THROW(GetKeyValue(registry, platform::kHkeyLocalMachine, kToolKey, "PATH", keyVal),
-                 Failure);
+    EXPECT_THAT(
+        [&] { GetKeyValue(registry, platform::kHkeyLocalMachine, kToolKey, "PATH", keyVal); },
+        FailsWith("registry value PATH has no data"));
     EXPECT_EQ(registry.OpenKeyCount(), 0u);
     EXPECT_EQ(registry.badCloses, 0);
 }
@@ -321,8 +321,6 @@ const LaunchCase kLaunchCases[] = {
     {"NeitherPresent", std::nullopt, std::nullopt, {}, {}, {}, {}, false, {}, {}, true},
 };
 
-void PrintTo(const LaunchCase& c, std::ostream* os) { *os << c.name; }
-
 class StartSysInfoTest : public ::testing::TestWithParam<LaunchCase> {};
 
 TEST_P(StartSysInfoTest, StartsTheFirstUsablePath)
@@ -352,8 +350,7 @@ TEST_P(StartSysInfoTest, StartsTheFirstUsablePath)
     EXPECT_EQ(registry.badCloses, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locations, StartSysInfoTest, ::testing::ValuesIn(kLaunchCases),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Locations, StartSysInfoTest, ::testing::ValuesIn(kLaunchCases), RowName());
 
 TEST(StartSysInfo, EachCallStartsTheToolAgain)
 {
@@ -368,3 +365,4 @@ TEST(StartSysInfo, EachCallStartsTheToolAgain)
 }
 
 } // namespace
+} // namespace corvane

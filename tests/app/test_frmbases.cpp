@@ -1,5 +1,6 @@
 // frmBases driven as a user drives it: real key and mouse events on the offscreen platform.
 #include "enginetext.h"
+#include "formcontrols.h"
 #include "formfixture.h"
 #include "frmbases.h"
 #include "modal.h"
@@ -88,7 +89,6 @@ private:
     QWidget* txtNewNum() const { return control<QWidget>("txtNewNum"); }
     QString output() const { return txtNewNum()->property("plainText").toString(); }
 
-    void type(const QString& text);
     QString input() const { return TypedText(*txtNum()); }
     // Picks an item with the keys Home and Down, as a user who cannot type quickly would.
     void pick(QComboBox* list, const QString& item);
@@ -104,18 +104,6 @@ void TestFrmBases::initTestCase() { Q_INIT_RESOURCE(corvane); }
 void TestFrmBases::init() { QVERIFY(openWindow()); }
 
 void TestFrmBases::cleanup() { window_.reset(); }
-
-void TestFrmBases::type(const QString& text)
-{
-    for (const QChar c : text) {
-        // QTest::keyClicks takes Latin-1 only; an input method would deliver the others.
-        if (c.unicode() < 0x100)
-            QTest::keyClick(txtNum(), char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, txtNum(), Qt::Key_unknown, QString(c),
-                                Qt::NoModifier);
-    }
-}
 
 void TestFrmBases::pick(QComboBox* list, const QString& item)
 {
@@ -343,12 +331,13 @@ void TestFrmBases::convertShowsResultAndTrimsInput()
     paste(typed);
     pick(lstFrom(), from);
     pick(lstTo(), to);
+    const NoDialog none;
     clickConvert();
+    QVERIFY2(none.clean(), qPrintable(none.seen()));
     QCOMPARE(input(), inputAfter);
     QCOMPARE(txtNum()->textCursor().position(),
              inputAfter.size()); // still after the last character
     QCOMPARE(output(), shown);
-    QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
 void TestFrmBases::enterRunsConvertFromEveryControl_data()

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <stdexcept>
 
 extern char** environ;
@@ -102,9 +103,12 @@ std::vector<std::string> CliEnvironment(const CliOptions& options)
     return env;
 }
 
-std::vector<std::string> CliArgv(const std::vector<std::string>& args)
+std::vector<std::string> CliArgv(const std::vector<std::string>& args, const CliOptions& options)
 {
-    std::vector<std::string> argv{CORVANE_CLI_PATH};
+    std::vector<std::string> argv;
+    if (options.addressSpaceLimit > 0)
+        argv = {"prlimit", "--as=" + std::to_string(options.addressSpaceLimit), "--"};
+    argv.push_back(CORVANE_CLI_PATH);
     argv.insert(argv.end(), args.begin(), args.end());
     return argv;
 }
@@ -119,7 +123,7 @@ CliRun RunCli(const std::vector<std::string>& args, const CliOptions& options)
     const std::string errPath = TempPath("err");
 
     const std::vector<std::string> env = CliEnvironment(options);
-    const std::vector<std::string> argv = CliArgv(args);
+    const std::vector<std::string> argv = CliArgv(args, options);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
@@ -161,13 +165,18 @@ CliSession::CliSession(const std::vector<std::string>& args, const CliOptions& o
     int output[2];
     if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0)
         throw std::runtime_error("cannot make pipes");
+    if (options.nonBlockingPipes)
+        for (const int end : {input[0], output[1]})
+            fcntl(end, F_SETFL, fcntl(end, F_GETFL) | O_NONBLOCK);
+    // A program that has gone makes Send fail rather than end the test with a signal.
+    signal(SIGPIPE, SIG_IGN);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input[0], 0);
     posix_spawn_file_actions_adddup2(&actions, output[1], 1);
     {
         const ProcessorsForChild processors(options.oneProcessor);
-        pid_ = Start(CliArgv(args), CliEnvironment(options), &actions);
+        pid_ = Start(CliArgv(args, options), CliEnvironment(options), &actions);
     }
     posix_spawn_file_actions_destroy(&actions);
     close(input[0]);
@@ -196,7 +205,7 @@ std::string CliSession::ReceiveLine()
         if (fromChild_ < 0) return {};
         pollfd ready{fromChild_, POLLIN, 0};
         if (poll(&ready, 1, 20000) <= 0) return {};
-        char buffer[4096];
+        char buffer[65536];
         const ssize_t got = read(fromChild_, buffer, sizeof buffer);
         if (got <= 0) return {};
         received_.append(buffer, static_cast<std::size_t>(got));

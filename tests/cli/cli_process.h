@@ -1,5 +1,6 @@
 #pragma once
 // Runs the built corvane-cli as a process, the way a user or a script does.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct CliOptions {
     std::string locale = "C.UTF-8"; // LC_ALL; every other locale variable is removed
     std::string localePath;         // LOCPATH, for locales built by a test
     bool oneProcessor = false; // run on a single processor (the batch mode then uses one thread)
+    std::size_t addressSpaceLimit = 0; // bytes, as ulimit -v sets it (0: none); not on Windows
+    bool nonBlockingPipes = false;     // CliSession: the program's ends of its pipes are
+                                       // non-blocking, as a caller may leave them; not on Windows
 };
 
 CliRun RunCli(const std::vector<std::string>& args, const CliOptions& options = {});

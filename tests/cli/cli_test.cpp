@@ -7,9 +7,11 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -156,6 +158,61 @@ const UsageCase kUsageCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, WrongUsage, testing::ValuesIn(kUsageCases), RowName());
+
+// What a usage message says; an argument in it never brings a control character or a
+// stray byte to the terminal.
+struct UsageMessageCase {
+    std::string name;
+    Args args;
+    std::string message; // between "corvane-cli: " and " (try corvane-cli --help)"
+    std::string locale = "C.UTF-8";
+};
+
+class UsageMessage : public testing::TestWithParam<UsageMessageCase> {};
+
+TEST_P(UsageMessage, NamesTheFaultWithTheArgumentEscaped)
+{
+    const UsageMessageCase& c = GetParam();
+    CliOptions options;
+    options.locale = c.locale;
+    const CliRun run = RunCli(c.args, options);
+    EXPECT_EQ(run.status, 64);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "corvane-cli: " + c.message + " (try corvane-cli --help)\n");
+}
+
+const std::string kNotABase = "FROM must be a base from 2 to 36, not ";
+const std::string kCsi = "\xc2\x9b"; // U+009B, which a terminal takes for the start of a command
+
+const UsageMessageCase kUsageMessageCases[] = {
+    {"TerminalTitleSequence", {"base", "\x1b]0;x\a", "10", "5"}, kNotABase + "'\\e]0;x\\a'"},
+    {"TabAndDelete", {"base", "1\t\x7f", "10", "5"}, kNotABase + "'1\\t\\x7f'"},
+    {"ControlBeyondAscii", {"base", kCsi + "2J", "10", "5"}, kNotABase + "'\\xc2\\x9b2J'"},
+    {"LetterBeyondAsciiStays", {"base", kEAcute, "10", "5"}, kNotABase + "'" + kEAcute + "'"},
+#ifndef _WIN32 // Windows hands a program its arguments as UTF-16, whatever the bytes were
+    {"InvalidUtf8", {"roman", "Arabic", "\xff", "5"}, "TO must be Arabic or Roman, not '\\xff'"},
+    {"BytesBeyondAsciiInAsciiLocale",
+     {"base", kEAcute, "10", "5"},
+     kNotABase + "'\\xc3\\xa9'",
+     "C"},
+#endif
+    {"BackslashDoubled", {"base", "a\\e", "10", "5"}, kNotABase + "'a\\\\e'"},
+    {"UnknownCommand", {"\x1b[2J"}, "unknown command '\\e[2J'; the commands are base and roman"},
+    {"UnknownOption", {"base", "10", "16", "--x\ry", "5"}, "unknown option '--x\\ry'"},
+    {"DigitsValue",
+     {"base", "10", "16", "--digits=\a", "1"},
+     "--digits takes a count from 1 to 32767, not '\\a'"},
+    {"HelpWithOperand", {"--help", "extra"}, "unexpected argument 'extra' after '--help'"},
+    {"VersionWithOperand", {"--version", "extra"}, "unexpected argument 'extra' after '--version'"},
+    {"DigitsTwice",
+     {"base", "10", "2", "--digits", "3", "--digits=3", "0.5"},
+     "--digits is given twice"},
+    {"DoubleDashBeforeCommand",
+     {"--", "base", "10", "16", "5"},
+     "the command comes before --, as in corvane-cli base FROM TO -- NUMERAL"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, UsageMessage, testing::ValuesIn(kUsageMessageCases), RowName());
 
 // --- help -----------------------------------------------------------------------------
 
@@ -364,6 +421,83 @@ TEST_P(BatchStreaming, ReadFailureExits74)
     EXPECT_NE(run.err.find("cannot read"), std::string::npos) << run.err;
 }
 
+// ulimit -v cannot limit a program built with AddressSanitizer, whose shadow memory alone
+// takes terabytes of address space; Windows has no such limit.
+#if defined(__SANITIZE_ADDRESS__) || defined(_WIN32)
+constexpr bool kAddressSpaceCanBeLimited = false;
+#else
+constexpr bool kAddressSpaceCanBeLimited = true;
+#endif
+
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+
+// Under a limit on the address space the batch converts on as many threads as it leaves
+// room for, on one when it leaves room for none, and answers every line.
+TEST_P(BatchStreaming, AnswersEveryLineUnderAnAddressSpaceLimit)
+{
+    if (!kAddressSpaceCanBeLimited) GTEST_SKIP() << "the address space cannot be limited";
+    std::string input;
+    std::string expected;
+    char hex[32];
+    for (unsigned n = 1; n <= 20000; ++n) {
+        input += std::to_string(n) + "\n";
+        std::snprintf(hex, sizeof hex, "%X\n", n);
+        expected += hex;
+    }
+    for (const std::size_t megabytes : {16, 32, 64, 128, 256}) {
+        CliOptions options;
+        options.input = input;
+        options.oneProcessor = GetParam() == Processors::One;
+        options.addressSpaceLimit = megabytes * kMiB;
+        for (int run = 0; run < 3; ++run) {
+            const CliRun result = RunCli({"base", "10", "16", "--batch"}, options);
+            EXPECT_EQ(result.status, 0) << megabytes << " MB: " << result.err;
+            EXPECT_TRUE(result.out == expected) << megabytes << " MB: the output differs";
+        }
+    }
+}
+
+// One line of 100 million characters among short ones, with room for the line once
+// (it is answered where it was read) or twice (it is handed to a thread).
+TEST_P(BatchStreaming, AnswersALongLineUnderAnAddressSpaceLimit)
+{
+    if (!kAddressSpaceCanBeLimited) GTEST_SKIP() << "the address space cannot be limited";
+    std::string shortLines;
+    for (int n = 0; n < 100000; ++n) shortLines += "ff\n";
+    std::string expected;
+    for (int n = 0; n < 100000; ++n) expected += "255\n";
+    CliOptions options;
+    options.input = shortLines + Repeat('f', 100000000) + "\n" + shortLines;
+    options.oneProcessor = GetParam() == Processors::One;
+    for (const std::size_t megabytes : {210, 240}) {
+        options.addressSpaceLimit = megabytes * kMiB;
+        const CliRun run = RunCli({"base", "16", "10", "--batch"}, options);
+        EXPECT_EQ(run.status, 0) << megabytes << " MB: " << run.err;
+        EXPECT_TRUE(run.out == expected + "Input Error\n" + expected)
+            << megabytes << " MB: the output differs";
+    }
+}
+
+// When memory runs out for a Roman line (its 100 million blanks have to be copied once),
+// the line gets no answer, not an empty one: the run ends with a message and exit 70.
+TEST_P(BatchStreaming, NoMemoryForALineIsNoEmptyAnswer)
+{
+    if (!kAddressSpaceCanBeLimited) GTEST_SKIP() << "the address space cannot be limited";
+    CliOptions options;
+    options.input = "I\n" + Repeat(' ', 100000000) + "IV\nV\n";
+    options.oneProcessor = GetParam() == Processors::One;
+    options.addressSpaceLimit = 220000 * std::size_t{1024};
+    const CliRun run = RunCli({"roman", "Roman", "Arabic", "--batch"}, options);
+    const std::string answers = "1\n4\n5\n";
+    if (run.status == 0) {
+        EXPECT_EQ(run.out, answers);
+    } else {
+        EXPECT_EQ(run.status, 70);
+        EXPECT_EQ(run.err, "corvane-cli: out of memory\n");
+        EXPECT_TRUE(answers.starts_with(run.out)) << run.out;
+    }
+}
+
 // A program that talks to corvane-cli line by line gets each answer before it sends
 // the next line.
 TEST_P(BatchStreaming, AnswersWhileInputStaysOpen)
@@ -378,6 +512,29 @@ TEST_P(BatchStreaming, AnswersWhileInputStaysOpen)
     session.Send("10");
     EXPECT_EQ(session.Finish(), 0);
     EXPECT_EQ(session.ReceiveLine(), "16\n");
+}
+
+// A caller may leave the pipes non-blocking: the batch waits for the next line and for
+// room to write its answers instead of failing.
+TEST_P(BatchStreaming, WaitsOnNonBlockingPipes)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no non-blocking pipes";
+#endif
+    CliOptions options;
+    options.oneProcessor = GetParam() == Processors::One;
+    options.nonBlockingPipes = true;
+    CliSession session({"roman", "Arabic", "Roman", "--batch"}, options);
+    session.Send("4\n");
+    EXPECT_EQ(session.ReceiveLine(), "IV\n"); // and the program finds its input empty
+    // Four million characters of answers for a pipe of 64 KiB that nobody reads for a while.
+    session.Send("2147483647\n2147483647\n5\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::string largest = ReferenceRoman(2147483647) + "\n";
+    EXPECT_TRUE(session.ReceiveLine() == largest);
+    EXPECT_TRUE(session.ReceiveLine() == largest);
+    EXPECT_EQ(session.ReceiveLine(), "V\n");
+    EXPECT_EQ(session.Finish(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, BatchStreaming, testing::Values(Processors::All, Processors::One),
@@ -396,6 +553,9 @@ TEST(AsciiLocale, BytesBeyondAsciiAreQuestionMarks)
     EXPECT_EQ(RunCli({"roman", "Roman", "Arabic", "MCM" + kEAcute}, options).out, "1900\n");
     options.input = "ff\n" + kEAcute + "\n";
     EXPECT_EQ(RunCli({"base", "16", "10", "--batch"}, options).out, "255\nError\n");
+    // Far more bad bytes than the encoding is converted at a time.
+    options.input = Repeat('\xFF', 100000) + "MCM\n";
+    EXPECT_EQ(RunCli({"roman", "Roman", "Arabic", "--batch"}, options).out, "1900\n");
     options.input = "M" + RepeatText(kEAcute, 700000) + "M\nC" + RepeatText("M ", 700000) + "\n";
     EXPECT_EQ(RunCli({"roman", "Roman", "Arabic", "--batch"}, options).out,
               "2000\n699999900\n"); // CM, then M after M
@@ -448,6 +608,16 @@ TEST_F(DoubleByteLocale, LongLinesAreDecodedWhole)
     const CliRun run = RunCli({"roman", "Roman", "Arabic", "--batch"}, options_);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "14\n1\n5\n");
+}
+
+// A long text is converted a piece at a time; a character that a piece's end cuts in
+// two is still decoded whole, wherever the cut falls.
+TEST_F(DoubleByteLocale, LongTextsAreDecodedWhole)
+{
+    std::string characters;
+    for (int n = 0; n < 5000; ++n) characters += kGbkCharacterEndingInM;
+    options_.input = "X" + characters + "\n" + "XX" + characters + "\n";
+    EXPECT_EQ(RunCli({"roman", "Roman", "Arabic", "--batch"}, options_).out, "10\n20\n");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "base_engine.h"
 #include "base_engine_detail.h"
 #include "case_name.h"
+#include "fails_with.h"
 #include "failure.h"
 #include "numeric.h"
 
@@ -29,7 +30,7 @@ struct LetterCase {
 
 class LetterValTest : public testing::TestWithParam<LetterCase> {};
 
-TEST_P(LetterValTest, GivesTheFormulaValue)
+TEST_P(LetterValTest, GivesTheDigitValue)
 {
     EXPECT_EQ(LetterVal(GetParam().letter), GetParam().value);
 }
@@ -38,14 +39,38 @@ INSTANTIATE_TEST_SUITE_P(
     Characters, LetterValTest,
     testing::Values(LetterCase{"Zero", "0", 0}, LetterCase{"Nine", "9", 9},
                     LetterCase{"A", "A", 10}, LetterCase{"Z", "Z", 35},
-                    LetterCase{"Point", ".", -2}, LetterCase{"Space", " ", -16},
-                    LetterCase{"Colon", ":", 3}, LetterCase{"AtSign", "@", 9},
-                    LetterCase{"Bracket", "[", 36}, LetterCase{"LowerA", "a", 42},
-                    LetterCase{"LowerZ", "z", 67}, LetterCase{"Tab", "\t", -39},
-                    LetterCase{"Code255", "\xFF", 200}, LetterCase{"OnlyFirstCounts", "Z9", 35}),
+                    LetterCase{"OnlyFirstCounts", "Z9", 35}, LetterCase{"Point", ".", kNoDigit},
+                    LetterCase{"Minus", "-", kNoDigit}, LetterCase{"Space", " ", kNoDigit},
+                    LetterCase{"Tab", "\t", kNoDigit}, LetterCase{"Slash", "/", kNoDigit},
+                    LetterCase{"Colon", ":", kNoDigit}, LetterCase{"AtSign", "@", kNoDigit},
+                    LetterCase{"Bracket", "[", kNoDigit}, LetterCase{"LowerA", "a", kNoDigit},
+                    LetterCase{"LowerZ", "z", kNoDigit},
+                    LetterCase{"Code0", std::string(1, '\0'), kNoDigit},
+                    LetterCase{"Code255", "\xFF", kNoDigit}),
     RowName());
 
-TEST(LetterValFailure, EmptyTextFails) { EXPECT_THROW(LetterVal(""), Failure); }
+// The parser reads its digits by LetterVal: each character alone, in every base, parses
+// to the LetterVal of its upper case when that is below the base, and to 0 when it is not.
+TEST(LetterValIsTheParsersRule, ForEveryCharacterInEveryBase)
+{
+    for (int code = 0; code < 256; ++code) {
+        if (code == '.') continue; // a point alone is no numeral
+        const std::string letter(1, static_cast<char>(code));
+        std::string upper = letter;
+        UpperCaseInPlace(upper);
+        const std::int16_t value = LetterVal(upper);
+        for (std::int16_t base = 2; base <= 36; ++base) {
+            std::string text = letter;
+            EXPECT_EQ(ConvertToBase10(text, base), value < base ? value : 0.0)
+                << "code " << code << ", base " << base;
+        }
+    }
+}
+
+TEST(LetterValFailure, EmptyTextFails)
+{
+    EXPECT_THAT([] { LetterVal(""); }, FailsWith("empty text where a digit is required"));
+}
 
 // ---- ConvertToBase10
 
@@ -103,35 +128,51 @@ struct ParseFailureCase {
     std::string name;
     std::string text;
     std::int16_t base;
+    std::string failure; // the message of the failure that must fire
 };
 
 class ParseFailureTest : public testing::TestWithParam<ParseFailureCase> {};
 
-TEST_P(ParseFailureTest, Fails)
+TEST_P(ParseFailureTest, FailsWithItsReason)
 {
     std::string text = GetParam().text;
-    EXPECT_THROW(ConvertToBase10(text, GetParam().base), Failure);
+    EXPECT_THAT([&] { ConvertToBase10(text, GetParam().base); }, FailsWith(GetParam().failure));
 }
+
+const std::string kNoIntegerDigits = "no integer digits";
+const std::string kNoFractionDigits = "no fraction digits after the point";
+const std::string kTooLong = "numeral too long for its split position";
+const std::string kTooManyFractionDigits = "too many fraction digits";
+const std::string kPowerOverflow = "power of the base exceeds the double range";
+const std::string kSumOverflow = "sum exceeds the double range";
+const std::string kBadBase = "base outside 2 to 36";
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, ParseFailureTest,
-    testing::Values(ParseFailureCase{"Empty", "", 10}, ParseFailureCase{"OnlyPoint", ".", 10},
-                    ParseFailureCase{"LeadingPoint", ".5", 10},
-                    ParseFailureCase{"TrailingPoint", "12.", 10},
-                    ParseFailureCase{"TrailingPointBeatsRejectedDigit", "G.", 16},
-                    ParseFailureCase{"FortyThousandDigits", Repeat(40000, '1'), 10},
-                    ParseFailureCase{"LengthLimitBeatsRejectedDigit", Repeat(32767, 'Z'), 10},
-                    ParseFailureCase{"PointBeyondLimit", Repeat(32767, 'Z') + ".1", 10},
-                    ParseFailureCase{"TooManyFractionDigits", "1." + Repeat(40000, '0'), 10},
-                    ParseFailureCase{"FractionCountOneOver", "0." + Repeat(32768, '0'), 10},
-                    ParseFailureCase{"TwoToThe1024", "1" + Repeat(1024, '0'), 2},
-                    ParseFailureCase{"Zeros310", Repeat(310, '0'), 10},
-                    ParseFailureCase{"PowerOverflowBeforeDigit", "Z" + Repeat(400, '0'), 10},
-                    ParseFailureCase{"SumOverflow", "2" + Repeat(308, '0'), 10},
-                    ParseFailureCase{"Base36SumOverflow", "Z" + Repeat(198, '0'), 36},
-                    ParseFailureCase{"BaseOne", "0", 1}, ParseFailureCase{"BaseZero", "0", 0},
-                    ParseFailureCase{"NegativeBase", "0", -10},
-                    ParseFailureCase{"Base37", "0", 37}),
+    testing::Values(
+        ParseFailureCase{"Empty", "", 10, kNoIntegerDigits},
+        ParseFailureCase{"OnlyPoint", ".", 10, kNoIntegerDigits},
+        ParseFailureCase{"LeadingPoint", ".5", 10, kNoIntegerDigits},
+        ParseFailureCase{"TrailingPoint", "12.", 10, kNoFractionDigits},
+        ParseFailureCase{"TrailingPointBeatsRejectedDigit", "G.", 16, kNoFractionDigits},
+        ParseFailureCase{"FortyThousandDigits", Repeat(40000, '1'), 10, kTooLong},
+        ParseFailureCase{"LengthLimitBeatsRejectedDigit", Repeat(32767, 'Z'), 10, kTooLong},
+        ParseFailureCase{"PointBeyondLimit", Repeat(32767, 'Z') + ".1", 10, kTooLong},
+        ParseFailureCase{"TooManyFractionDigits", "1." + Repeat(40000, '0'), 10,
+                         kTooManyFractionDigits},
+        ParseFailureCase{"FractionCountOneOver", "0." + Repeat(32768, '0'), 10,
+                         kTooManyFractionDigits},
+        ParseFailureCase{"TwoToThe1024", "1" + Repeat(1024, '0'), 2, kPowerOverflow},
+        ParseFailureCase{"Zeros310", Repeat(310, '0'), 10, kPowerOverflow},
+        ParseFailureCase{"PowerOverflowBeforeDigit", "Z" + Repeat(400, '0'), 10, kPowerOverflow},
+        ParseFailureCase{"SumOverflow", "2" + Repeat(308, '0'), 10, kSumOverflow},
+        ParseFailureCase{"Base36SumOverflow", "Z" + Repeat(198, '0'), 36, kSumOverflow},
+        ParseFailureCase{"BaseOne", "0", 1, kBadBase},
+        ParseFailureCase{"BaseZero", "0", 0, kBadBase},
+        ParseFailureCase{"NegativeBase", "0", -10, kBadBase},
+        ParseFailureCase{"Base37", "0", 37, kBadBase},
+        // The base is checked before the text.
+        ParseFailureCase{"BadBaseBeatsEmptyText", "", 37, kBadBase}),
     RowName());
 
 TEST(ConvertToBase10Argument, IsUpperCasedInPlace)
@@ -205,23 +246,29 @@ struct FormatFailureCase {
     std::string name;
     std::int16_t base;
     std::int16_t digits;
+    std::string failure;
 };
 
 class FormatFailureTest : public testing::TestWithParam<FormatFailureCase> {};
 
-TEST_P(FormatFailureTest, Fails)
+TEST_P(FormatFailureTest, FailsWithItsReason)
 {
-    EXPECT_THROW(ConvertFromBase10(1.5, GetParam().base, GetParam().digits), Failure);
+    EXPECT_THAT([] { ConvertFromBase10(1.5, GetParam().base, GetParam().digits); },
+                FailsWith(GetParam().failure));
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, FormatFailureTest,
-                         testing::Values(FormatFailureCase{"BaseOne", 1, 15},
-                                         FormatFailureCase{"BaseZero", 0, 15},
-                                         FormatFailureCase{"NegativeBase", -2, 15},
-                                         FormatFailureCase{"Base37", 37, 15},
-                                         FormatFailureCase{"NoDigits", 10, 0},
-                                         FormatFailureCase{"NegativeDigits", 10, -1}),
-                         RowName());
+const std::string kNoFractionDigitCount = "fraction digit count below 1";
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, FormatFailureTest,
+    testing::Values(FormatFailureCase{"BaseOne", 1, 15, kBadBase},
+                    FormatFailureCase{"BaseZero", 0, 15, kBadBase},
+                    FormatFailureCase{"NegativeBase", -2, 15, kBadBase},
+                    FormatFailureCase{"Base37", 37, 15, kBadBase},
+                    FormatFailureCase{"NoDigits", 10, 0, kNoFractionDigitCount},
+                    FormatFailureCase{"NegativeDigits", 10, -1, kNoFractionDigitCount},
+                    FormatFailureCase{"BadBaseBeatsNoDigits", 37, 0, kBadBase}),
+    RowName());
 
 // ---- Huge inputs and long outputs
 
@@ -258,9 +305,9 @@ double ParseByTheSteps(const std::string& text, int base)
     double sum = 0.0;
     for (std::size_t i = 0; i < integerCount; ++i) {
         const double power = RuntimePow(static_cast<double>(base), static_cast<int>(i));
-        if (std::isinf(power)) throw Failure("power");
+        if (std::isinf(power)) throw Failure(kPowerOverflow);
         sum += power * value(text[integerCount - 1 - i]);
-        if (std::isinf(sum)) throw Failure("sum");
+        if (std::isinf(sum)) throw Failure(kSumOverflow);
     }
     for (std::size_t j = 1; dot != std::string::npos && dot + j < text.size(); ++j) {
         sum += RuntimePow(static_cast<double>(base), -static_cast<int>(j)) * value(text[dot + j]);
@@ -288,15 +335,16 @@ std::string RandomNumeral(std::mt19937_64& random, int base, std::size_t integer
 void ExpectSameAsSteps(const std::string& numeral, std::int16_t base)
 {
     std::string text = numeral;
-    bool referenceFailed = false;
+    std::string referenceFailure;
     double expected = 0.0;
     try {
         expected = ParseByTheSteps(numeral, base);
-    } catch (const Failure&) {
-        referenceFailed = true;
+    } catch (const Failure& failure) {
+        referenceFailure = failure.what();
     }
-    if (referenceFailed) {
-        EXPECT_THROW(ConvertToBase10(text, base), Failure) << "base " << base;
+    if (!referenceFailure.empty()) {
+        EXPECT_THAT([&] { ConvertToBase10(text, base); }, FailsWith(referenceFailure))
+            << "base " << base;
     } else {
         EXPECT_EQ(ConvertToBase10(text, base), expected) << "base " << base << ": " << numeral;
     }

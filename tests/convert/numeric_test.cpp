@@ -1,4 +1,5 @@
 #include "case_name.h"
+#include "fails_with.h"
 #include "failure.h"
 #include "numeric.h"
 
@@ -22,7 +23,7 @@ struct RoundRow {
 };
 
 // One fixture per integer width; both run the same check.
-template <std::int32_t (*Round)(double)>
+template <std::int32_t (*Round)(double), const char* OutOfRange>
 class RoundTest : public testing::TestWithParam<RoundRow> {
 protected:
     void Check() const
@@ -30,14 +31,16 @@ protected:
         if (GetParam().rounded) {
             EXPECT_EQ(Round(GetParam().value), *GetParam().rounded);
         } else {
-            EXPECT_THROW(Round(GetParam().value), Failure);
+            EXPECT_THAT([] { Round(GetParam().value); }, FailsWith(OutOfRange));
         }
     }
 };
 
 std::int32_t Round16(double x) { return RoundToInt16(x); }
-using RoundToInt16Test = RoundTest<Round16>;
-using RoundToInt32Test = RoundTest<RoundToInt32>;
+constexpr char kOutside16[] = "value outside the 16-bit integer range";
+constexpr char kOutside32[] = "value outside the 32-bit integer range";
+using RoundToInt16Test = RoundTest<Round16, kOutside16>;
+using RoundToInt32Test = RoundTest<RoundToInt32, kOutside32>;
 
 TEST_P(RoundToInt16Test, RoundsTiesToEvenOrFails) { Check(); }
 TEST_P(RoundToInt32Test, RoundsTiesToEvenOrFails) { Check(); }
@@ -71,6 +74,7 @@ struct TextRow {
     std::string text;
     NumberFormat format;
     std::optional<double> value; // nothing: the conversion fails
+    std::string failure = {};    // then with this message
 };
 
 class NumberTextToDoubleTest : public testing::TestWithParam<TextRow> {};
@@ -83,7 +87,7 @@ TEST_P(NumberTextToDoubleTest, ReadsTheNumberOrFails)
         EXPECT_EQ(value, *row.value);
         EXPECT_EQ(std::signbit(value), std::signbit(*row.value));
     } else {
-        EXPECT_THROW(NumberTextToDouble(row.text, row.format), Failure);
+        EXPECT_THAT([&] { NumberTextToDouble(row.text, row.format); }, FailsWith(row.failure));
     }
 }
 
@@ -107,28 +111,33 @@ INSTANTIATE_TEST_SUITE_P(
         TextRow{"HugeNegativeExponent", "1e-99999999999999999999999", kPoint, 0.0}),
     RowName());
 
+const std::string kNoNumber = "empty text where a number is required";
+const std::string kNotANumber = "text is not a number";
+const std::string kBeyondDouble = "number beyond the double range";
+
 INSTANTIATE_TEST_SUITE_P(
     Failures, NumberTextToDoubleTest,
-    testing::Values(TextRow{"Empty", "", kPoint, std::nullopt},
-                    TextRow{"OnlyBlanks", "  \t", kPoint, std::nullopt},
-                    TextRow{"Letters", "abc", kPoint, std::nullopt},
-                    TextRow{"TrailingLetters", "12abc", kPoint, std::nullopt},
-                    TextRow{"InnerBlank", "1 2", kPoint, std::nullopt},
-                    TextRow{"TwoSigns", "--1", kPoint, std::nullopt},
-                    TextRow{"OnlyPoint", ".", kPoint, std::nullopt},
-                    TextRow{"OnlySign", "-", kPoint, std::nullopt},
-                    TextRow{"LeadingGroup", ",5", kPoint, std::nullopt},
-                    TextRow{"DoubleGroup", "1,,000", kPoint, std::nullopt},
-                    TextRow{"SecondDecimalComma", "3,7,1", kComma, std::nullopt},
-                    TextRow{"ExponentWithoutDigits", "1e", kPoint, std::nullopt},
-                    TextRow{"ExponentSignWithoutDigits", "1e+", kPoint, std::nullopt},
-                    TextRow{"Hexadecimal", "0x10", kPoint, std::nullopt},
-                    TextRow{"Overflow", "1e309", kPoint, std::nullopt},
-                    TextRow{"JustPastLargest", "1.7976931348623159e308", kPoint, std::nullopt},
-                    TextRow{"LongOverflow", "1" + std::string(400, '0'), kPoint, std::nullopt},
-                    TextRow{"HugeExponent", "1e99999999999999999999999", kPoint, std::nullopt},
-                    TextRow{"Infinity", "inf", kPoint, std::nullopt},
-                    TextRow{"NotANumber", "nan", kPoint, std::nullopt}),
+    testing::Values(
+        TextRow{"Empty", "", kPoint, std::nullopt, kNoNumber},
+        TextRow{"OnlyBlanks", "  \t", kPoint, std::nullopt, kNoNumber},
+        TextRow{"Letters", "abc", kPoint, std::nullopt, kNotANumber},
+        TextRow{"TrailingLetters", "12abc", kPoint, std::nullopt, kNotANumber},
+        TextRow{"InnerBlank", "1 2", kPoint, std::nullopt, kNotANumber},
+        TextRow{"TwoSigns", "--1", kPoint, std::nullopt, kNotANumber},
+        TextRow{"OnlyPoint", ".", kPoint, std::nullopt, kNotANumber},
+        TextRow{"OnlySign", "-", kPoint, std::nullopt, kNotANumber},
+        TextRow{"LeadingGroup", ",5", kPoint, std::nullopt, kNotANumber},
+        TextRow{"DoubleGroup", "1,,000", kPoint, std::nullopt, kNotANumber},
+        TextRow{"SecondDecimalComma", "3,7,1", kComma, std::nullopt, kNotANumber},
+        TextRow{"ExponentWithoutDigits", "1e", kPoint, std::nullopt, kNotANumber},
+        TextRow{"ExponentSignWithoutDigits", "1e+", kPoint, std::nullopt, kNotANumber},
+        TextRow{"Hexadecimal", "0x10", kPoint, std::nullopt, kNotANumber},
+        TextRow{"Overflow", "1e309", kPoint, std::nullopt, kBeyondDouble},
+        TextRow{"JustPastLargest", "1.7976931348623159e308", kPoint, std::nullopt, kBeyondDouble},
+        TextRow{"LongOverflow", "1" + std::string(400, '0'), kPoint, std::nullopt, kBeyondDouble},
+        TextRow{"HugeExponent", "1e99999999999999999999999", kPoint, std::nullopt, kBeyondDouble},
+        TextRow{"Infinity", "inf", kPoint, std::nullopt, kNotANumber},
+        TextRow{"NotANumber", "nan", kPoint, std::nullopt, kNotANumber}),
     RowName());
 
 TEST(NumberTextToInt16, RoundsAndChecksTheRange)
@@ -136,8 +145,8 @@ TEST(NumberTextToInt16, RoundsAndChecksTheRange)
     EXPECT_EQ(NumberTextToInt16("16", kPoint), 16);
     EXPECT_EQ(NumberTextToInt16("16.5", kPoint), 16);
     EXPECT_EQ(NumberTextToInt16("-32768", kPoint), -32768);
-    EXPECT_THROW(NumberTextToInt16("32768", kPoint), Failure);
-    EXPECT_THROW(NumberTextToInt16("", kPoint), Failure);
+    EXPECT_THAT([] { NumberTextToInt16("32768", kPoint); }, FailsWith(kOutside16));
+    EXPECT_THAT([] { NumberTextToInt16("", kPoint); }, FailsWith(kNoNumber));
 }
 
 struct LeadingRow {
@@ -208,7 +217,8 @@ TEST(LongTexts, AreReadInOneSweep)
 {
     const std::string zeros = std::string(2000000, '0');
     EXPECT_EQ(NumberTextToDouble("0." + zeros + "1e2000001", kPoint), 1.0);
-    EXPECT_THROW(NumberTextToDouble(std::string(2000000, '1'), kPoint), Failure);
+    EXPECT_THAT([] { NumberTextToDouble(std::string(2000000, '1'), kPoint); },
+                FailsWith(kBeyondDouble));
     EXPECT_EQ(ReadLeadingNumber(std::string(2000000, '1')), kInfinity);
     EXPECT_EQ(ReadLeadingNumber(std::string(2000000, ' ') + "42"), 42.0);
     EXPECT_EQ(ReadLeadingNumber("0." + zeros + "1"), 0.0);

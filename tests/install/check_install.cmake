@@ -12,10 +12,12 @@ set(expected
   bin/corvane-cli
   share/applications/${APP_ID}.desktop
   share/metainfo/${APP_ID}.metainfo.xml
-  share/man/man1/corvane-cli.1)
+  share/man/man1/corvane-cli.1
+  share/bash-completion/completions/corvane-cli)
 foreach(size 32 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
+list(APPEND expected share/man/man1/corvane.1)
 foreach(path IN LISTS expected)
   if(NOT EXISTS ${PREFIX}/${path})
     message(FATAL_ERROR "missing from the install tree: ${path}")

@@ -1,4 +1,5 @@
 // frmRoman driven as a user drives it: real key and mouse events on the offscreen platform.
+#include "fake_platform.h"
 #include "formfixture.h"
 #include "frmbases.h"
 #include "frmroman.h"
@@ -59,8 +60,6 @@ private slots:
 private:
     OutputBox* txtNewNum() const { return control<OutputBox>("txtNewNum"); }
 
-    // Types text key by key into the input box.
-    void type(const QString& text);
     // Picks a notation with the keys Home and Down, or clears the list for the empty text.
     void pick(QComboBox* list, const QString& item);
 };
@@ -70,25 +69,6 @@ void TestFrmRoman::initTestCase() { Q_INIT_RESOURCE(corvane); }
 void TestFrmRoman::init() { QVERIFY(openWindow()); }
 
 void TestFrmRoman::cleanup() { window_.reset(); }
-
-void TestFrmRoman::type(const QString& text)
-{
-    txtNum()->setFocus();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'\n') {
-            QTest::keyClick(txtNum(), Qt::Key_Return, Qt::ControlModifier);
-        } else if (c.unicode() < 0x80) {
-            QTest::keyClick(txtNum(), char(c.unicode()));
-        } else {
-            // QTest's key table is ASCII only; a keyboard layout or input method sends these.
-            const qsizetype width = c.isHighSurrogate() ? 2 : 1;
-            QTest::sendKeyEvent(QTest::Click, txtNum(), Qt::Key_unknown, text.mid(i, width),
-                                Qt::NoModifier);
-            i += width - 1;
-        }
-    }
-}
 
 void TestFrmRoman::pick(QComboBox* list, const QString& item)
 {
@@ -427,7 +407,8 @@ void TestFrmRoman::largestNumberRoundTripsThroughTheClipboard()
 void TestFrmRoman::menuOpensAFreshModalWindowEachTime()
 {
     window_.reset();
-    frmBases main;
+    corvane::testing::FakeServices services;
+    frmBases main(services.View());
     main.show();
     QVERIFY(QTest::qWaitForWindowActive(&main));
     auto* mnuRoman = main.findChild<QAction*>(QStringLiteral("mnuRoman"));

@@ -44,13 +44,17 @@ wait_for() {
   done
 }
 
-# Starts Xvfb on a display it picks itself and exports DISPLAY.
+# Starts Xvfb on a display it picks itself and exports DISPLAY. Whatever desktop the
+# caller runs (Wayland, or QT_QPA_PLATFORM=offscreen as for the window tests), the
+# program goes to this X server, with Qt's own look.
 start_x() {
   : >"$work/display"
   Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   wait_for 10 grep -q '[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
+  export QT_QPA_PLATFORM=xcb
+  unset WAYLAND_DISPLAY WAYLAND_SOCKET QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
 }
 
 # Starts the program and waits for its visible window titled exactly $1; sets window.

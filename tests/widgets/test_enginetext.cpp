@@ -1,5 +1,6 @@
 // The bridge between Qt texts and the engine: code page, locale number format, upper case.
 #include "enginetext.h"
+#include "formcontrols.h"
 
 #include <QPlainTextEdit>
 #include <QTest>

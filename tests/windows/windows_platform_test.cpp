@@ -1,4 +1,5 @@
 // The Windows services against a real registry, file system and process start.
+#include "case_name.h"
 #include "failure.h"
 #include "sysinfo.h"
 #include "windows_platform.h"
@@ -27,8 +28,6 @@ struct KeyValueCase {
     bool found;
     std::string expected; // kUnchanged: KeyVal keeps what it held
 };
-
-void PrintTo(const KeyValueCase& c, std::ostream* out) { *out << c.name; }
 
 class WindowsGetKeyValueTest : public ::testing::TestWithParam<KeyValueCase> {
 protected:
@@ -68,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                      std::string(1024, 'b')},
         KeyValueCase{"Of1025Bytes", REG_SZ, std::string(1024, 'c') + '\0', false, ""},
         KeyValueCase{"Of1025BytesWithoutZero", REG_SZ, std::string(1025, 'd'), false, ""}),
-    [](const auto& row) { return row.param.name; });
+    RowName());
 
 TEST_F(WindowsGetKeyValueTest, EmptyValueFails)
 {

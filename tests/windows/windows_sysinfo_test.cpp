@@ -1,5 +1,6 @@
 // The system-information launcher with the real Windows services, reading the two real
 // registry locations. The tests share those keys, so they never run at the same time.
+#include "case_name.h"
 #include "native_platform.h"
 #include "sysinfo.h"
 #include "windows_test_support.h"
@@ -32,8 +33,6 @@ struct LocationCase {
     std::string started;                                 // the recorder that runs, or ""
     std::string commandLine = {}; // what it runs with, if not its quoted path
 };
-
-void PrintTo(const LocationCase& c, std::ostream* out) { *out << c.name; }
 
 std::pair<DWORD, std::string> Text(const std::string& text) { return {REG_SZ, text + '\0'}; }
 
@@ -131,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         LocationCase{"SecondFolderThatCannotBeSearched", {}, Text("<dir>\\a|b"), ""},
         LocationCase{"SecondNumber", {}, std::pair{REG_DWORD, "\x05\x01\x00\x00"s}, ""},
         LocationCase{"NeitherPresent", {}, {}, ""}),
-    [](const auto& row) { return row.param.name; });
+    RowName());
 
 } // namespace
 } // namespace corvane

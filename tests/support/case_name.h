@@ -27,7 +27,7 @@ void PrintTo(const Row& row, std::ostream* out)
 
 struct RowName {
     template <NamedRow Row>
-    std::string operator()(const testing::TestParamInfo<Row>& info) const
+    std::string operator()(const ::testing::TestParamInfo<Row>& info) const
     {
         return info.param.name;
     }

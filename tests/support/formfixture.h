@@ -3,6 +3,9 @@
 // the locale the tests expect, and its controls found by their object names.
 //   class TestFrmRoman : public QObject, protected FormFixture<frmRoman> { ... };
 //   void TestFrmRoman::init() { QVERIFY(openWindow()); }
+#include "fake_platform.h"
+#include "keyboard.h"
+
 #include <QComboBox>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -10,15 +13,20 @@
 #include <QTest>
 
 #include <memory>
+#include <type_traits>
 
 template <class Form>
 class FormFixture {
 protected:
     // A new window, shown and active, with the default locale set to US English first.
+    // A window that takes platform services gets services_.
     bool openWindow()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        window_ = std::make_unique<Form>();
+        if constexpr (std::is_constructible_v<Form, const corvane::platform::Services&>)
+            window_ = std::make_unique<Form>(services_.View());
+        else
+            window_ = std::make_unique<Form>();
         window_->show();
         return QTest::qWaitForWindowActive(window_.get());
     }
@@ -35,6 +43,13 @@ protected:
     QComboBox* lstTo() const { return control<QComboBox>("lstTo"); }
     QPushButton* cmdConvert() const { return control<QPushButton>("cmdConvert"); }
     void clickConvert() { QTest::mouseClick(cmdConvert(), Qt::LeftButton); }
+    // Types text into the input box key by key, as keyboard.h's Type does.
+    void type(const QString& text)
+    {
+        txtNum()->setFocus();
+        Type(txtNum(), text);
+    }
 
+    corvane::testing::FakeServices services_;
     std::unique_ptr<Form> window_;
 };

@@ -1,12 +1,11 @@
 #pragma once
 // Between Qt and the engine: texts in Windows-1252 and the user's locale conventions.
+// Qt Core only, so that code without windows (the Linux platform services) uses it too.
 #include "charset.h"
 #include "numeric.h"
 
 #include <QLocale>
 #include <QString>
-
-class QPlainTextEdit;
 
 #include <string>
 #include <string_view>
@@ -17,10 +16,6 @@ std::string EngineText(const QString& text);
 
 // Engine text to QString.
 QString QtText(std::string_view bytes);
-
-// The text of a multi-line box exactly as typed, lines joined by "\n"; unlike
-// QPlainTextEdit::toPlainText() a no-break space stays a no-break space.
-QString TypedText(const QPlainTextEdit& box);
 
 // The locale's decimal point and group separator as Windows-1252 characters. A decimal
 // point outside Windows-1252 stands as "."; a group separator outside it as the no-break

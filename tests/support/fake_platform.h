@@ -1,7 +1,8 @@
 #pragma once
 // Fakes of the operating-system services: a registry of raw bytes and types, a file
 // system of named files and folders, a program starter and a mail link opener, each
-// recording what it was asked.
+// recording what it was asked; FakeServices holds one of each for a window. With nothing
+// stored, the system-information tool is missing.
 #include "failure.h"
 #include "platform.h"
 
@@ -125,6 +126,15 @@ public:
         links.push_back(link);
         owners.push_back(owner);
     }
+};
+
+struct FakeServices {
+    FakeRegistry registry;
+    FakeFileSearch files;
+    FakeProgramStarter starter;
+    FakeMailLinkOpener mail;
+
+    platform::Services View() { return {registry, files, starter, mail}; }
 };
 
 } // namespace corvane::testing

@@ -1,8 +1,5 @@
 #include "enginetext.h"
 
-#include <QPlainTextEdit>
-#include <QTextDocument>
-
 std::string EngineText(const QString& text)
 {
     return corvane::Cp1252FromUtf8(text.toUtf8().toStdString());
@@ -11,15 +8,6 @@ std::string EngineText(const QString& text)
 QString QtText(std::string_view bytes)
 {
     return QString::fromStdString(corvane::Utf8FromCp1252(bytes));
-}
-
-QString TypedText(const QPlainTextEdit& box)
-{
-    QString text = box.document()->toRawText();
-    for (QChar& c : text) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = QLatin1Char('\n');
-    }
-    return text;
 }
 
 namespace {
