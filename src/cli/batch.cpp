@@ -261,6 +261,9 @@ private:
             return;
         }
         Settle(true);
+        // Room for a block's answers as the last block needed, so that they seldom grow by
+        // copying, and no more than that: most blocks' answers are a fraction of kFlushSize.
+        std::size_t room = 0;
         try { // error trap of the thread: a failure stops the whole run
             for (;;) {
                 Task task;
@@ -276,7 +279,7 @@ private:
                 }
                 changed_.notify_all();
                 std::string out;
-                out.reserve(kFlushSize);
+                out.reserve(room);
                 bool myTurn = false;
                 const bool whole = ForEachLineOf(task.lines, [&](std::string_view line) {
                     answerer->AnswerLine(line, out);
@@ -285,6 +288,7 @@ private:
                     return myTurn && Write(out);
                 });
                 if (!whole) return;
+                room = myTurn ? kFlushSize : out.size() + out.size() / 8;
                 {
                     std::lock_guard lock(mutex_);
                     parked_.emplace(task.serial, std::move(out));
