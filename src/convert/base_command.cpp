@@ -26,9 +26,13 @@ BaseConvertCommand::BaseConvertCommand(std::string_view fromBaseText, std::strin
                                        std::int16_t numDecimals, const NumberFormat& format,
                                        const UpperCaseTable& upper)
     : from_(ReadListBase(fromBaseText, format)), to_(ReadListBase(toBaseText, format)),
-      numDecimals_(numDecimals), upper_(upper), defaultUpper_(&upper == &DefaultUpperCase())
+      numDecimals_(numDecimals), upper_(upper)
 {
-    if (!defaultUpper_) digitsOfUpperCase_ = detail::DigitsOfUpperCase(upper, from_.base);
+    const bool plainBase = from_.base >= 2 && from_.base <= 36;
+    if (&upper == &DefaultUpperCase() && plainBase)
+        defaultDigits_ = &detail::DefaultDigits(from_.base);
+    else
+        digitsOfUpperCase_ = detail::DigitsOfUpperCase(upper, from_.base);
 }
 
 BaseConvertCommand::ListBase BaseConvertCommand::ReadListBase(std::string_view text,
@@ -59,9 +63,8 @@ void BaseConvertCommand::AppendAfterTrim(std::string_view trimmed, std::string& 
     std::uint64_t whole = 0;
     double value = 0.0;
     if (plainBase
-        && detail::ExactWholeValue(
-            trimmed, fromBase, defaultUpper_ ? detail::DefaultDigits(fromBase) : digitsOfUpperCase_,
-            whole)) {
+        && detail::ExactWholeValue(trimmed, fromBase,
+                                   defaultDigits_ ? *defaultDigits_ : digitsOfUpperCase_, whole)) {
         value = static_cast<double>(whole);
     } else {
         parsed_.assign(trimmed); // ConvertToBase10 upper-cases it

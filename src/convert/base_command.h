@@ -92,9 +92,11 @@ private:
     ListBase to_;
     std::int16_t numDecimals_;
     const UpperCaseTable& upper_;
-    bool defaultUpper_;                      // upper is DefaultUpperCase(), whose tables are made
-    detail::DigitTable digitsOfUpperCase_{}; // otherwise, those of the source base
-    std::string parsed_;                     // the upper-cased copy that the double steps parse
+    // The digits of the source base: the shared tables of the default upper case, or the
+    // command's own.
+    const detail::DigitTable* defaultDigits_ = nullptr;
+    detail::DigitTable digitsOfUpperCase_{};
+    std::string parsed_; // the upper-cased copy that the double steps parse
 };
 
 // The precision command's rule: the entry (empty for Cancel) by the number text
