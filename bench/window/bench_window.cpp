@@ -1,13 +1,18 @@
-// Drives the real frmRoman on the offscreen platform and measures what a user waits for:
-// from the convert click to the painted result for 2147483647, a repaint of the output
-// box, the memory the box adds beyond the text, and each step of the round trip (copy the
-// numeral, paste it into the input box, convert it back). The same figures for a stock
-// QPlainTextEdit in the output box's place stand beside them.
+// Drives the real frmRoman and frmBases on the offscreen platform and measures what a
+// user waits for: from the convert click to the painted result for 2147483647, a repaint
+// of the output box, the memory the box adds beyond the text, each step of the round trip
+// (copy the numeral, paste it into the input box, convert it back), and the input box
+// holding the numeral in both windows (paste, repaint, a keystroke, the lower-case
+// numeral's convert click). The same figures for a stock QPlainTextEdit in each box's
+// place stand beside them.
 //   corvane-bench-window [runs]      (default 15 runs; medians in milliseconds)
 #include "enginetext.h"
 #include "formcontrols.h"
 #include "formstyle.h"
+#include "frmbases.h"
 #include "frmroman.h"
+#include "inputbox.h"
+#include "native_platform.h"
 #include "outputbox.h"
 #include "roman_command.h"
 
@@ -15,9 +20,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
+#include <QTimer>
 
 #include <malloc.h>
 
@@ -117,12 +125,12 @@ struct RomanWindow {
     RomanWindow() { Show(window); }
     frmRoman window;
     struct Controls {
-        QPlainTextEdit* txtNum;
+        InputBox* txtNum;
         QComboBox* lstFrom;
         QComboBox* lstTo;
         QPushButton* cmdConvert;
         OutputBox* txtNewNum;
-    } controls{window.findChild<QPlainTextEdit*>(QStringLiteral("txtNum")),
+    } controls{window.findChild<InputBox*>(QStringLiteral("txtNum")),
                window.findChild<QComboBox*>(QStringLiteral("lstFrom")),
                window.findChild<QComboBox*>(QStringLiteral("lstTo")),
                window.findChild<QPushButton*>(QStringLiteral("cmdConvert")),
@@ -166,6 +174,135 @@ void MeasureBox(const char* title, Box* box, const QString& text, int runs)
            }));
 }
 
+// The upper-cased text written over the whole of box as one undoable edit, the way each
+// kind of box takes it.
+void WriteUpperCase(InputBox* box, const QString& upper)
+{
+    box->replace({{0, box->toPlainText().size(), upper}});
+}
+
+void WriteUpperCase(QPlainTextEdit* box, const QString& upper)
+{
+    QTextCursor cursor = box->textCursor();
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(upper);
+    cursor.endEditBlock();
+}
+
+// An input box alone, holding the numeral: the paste into the empty box, a repaint, a
+// keystroke at its end and the upper-cased numeral written over the lower-case one.
+template <class Box>
+void MeasureInputBox(const char* title, Box* box, const QString& text, int runs)
+{
+    std::printf("%s\n", title);
+    QWidget* view = box->viewport();
+    PaintCounter painted(view);
+    QGuiApplication::clipboard()->setText(text);
+    Report("paste (Ctrl+V), painted", Repeat(runs, [&] {
+               box->setPlainText(QString());
+               QCoreApplication::processEvents();
+               return UntilPainted(painted,
+                                   [&] { QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); });
+           }));
+    Report("a repaint of the input box holding the numeral",
+           Repeat(runs, [&] { return Timed([&] { view->repaint(); }); }));
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    Report("a keystroke at its end (I), painted", Repeat(runs, [&] {
+               const double ms = UntilPainted(painted, [&] { QTest::keyClick(box, Qt::Key_I); });
+               QTest::keyClick(box, Qt::Key_Backspace);
+               QCoreApplication::processEvents();
+               return ms;
+           }));
+    const QString lower = text.toLower();
+    Report("the upper-cased numeral written back, painted", Repeat(runs, [&] {
+               box->setPlainText(lower);
+               QCoreApplication::processEvents();
+               return UntilPainted(painted, [&] { WriteUpperCase(box, text); });
+           }));
+}
+
+// Runs action, which opens a modal message box, until the box has been painted, and closes
+// the box.
+double UntilMessageBoxPainted(const std::function<void()>& action)
+{
+    class FirstPaint : public QObject {
+    public:
+        QElapsedTimer timer;
+        double painted = -1;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (event->type() == QEvent::Paint && painted < 0 && widget != nullptr) {
+                if (auto* box = qobject_cast<QMessageBox*>(widget->window())) {
+                    painted = Milliseconds(timer);
+                    QTimer::singleShot(0, box, [box] { box->done(QMessageBox::Ok); });
+                }
+            }
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    watch.timer.start();
+    action();
+    qApp->removeEventFilter(&watch);
+    return watch.painted;
+}
+
+// Both windows with the numeral in the input box: paste, repaint, keystroke, and the convert
+// click on the lower-case numeral (which writes the upper-cased numeral back into the
+// Roman window's box and brings up the "Input Error" message in the main window's).
+template <class Window, class... Arguments>
+void MeasureInputInWindow(const char* title, const QString& text, int runs,
+                          const Arguments&... arguments)
+{
+    std::printf("%s\n", title);
+    Window window(arguments...);
+    Show(window);
+    auto* txtNum = window.template findChild<InputBox*>(QStringLiteral("txtNum"));
+    auto* lstFrom = window.template findChild<QComboBox*>(QStringLiteral("lstFrom"));
+    auto* lstTo = window.template findChild<QComboBox*>(QStringLiteral("lstTo"));
+    auto* cmdConvert = window.template findChild<QPushButton*>(QStringLiteral("cmdConvert"));
+    auto* txtNewNum = window.template findChild<OutputBox*>(QStringLiteral("txtNewNum"));
+    PaintCounter inputPainted(txtNum->viewport());
+    PaintCounter outputPainted(txtNewNum->viewport());
+    txtNum->setFocus();
+    QGuiApplication::clipboard()->setText(text);
+    Report("paste (Ctrl+V), painted", Repeat(runs, [&] {
+               txtNum->setPlainText(QString());
+               QCoreApplication::processEvents();
+               return UntilPainted(
+                   inputPainted, [&] { QTest::keyClick(txtNum, Qt::Key_V, Qt::ControlModifier); });
+           }));
+    Report("a repaint of the input box holding the numeral",
+           Repeat(runs, [&] { return Timed([&] { txtNum->viewport()->repaint(); }); }));
+    QTest::keyClick(txtNum, Qt::Key_End, Qt::ControlModifier);
+    Report("a keystroke at its end (I), painted", Repeat(runs, [&] {
+               const double ms =
+                   UntilPainted(inputPainted, [&] { QTest::keyClick(txtNum, Qt::Key_I); });
+               QTest::keyClick(txtNum, Qt::Key_Backspace);
+               QCoreApplication::processEvents();
+               return ms;
+           }));
+    const QString lower = text.toLower();
+    const bool roman = lstFrom->findText(kRoman) >= 0;
+    Pick(lstFrom, roman ? kRoman : QStringLiteral("10"));
+    Pick(lstTo, roman ? kArabic : QStringLiteral("10"));
+    const char* what = roman ? "the numeral in lower case: convert click to painted"
+                             : "the numeral in lower case: convert click to message";
+    Report(what, Repeat(runs, [&] {
+               txtNum->setPlainText(lower);
+               txtNewNum->setPlainText(QString());
+               QCoreApplication::processEvents();
+               const auto click = [&] { QTest::mouseClick(cmdConvert, Qt::LeftButton); };
+               return roman ? UntilPainted(outputPainted, click) : UntilMessageBoxPainted(click);
+           }));
+    if (roman && txtNum->toPlainText() != text)
+        std::printf("  the input box was not upper-cased\n");
+}
+
 void MeasureWindow(int runs)
 {
     std::printf("frmRoman, Arabic to Roman, 2147483647 (the viewer as txtNewNum)\n");
@@ -183,8 +320,8 @@ void MeasureWindow(int runs)
            }));
     Report("  of which the command (engine and text conversion)", Repeat(runs, [&] {
                return Timed([&] {
-                   const auto outcome =
-                       corvane::RunRomanConvert(EngineText(TypedText(*txtNum)), "Arabic", "Roman");
+                   const auto outcome = corvane::RunRomanConvert(EngineText(txtNum->toPlainText()),
+                                                                 "Arabic", "Roman");
                    const QString shown = QtText(outcome.output);
                    if (shown.size() != 2'147'490) std::printf("unexpected result\n");
                });
@@ -292,5 +429,24 @@ int main(int argc, char* argv[])
                    std::min(runs, 5));
     }
     MeasureRoundTrip();
+
+    MeasureInputInWindow<frmRoman>("frmRoman, the numeral in the input box (InputBox)", largest,
+                                   runs);
+    // The main window only lends these to the About window, which the benchmark never opens.
+    const corvane::platform::NativeServices native = corvane::platform::MakeNativeServices();
+    MeasureInputInWindow<frmBases>("frmBases, the numeral in the input box (InputBox)", largest,
+                                   runs, native.View());
+    {
+        InputBox input;
+        standalone(input);
+        MeasureInputBox("the input box (InputBox) alone, 198 x 37 pixels", &input, largest, runs);
+    }
+    {
+        QPlainTextEdit stock;
+        stock.setLineWrapMode(QPlainTextEdit::NoWrap);
+        standalone(stock);
+        MeasureInputBox("a stock QPlainTextEdit as the input box, 198 x 37 pixels", &stock, largest,
+                        std::min(runs, 5));
+    }
     return 0;
 }

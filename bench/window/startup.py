@@ -5,8 +5,12 @@
 
 PROBE (corvane-startup-probe) starts as corvane does and prints the time of its first
 painted window; the figure is the median, over RUNS starts (10 by default), of that time
-minus the moment just before the process was started. Then corvane itself runs under
-/usr/bin/time -v until its window is up and has idled a second, for its peak memory.
+minus the moment just before the process was started. The same probe started with
+--bare shows an empty QMainWindow instead: the starts alternate between the two, so that
+both see the same load on the machine, and each waits a moment first, as a user's start
+finds a server that is done with the last program (one started while the server is
+still tearing down the window before it takes up to 20 ms longer). Then corvane itself runs under /usr/bin/time -v
+until its window is up and has idled a second, for its peak memory.
 """
 import os
 import re
@@ -21,10 +25,22 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from xvfb import start_xvfb, x_environment  # noqa: E402
 
 
+PAUSE = 0.2  # seconds between the end of one start and the next
+
+
 def window_up(env, title):
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
                            env=env, capture_output=True, text=True, timeout=5)
     return found.returncode == 0 and found.stdout.strip() != ""
+
+
+def first_paint(probe, arguments, env):
+    """Milliseconds from just before the start of the probe to its first painted window."""
+    time.sleep(PAUSE)
+    before = time.time_ns()
+    out = subprocess.run([probe] + arguments, env=env, capture_output=True, text=True,
+                         timeout=20)
+    return (int(out.stdout.split()[0]) - before) / 1e6
 
 
 def main():
@@ -35,15 +51,16 @@ def main():
     xvfb, display = start_xvfb()
     env = dict(x_environment(display), XDG_RUNTIME_DIR=tempfile.mkdtemp())
     try:
-        times = []
-        for _ in range(runs + 1):  # the first start warms the file cache and is dropped
-            before = time.time_ns()
-            out = subprocess.run([probe], env=env, capture_output=True, text=True, timeout=20)
-            painted = int(out.stdout.split()[0])
-            times.append((painted - before) / 1e6)
-        times = times[1:]
-        print("first painted window: median %.1f ms, min %.1f ms, max %.1f ms over %d starts"
-              % (statistics.median(times), min(times), max(times), runs))
+        times = {"corvane": [], "bare": []}
+        for _ in range(runs + 1):  # the first start of each warms the file cache and is dropped
+            for which, arguments in (("corvane", []), ("bare", ["--bare"])):
+                times[which].append(first_paint(probe, arguments, env))
+        corvane_times, bare_times = times["corvane"][1:], times["bare"][1:]
+        print("first painted window: corvane median %.1f ms, bare Qt window median %.1f ms"
+              % (statistics.median(corvane_times), statistics.median(bare_times)))
+        for which, samples in (("corvane", corvane_times), ("bare Qt window", bare_times)):
+            print("  %s: min %.1f ms, max %.1f ms over %d starts"
+                  % (which, min(samples), max(samples), runs))
 
         timed = subprocess.Popen(["/usr/bin/time", "-v", corvane], env=env,
                                  stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)

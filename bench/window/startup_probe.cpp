@@ -1,14 +1,19 @@
 // Starts exactly as corvane does, then prints the wall-clock time (nanoseconds since the
-// epoch) at which the main window's first paint has been flushed, and quits.
+// epoch) at which the main window's first paint has been flushed, and quits. With --bare
+// it shows an empty QMainWindow instead, the floor that Qt itself sets.
+//   corvane-startup-probe [--bare]
 #include "frmbases.h"
 #include "native_platform.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QMainWindow>
 #include <QTimer>
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -42,12 +47,21 @@ private:
 
 int main(int argc, char* argv[])
 {
-    Q_INIT_RESOURCE(corvane);
+    const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
+    if (!bare) Q_INIT_RESOURCE(corvane);
     QApplication app(argc, argv);
-    const corvane::platform::NativeServices native = corvane::platform::MakeNativeServices();
-    frmBases window(native.View());
+    // The services only for corvane, made as main.cpp makes them; they outlive the window.
+    corvane::platform::NativeServices native;
+    std::unique_ptr<QMainWindow> window;
+    if (bare) {
+        window = std::make_unique<QMainWindow>();
+        window->setWindowTitle(QStringLiteral("bare"));
+    } else {
+        native = corvane::platform::MakeNativeServices();
+        window = std::make_unique<frmBases>(native.View());
+    }
     FirstPaint probe;
-    window.installEventFilter(&probe);
-    window.show();
+    window->installEventFilter(&probe);
+    window->show();
     return QApplication::exec();
 }

@@ -7,6 +7,7 @@
 #include "formstyle.h"
 #include "frmabout.h"
 #include "frmroman.h"
+#include "inputbox.h"
 #include "messagebox.h"
 #include "outputbox.h"
 #include "picturebutton.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 
 frmBases::frmBases(const corvane::platform::Services& services, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -46,7 +46,7 @@ void frmBases::BuildControls()
     Frame2 = AddFrame(client, "Frame2", QStringLiteral("input"), Twips(0, 0, 4470, 1215));
     Label1_0 =
         AddLabel(Frame2, "Label1_0", QStringLiteral("alphanumeric number (0-9, A-Z):"), 210, 240);
-    txtNum = new QPlainTextEdit(Frame2);
+    txtNum = new InputBox(Frame2);
     SetUpBox(txtNum, "txtNum", Label1_0->text(), Twips(210, 480, 2490, 555));
     Label1_2 = AddLabel(Frame2, "Label1_2", QStringLiteral("in base:"), 2925, 480);
     lstFrom = AddChoiceList(Frame2, "lstFrom", Label1_2, Twips(2910, 720, 615, 300));
@@ -100,20 +100,19 @@ void frmBases::Form_Load()
 
 void frmBases::cmdConvert_Click()
 {
-    const QString typed = TypedText(*txtNum);
+    const QString typed = txtNum->toPlainText();
     const corvane::BaseConvertOutcome outcome = corvane::RunBaseConvert(
         EngineText(typed), EngineText(lstFrom->currentText()), EngineText(lstTo->currentText()),
         NUMDECIMALS, LocaleNumberFormat(), upperCase_);
 
-    // Only spaces are trimmed, so trimming the typed text keeps every character that the
-    // single-byte copy could not hold.
-    qsizetype first = 0;
-    qsizetype end = typed.size();
-    while (first < end && typed[first] == QLatin1Char(' ')) ++first;
-    while (end > first && typed[end - 1] == QLatin1Char(' ')) --end;
-    QString trimmed = typed.mid(first, end - first);
-    if (EngineText(trimmed) != outcome.trimmedInput) trimmed = QtText(outcome.trimmedInput);
-    if (trimmed != typed) ReplaceText(txtNum, trimmed, first);
+    // A space is one character in the box as in the engine's copy, so the blanks at the
+    // ends are the box's own; everything else stays as typed.
+    const auto leading = static_cast<qsizetype>(outcome.leadingBlanks);
+    const auto trailing = static_cast<qsizetype>(outcome.trailingBlanks);
+    QList<InputBox::Replacement> trim;
+    if (leading > 0) trim.append({0, leading, QString()});
+    if (trailing > 0) trim.append({typed.size() - trailing, trailing, QString()});
+    txtNum->replace(trim);
 
     if (!outcome.failed) {
         txtNewNum->setPlainText(QtText(outcome.output));

@@ -1,7 +1,7 @@
 #pragma once
 // frmBases, the main window: the base converter. It reads its controls, hands their texts
-// to corvane::RunBaseConvert (src/convert) and applies the outcome: the trimmed input,
-// then the output text or the "Input Error" message. It owns NUMDECIMALS, which the
+// to corvane::RunBaseConvert (src/convert) and applies the outcome: the trimming of the
+// input, then the output text or the "Input Error" message. It owns NUMDECIMALS, which the
 // precision command sets. The Roman and About windows open from its menu bar; the About
 // window gets the platform services that main.cpp made once and handed to this window,
 // which must outlive it.
@@ -12,13 +12,13 @@
 
 #include <cstdint>
 
+class InputBox;
 class OutputBox;
 class PictureButton;
 class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QPlainTextEdit;
 
 class frmBases : public QMainWindow {
     Q_OBJECT
@@ -40,7 +40,7 @@ private:
 
     QGroupBox* Frame2 = nullptr;
     QLabel* Label1_0 = nullptr;
-    QPlainTextEdit* txtNum = nullptr;
+    InputBox* txtNum = nullptr;
     QLabel* Label1_2 = nullptr;
     QComboBox* lstFrom = nullptr;
     QLabel* Label1_3 = nullptr;

@@ -86,8 +86,14 @@ void BaseConvertCommand::Run(std::string_view input, BaseConvertOutcome& outcome
     outcome.failed = false;
     outcome.failureReason.clear();
     outcome.output.clear();
+    // Only spaces are trimmed; the edit is known before anything can fail.
+    const std::size_t first = input.find_first_not_of(' ');
+    outcome.leadingBlanks = first == std::string_view::npos ? input.size() : first;
+    outcome.trailingBlanks =
+        first == std::string_view::npos ? 0 : input.size() - 1 - input.find_last_not_of(' ');
     try { // error trap: every failure below takes the "Input Error" branch
-        outcome.trimmedInput.assign(TrimSpaces(input));
+        outcome.trimmedInput.assign(input.substr(
+            outcome.leadingBlanks, input.size() - outcome.leadingBlanks - outcome.trailingBlanks));
         AppendAfterTrim(outcome.trimmedInput, outcome.output);
     } catch (const std::exception& failure) {
         outcome.failed = true;

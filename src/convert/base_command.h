@@ -4,6 +4,7 @@
 #include "charset.h"
 #include "numeric.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -18,7 +19,12 @@ inline constexpr std::string_view kInputErrorText =
     "output base.";
 
 struct BaseConvertOutcome {
-    std::string trimmedInput;  // written back to the input box whatever else happens
+    // The edit of the input box, made whatever else happens: this many spaces go from its
+    // start and from its end (a text of spaces alone goes from the start). Nothing else in
+    // the box changes, so a character that the engine's copy holds as "?" stays as typed.
+    std::size_t leadingBlanks = 0;
+    std::size_t trailingBlanks = 0;
+    std::string trimmedInput;  // the input without those spaces: the text that is parsed
     bool failed = false;       // true: the "Input Error" branch; output is then unused
     std::string failureReason; // what failed, when failed
     std::string output;        // the output box's new text ("Error" included)
@@ -29,7 +35,7 @@ struct BaseConvertOutcome {
 // reads the target base, formats with numDecimals digits, and decides on "Error".
 // Never throws: every failure ends in failed = true, with the failure's message as the
 // reason (a base text that is empty, not a number or outside 2 to 36 included).
-//   RunBaseConvert("  ff  ", "16", "10", 15) -> trimmedInput "ff", output "255"
+//   RunBaseConvert("  ff  ", "16", "10", 15) -> 2 and 2 blanks, trimmedInput "ff", output "255"
 //   RunBaseConvert("2", "2", "10", 15)       -> output "Error" (2 is no binary digit)
 //   RunBaseConvert("12", "", "10", 15)       -> failed, trimmedInput "12"
 BaseConvertOutcome RunBaseConvert(std::string_view input, std::string_view fromBaseText,

@@ -4,6 +4,7 @@
 #include "enginetext.h"
 #include "formcontrols.h"
 #include "formstyle.h"
+#include "inputbox.h"
 #include "outputbox.h"
 #include "picturebutton.h"
 #include "roman_command.h"
@@ -12,30 +13,47 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 
 namespace {
 
-// The engine's upper-cased copy of typed, one character for each character of typed,
-// with every character that the single-byte copy could not hold, and so holds as "?",
-// taken back from typed: upper case never touches those, and the input box keeps what
-// was typed.
-//   KeepUncoded(u"x\u4e00i", u"X?I") -> u"X\u4e00I"
-QString KeepUncoded(const QString& typed, const QString& upper)
+// The input box's edit that the command's upper-casing describes: the typed characters
+// from the first to the last that it changed, each changed one in upper case. Each
+// character of typed is one byte of the engine's copy, a surrogate pair too; a character
+// outside Windows-1252 is "?" there before and after, so it never changes and stays as
+// typed.
+//   UpperCaseEdit(u"x\u4e00i", "x?i", {"X?I", from 0, to 3}) -> {0, 3, u"X\u4e00I"}
+InputBox::Replacement UpperCaseEdit(const QString& typed, std::string_view engineTyped,
+                                    const corvane::RomanConvertOutcome& outcome)
 {
-    QString kept;
-    kept.reserve(typed.size());
-    for (qsizetype i = 0, u = 0; i < typed.size() && u < upper.size(); ++u) {
+    const auto width = [&typed](qsizetype at) -> qsizetype {
         const bool pair =
-            typed[i].isHighSurrogate() && i + 1 < typed.size() && typed[i + 1].isLowSurrogate();
-        const qsizetype width = pair ? 2 : 1;
-        if (upper[u] == u'?' && typed[i] != u'?')
-            kept.append(QStringView(typed).mid(i, width));
-        else
-            kept.append(upper[u]);
-        i += width;
+            typed[at].isHighSurrogate() && at + 1 < typed.size() && typed[at + 1].isLowSurrogate();
+        return pair ? 2 : 1;
+    };
+    const std::string_view upper = outcome.upperInput;
+    qsizetype start = 0;
+    for (std::size_t byte = 0; byte < outcome.upperFrom; ++byte) start += width(start);
+    QString replacement;
+    replacement.reserve(static_cast<qsizetype>(outcome.upperTo - outcome.upperFrom));
+    qsizetype at = start;
+    for (std::size_t byte = outcome.upperFrom; byte < outcome.upperTo;) {
+        std::size_t end = byte;
+        if (engineTyped[byte] != upper[byte]) {
+            // Only letters change, each one character in the box.
+            while (end < outcome.upperTo && engineTyped[end] != upper[end]) ++end;
+            replacement.append(QtText(upper.substr(byte, end - byte)));
+            at += static_cast<qsizetype>(end - byte);
+        } else {
+            const qsizetype from = at;
+            while (end < outcome.upperTo && engineTyped[end] == upper[end]) {
+                at += width(at);
+                ++end;
+            }
+            replacement.append(QStringView(typed).mid(from, at - from));
+        }
+        byte = end;
     }
-    return kept;
+    return {start, at - start, replacement};
 }
 
 } // namespace
@@ -58,7 +76,7 @@ void frmRoman::BuildControls()
     Frame2 = AddFrame(this, "Frame2", QStringLiteral("input"), Twips(0, 0, 4950, 1215));
     Label1_0 =
         AddLabel(Frame2, "Label1_0", QStringLiteral("whole number (Arabic or Roman):"), 210, 240);
-    txtNum = new QPlainTextEdit(Frame2);
+    txtNum = new InputBox(Frame2);
     SetUpBox(txtNum, "txtNum", Label1_0->text(), Twips(210, 480, 2490, 555));
     Label1_2 = AddLabel(Frame2, "Label1_2", QStringLiteral("from:"), 2925, 480);
     lstFrom = AddChoiceList(Frame2, "lstFrom", Label1_2, Twips(2910, 720, 855, 300));
@@ -105,17 +123,15 @@ void frmRoman::keyPressEvent(QKeyEvent* event)
 
 void frmRoman::cmdConvert_Click()
 {
-    const QString typed = TypedText(*txtNum);
+    const QString typed = txtNum->toPlainText();
+    const std::string engineTyped = EngineText(typed);
     const corvane::RomanConvertOutcome outcome =
-        corvane::RunRomanConvert(EngineText(typed), EngineText(lstFrom->currentText()),
+        corvane::RunRomanConvert(engineTyped, EngineText(lstFrom->currentText()),
                                  EngineText(lstTo->currentText()), upperCase_);
     if (!outcome.ran) return;
-    // Upper case keeps every position, so the cursor stays on its character. A text that
-    // is upper case already is left alone: rewriting a long one costs the stock box seconds.
-    QString upper = QtText(outcome.upperInput);
-    if (upper != typed) {
-        upper = KeepUncoded(typed, upper);
-        if (upper != typed) ReplaceText(txtNum, upper);
-    }
+    // Upper case keeps every position, so the caret stays on its character, and the edit
+    // can be undone.
+    if (outcome.upperFrom < outcome.upperTo)
+        txtNum->replace({UpperCaseEdit(typed, engineTyped, outcome)});
     txtNewNum->setPlainText(QtText(outcome.output));
 }

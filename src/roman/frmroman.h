@@ -7,13 +7,13 @@
 
 #include <QDialog>
 
+class InputBox;
 class OutputBox;
 class PictureButton;
 class QComboBox;
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
-class QPlainTextEdit;
 
 class frmRoman : public QDialog {
     Q_OBJECT
@@ -32,7 +32,7 @@ private:
 
     QGroupBox* Frame2 = nullptr;
     QLabel* Label1_0 = nullptr;
-    QPlainTextEdit* txtNum = nullptr;
+    InputBox* txtNum = nullptr;
     QLabel* Label1_2 = nullptr;
     QComboBox* lstFrom = nullptr;
     QLabel* Label1_3 = nullptr;

@@ -6,10 +6,35 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace corvane {
 
 namespace {
+
+// The first byte at which a and b (of one length) differ, or their length. Equal stretches
+// are skipped a block at a time: the longest numeral is two million letters.
+std::size_t FirstDifference(std::string_view a, std::string_view b)
+{
+    constexpr std::size_t kBlock = 64;
+    std::size_t at = 0;
+    while (at + kBlock <= a.size() && std::memcmp(a.data() + at, b.data() + at, kBlock) == 0)
+        at += kBlock;
+    while (at < a.size() && a[at] == b[at]) ++at;
+    return at;
+}
+
+// One past the last byte at which a and b differ, or from if none does after it.
+std::size_t EndOfDifference(std::string_view a, std::string_view b, std::size_t from)
+{
+    constexpr std::size_t kBlock = 64;
+    std::size_t end = a.size();
+    while (end >= from + kBlock
+           && std::memcmp(a.data() + end - kBlock, b.data() + end - kBlock, kBlock) == 0)
+        end -= kBlock;
+    while (end > from && a[end - 1] == b[end - 1]) --end;
+    return end;
+}
 
 // The two outputs, appended to out: from the total of the Roman letters, and from the
 // number that the text begins with. Every failure shows "Error".
@@ -56,6 +81,8 @@ RomanConvertOutcome RunRomanConvert(std::string_view input, std::string_view fro
     outcome.ran = true;
     try {
         UpperCaseInPlace(outcome.upperInput, upper);
+        outcome.upperFrom = FirstDifference(input, outcome.upperInput);
+        outcome.upperTo = EndOfDifference(input, outcome.upperInput, outcome.upperFrom);
         if (fromArabic)
             AppendRomanOutput(ReadLeadingNumber(outcome.upperInput), outcome.output);
         else

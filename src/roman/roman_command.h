@@ -4,6 +4,7 @@
 #include "numeric.h"
 #include "roman.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,12 +16,18 @@ inline constexpr std::string_view kNotationRoman = "Roman";
 struct RomanConvertOutcome {
     bool ran = false;       // false: the notations were missing or the same; nothing changes
     std::string upperInput; // when ran: the input box's new, upper-cased text
-    std::string output;     // when ran: the output box's new text ("Error" included)
+    // When ran: upper-casing changed the input only from byte upperFrom to upperTo, the
+    // first and one past the last that it changed; equal when the input was upper case
+    // already. The input box needs rewriting only there, and only where the bytes differ.
+    std::size_t upperFrom = 0;
+    std::size_t upperTo = 0;
+    std::string output; // when ran: the output box's new text ("Error" included)
 };
 
 // The convert command in the window's order. Nothing happens (ran = false) when a
 // notation is empty, both are the same, or the source is neither "Arabic" nor "Roman".
-// Otherwise the input is upper-cased by table (and stays so whatever follows), then
+// Otherwise the input is upper-cased by table (and stays so whatever follows; "x-i-v"
+// changes from byte 0 to 5, "MCM" nowhere), then
 //   Arabic -> Roman: the leading number, rounded to 32 bits, ties to even, in Roman letters
 //     ("12abc" -> upperInput "12ABC", output "XII"; "2.5" -> "II")
 //   Roman -> Arabic: its value in decimal digits ("mcmxcix" -> "MCMXCIX", "1999")

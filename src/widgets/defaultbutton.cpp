@@ -1,7 +1,8 @@
 #include "defaultbutton.h"
 
+#include "inputbox.h"
+
 #include <QKeyEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 DefaultButtonKeys::DefaultButtonKeys(QWidget* window, QPushButton* button,
@@ -20,8 +21,8 @@ bool DefaultButtonKeys::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
     if (key->modifiers() & Qt::ControlModifier) {
-        auto* edit = qobject_cast<QPlainTextEdit*>(watched);
-        if (edit == nullptr || edit->isReadOnly()) return watched != window_;
+        auto* edit = qobject_cast<InputBox*>(watched);
+        if (edit == nullptr) return watched != window_;
         edit->insertPlainText(QStringLiteral("\n"));
         return true;
     }

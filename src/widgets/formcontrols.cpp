@@ -2,16 +2,11 @@
 
 #include "formstyle.h"
 #include "picturebutton.h"
+#include "textbox.h"
 
-#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QTextCursor>
-#include <QTextDocument>
-
-#include <algorithm>
 
 namespace {
 
@@ -20,10 +15,6 @@ const QString kFixedsys = QStringLiteral("Fixedsys");
 constexpr double kFrameFontSize = 8.25;
 constexpr double kSmallFontSize = 6.75;
 constexpr double kBoxFontSize = 9;
-// Blank pixels around the text of an input box, as in the output box. The stock margin
-// of 4 leaves the one-line box too low for a whole line, so the box could scroll its
-// only line out of view.
-constexpr int kBoxTextMargin = 2;
 
 } // namespace
 
@@ -70,21 +61,12 @@ QComboBox* AddChoiceList(QWidget* parent, const char* name, const QLabel* label,
     return list;
 }
 
-void SetUpBox(QWidget* box, const char* name, const QString& accessibleName, QRect geometry)
+void SetUpBox(TextBox* box, const char* name, const QString& accessibleName, QRect geometry)
 {
     box->setObjectName(QLatin1String(name));
     box->setFont(FormFont(kFixedsys, kBoxFontSize));
     box->setGeometry(geometry);
     box->setAccessibleName(accessibleName);
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(box)) {
-        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(box)) {
-        edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-        edit->setTabChangesFocus(true);
-        edit->document()->setDocumentMargin(kBoxTextMargin);
-    }
 }
 
 PictureButton* AddConvertButton(QWidget* parent, const QString& picture)
@@ -102,26 +84,4 @@ PictureButton* AddConvertButton(QWidget* parent, const QString& picture)
     white.setColor(QPalette::Button, Qt::white);
     button->setPalette(white);
     return button;
-}
-
-void ReplaceText(QPlainTextEdit* box, const QString& text, qsizetype removedBeforeCursor)
-{
-    QTextCursor cursor = box->textCursor();
-    const auto position = static_cast<int>(
-        std::clamp<qsizetype>(cursor.position() - removedBeforeCursor, 0, text.size()));
-    cursor.beginEditBlock();
-    cursor.select(QTextCursor::Document);
-    cursor.insertText(text);
-    cursor.endEditBlock();
-    cursor.setPosition(position);
-    box->setTextCursor(cursor);
-}
-
-QString TypedText(const QPlainTextEdit& box)
-{
-    QString text = box.document()->toRawText();
-    for (QChar& c : text) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = QLatin1Char('\n');
-    }
-    return text;
 }

@@ -9,8 +9,8 @@ class PictureButton;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QPlainTextEdit;
 class QWidget;
+class TextBox;
 
 // A frame with its caption in bold Verdana 8.25; an empty caption draws the frame alone.
 QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, QRect geometry);
@@ -21,18 +21,9 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int lef
 // A drop-down list that allows choosing only, in Verdana 6.75, named for the label.
 QComboBox* AddChoiceList(QWidget* parent, const char* name, const QLabel* label, QRect geometry);
 
-// Both text boxes of a window: one Fixedsys line with a horizontal scroll bar, no
-// wrapping, Tab moves on.
-void SetUpBox(QWidget* box, const char* name, const QString& accessibleName, QRect geometry);
+// Both text boxes of a window, in Fixedsys at their place.
+void SetUpBox(TextBox* box, const char* name, const QString& accessibleName, QRect geometry);
 
 // The window's convert button: "&convert" under the picture, on white, with the tool tip
 // "Convert Number to New Base", at its place in the button frame.
 PictureButton* AddConvertButton(QWidget* parent, const QString& picture);
-
-// Replaces the box's text, keeping the cursor on the same character where it still exists
-// and the change undoable.
-void ReplaceText(QPlainTextEdit* box, const QString& text, qsizetype removedBeforeCursor = 0);
-
-// The text of a multi-line box exactly as typed, lines joined by "\n"; unlike
-// QPlainTextEdit::toPlainText() a no-break space stays a no-break space.
-QString TypedText(const QPlainTextEdit& box);

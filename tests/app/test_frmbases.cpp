@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -78,6 +77,7 @@ private slots:
     void inputErrorLeavesOutputAndRefocusesInput_data();
     void inputErrorLeavesOutputAndRefocusesInput();
     void typedTextOutsideTheCodePageIsKept();
+    void trimmingIsUndoneInOneStep();
 
     void precisionEntrySetsDigits_data();
     void precisionEntrySetsDigits();
@@ -89,7 +89,7 @@ private:
     QWidget* txtNewNum() const { return control<QWidget>("txtNewNum"); }
     QString output() const { return txtNewNum()->property("plainText").toString(); }
 
-    QString input() const { return TypedText(*txtNum()); }
+    QString input() const { return txtNum()->toPlainText(); }
     // Picks an item with the keys Home and Down, as a user who cannot type quickly would.
     void pick(QComboBox* list, const QString& item);
     void paste(const QString& text);
@@ -188,7 +188,6 @@ void TestFrmBases::windowHasItsFixedSizeAndParts()
     QCOMPARE(control<QLabel>("Label1_2")->text(), QStringLiteral("in base:"));
     QCOMPARE(control<QLabel>("Label1_3")->text(), QStringLiteral("to base:"));
     QVERIFY(txtNewNum()->property("readOnly").toBool());
-    QCOMPARE(txtNum()->lineWrapMode(), QPlainTextEdit::NoWrap);
     QCOMPARE(txtNum()->font().pointSizeF(), 9.0);
     QVERIFY(QFontInfo(txtNum()->font()).fixedPitch());
     QCOMPARE(txtNewNum()->palette().color(QPalette::Base),
@@ -335,8 +334,7 @@ void TestFrmBases::convertShowsResultAndTrimsInput()
     clickConvert();
     QVERIFY2(none.clean(), qPrintable(none.seen()));
     QCOMPARE(input(), inputAfter);
-    QCOMPARE(txtNum()->textCursor().position(),
-             inputAfter.size()); // still after the last character
+    QCOMPARE(txtNum()->cursorPosition(), inputAfter.size()); // still after the last character
     QCOMPARE(output(), shown);
 }
 
@@ -517,6 +515,17 @@ void TestFrmBases::typedTextOutsideTheCodePageIsKept()
     clickConvert();
     QCOMPARE(txtNum()->toPlainText(), QStringLiteral("1\u4e00"));
     QCOMPARE(output(), QStringLiteral("Error"));
+}
+
+void TestFrmBases::trimmingIsUndoneInOneStep()
+{
+    paste(QStringLiteral("  ff  "));
+    pick(lstFrom(), QStringLiteral("16"));
+    pick(lstTo(), QStringLiteral("10"));
+    clickConvert();
+    QCOMPARE(input(), QStringLiteral("ff"));
+    QTest::keyClick(txtNum(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(input(), QStringLiteral("  ff  "));
 }
 
 void TestFrmBases::precisionEntrySetsDigits_data()

@@ -27,6 +27,13 @@ TEST_P(RunBaseConvertTest, GivesTheOutcome)
     const CommandRow& row = GetParam();
     const BaseConvertOutcome outcome = RunBaseConvert(row.input, row.from, row.to, row.digits);
     EXPECT_EQ(outcome.trimmedInput, row.trimmed);
+    // The edit of the input box takes blanks from its ends and leaves the trimmed text.
+    const std::size_t leading = outcome.leadingBlanks;
+    const std::size_t trailing = outcome.trailingBlanks;
+    ASSERT_LE(leading + trailing, row.input.size());
+    EXPECT_EQ(row.input.substr(0, leading), std::string(leading, ' '));
+    EXPECT_EQ(row.input.substr(row.input.size() - trailing), std::string(trailing, ' '));
+    EXPECT_EQ(row.input.substr(leading, row.input.size() - leading - trailing), row.trimmed);
     EXPECT_EQ(outcome.failed, !row.reason.empty());
     EXPECT_EQ(outcome.failureReason, row.reason);
     if (!outcome.failed) {

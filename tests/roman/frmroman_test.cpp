@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyleOptionComboBox>
@@ -52,6 +51,7 @@ private slots:
     void keysRunTheCommand_data();
     void keysRunTheCommand();
     void ctrlEnterTypesALineBreak();
+    void upperCaseIsWrittenBackOnlyWhereItDiffers();
     void escapeDoesNotClose();
     void largestNumberRoundTripsThroughTheClipboard();
 
@@ -375,6 +375,28 @@ void TestFrmRoman::ctrlEnterTypesALineBreak()
     QCOMPARE(txtNum()->toPlainText(), QStringLiteral("X\nV"));
 }
 
+void TestFrmRoman::upperCaseIsWrittenBackOnlyWhereItDiffers()
+{
+    pick(lstFrom(), kRoman);
+    pick(lstTo(), kArabic);
+    type(QStringLiteral("MCMxcix"));
+    txtNum()->setSelection(4, 4);
+    clickConvert();
+    QCOMPARE(txtNum()->toPlainText(), QStringLiteral("MCMXCIX"));
+    QCOMPARE(txtNum()->cursorPosition(), qsizetype{4}); // on its character still
+    // The write-back is one step of its own: undo gives the typed text back.
+    QTest::keyClick(txtNum(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(txtNum()->toPlainText(), QStringLiteral("MCMxcix"));
+
+    // Text in upper case already is not rewritten: undo takes back the typing.
+    txtNum()->clear();
+    type(QStringLiteral("IV"));
+    clickConvert();
+    QCOMPARE(txtNewNum()->toPlainText(), QStringLiteral("4"));
+    QTest::keyClick(txtNum(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(txtNum()->toPlainText(), QString());
+}
+
 void TestFrmRoman::escapeDoesNotClose()
 {
     QTest::keyClick(txtNum(), Qt::Key_Escape);
@@ -420,7 +442,7 @@ void TestFrmRoman::menuOpensAFreshModalWindowEachTime()
         QCOMPARE(dialog->objectName(), QStringLiteral("frmRoman"));
         QVERIFY(dialog->isModal());
         QCOMPARE(dialog->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
-        auto* input = dialog->findChild<QPlainTextEdit*>(QStringLiteral("txtNum"));
+        auto* input = dialog->findChild<InputBox*>(QStringLiteral("txtNum"));
         QTest::keyClicks(input, QStringLiteral("mmxxvi"));
         auto* from = dialog->findChild<QComboBox*>(QStringLiteral("lstFrom"));
         from->setCurrentIndex(1);
@@ -433,7 +455,7 @@ void TestFrmRoman::menuOpensAFreshModalWindowEachTime()
 
     bool fresh = false;
     ModalAnswer look([&fresh](QWidget* dialog) {
-        auto* input = dialog->findChild<QPlainTextEdit*>(QStringLiteral("txtNum"));
+        auto* input = dialog->findChild<InputBox*>(QStringLiteral("txtNum"));
         auto* from = dialog->findChild<QComboBox*>(QStringLiteral("lstFrom"));
         fresh = input->toPlainText().isEmpty() && from->currentIndex() == -1;
         dialog->close();

@@ -29,6 +29,18 @@ TEST_P(RunRomanConvertTest, FollowsTheWindowsOrder)
     if (c.ran) {
         EXPECT_EQ(outcome.upperInput, c.upperInput);
         EXPECT_EQ(outcome.output, c.output);
+        // Upper-casing changed the input from upperFrom to upperTo and nowhere else, and
+        // changed the first and the last byte there.
+        const std::size_t from = outcome.upperFrom;
+        const std::size_t to = outcome.upperTo;
+        ASSERT_LE(from, to);
+        ASSERT_LE(to, c.input.size());
+        EXPECT_EQ(c.input.substr(0, from), c.upperInput.substr(0, from));
+        EXPECT_EQ(c.input.substr(to), c.upperInput.substr(to));
+        if (from < to) {
+            EXPECT_NE(c.input[from], c.upperInput[from]);
+            EXPECT_NE(c.input[to - 1], c.upperInput[to - 1]);
+        }
     }
 }
 
@@ -71,6 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
         ToR("a_rounds_up_to_largest", "2147483646.6", "2147483646.6", kLargest),
         ToR("a_rounds_past_largest", "2147483647.5", "2147483647.5", "Error"),
         ToA("r_1999", "MCMXCIX", "MCMXCIX", "1999"), ToA("r_lower", "mcmxcix", "MCMXCIX", "1999"),
+        ToA("r_lower_inside", "MCMxcIX", "MCMXCIX", "1999"),
+        ToA("r_lower_after_a_long_upper_run", std::string(200, 'M') + "i",
+            std::string(200, 'M') + "I", "200001"),
+        ToA("r_lower_before_a_long_upper_run", "i" + std::string(200, 'M'),
+            "I" + std::string(200, 'M'), "200001"),
         ToA("r_iv", "iv", "IV", "4"), ToA("r_IIII", "IIII", "IIII", "4"),
         ToA("r_IM", "IM", "IM", "1001"), ToA("r_VX", "VX", "VX", "15"),
         ToA("r_MMMM", "MMMM", "MMMM", "4000"), ToA("r_hyphens", "x-i-v", "X-I-V", "16"),

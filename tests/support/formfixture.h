@@ -4,11 +4,11 @@
 //   class TestFrmRoman : public QObject, protected FormFixture<frmRoman> { ... };
 //   void TestFrmRoman::init() { QVERIFY(openWindow()); }
 #include "fake_platform.h"
+#include "inputbox.h"
 #include "keyboard.h"
 
 #include <QComboBox>
 #include <QLocale>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -38,7 +38,7 @@ protected:
         if (found == nullptr) qFatal("no control %s", name);
         return found;
     }
-    QPlainTextEdit* txtNum() const { return control<QPlainTextEdit>("txtNum"); }
+    InputBox* txtNum() const { return control<InputBox>("txtNum"); }
     QComboBox* lstFrom() const { return control<QComboBox>("lstFrom"); }
     QComboBox* lstTo() const { return control<QComboBox>("lstTo"); }
     QPushButton* cmdConvert() const { return control<QPushButton>("cmdConvert"); }

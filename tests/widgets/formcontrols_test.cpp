@@ -2,8 +2,8 @@
 #include "defaultbutton.h"
 #include "formcontrols.h"
 #include "formstyle.h"
+#include "inputbox.h"
 
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -33,14 +33,14 @@ private slots:
 
 private:
     std::unique_ptr<QWidget> window_;
-    QPlainTextEdit* box_ = nullptr;
+    InputBox* box_ = nullptr;
 };
 
 void FormControlsTest::init()
 {
     window_ = std::make_unique<QWidget>();
     window_->resize(Twips(4470), Twips(1215));
-    box_ = new QPlainTextEdit(window_.get());
+    box_ = new InputBox(window_.get());
     SetUpBox(box_, "txtNum", QStringLiteral("number"), Twips(210, 480, 2490, 555));
     auto* button = new QPushButton(QStringLiteral("&convert"), window_.get());
     button->move(Twips(3000), 0);
@@ -71,7 +71,7 @@ void FormControlsTest::inputBoxKeepsItsLineInView()
     for (const Key& key : keys) QTest::keyClick(box_, key.key, key.modifiers);
     // The text is one line, so the view starts at it and shows it whole.
     QCOMPARE(box_->verticalScrollBar()->value(), 0);
-    QVERIFY(box_->viewport()->rect().contains(box_->cursorRect()));
+    QVERIFY(box_->viewport()->rect().contains(box_->characterRect(box_->cursorPosition())));
 }
 
 QTEST_MAIN(FormControlsTest)

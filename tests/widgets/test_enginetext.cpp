@@ -2,7 +2,6 @@
 #include "enginetext.h"
 #include "formcontrols.h"
 
-#include <QPlainTextEdit>
 #include <QTest>
 
 #include <string>
@@ -20,7 +19,6 @@ private slots:
     void numberFormatFollowsTheLocale();
     void upperCaseFollowsTheLocale_data();
     void upperCaseFollowsTheLocale();
-    void typedTextKeepsWhatWasTyped();
 };
 
 void TestEngineText::textCrossesToTheCodePage_data()
@@ -95,15 +93,6 @@ void TestEngineText::upperCaseFollowsTheLocale()
     QFETCH(int, upper);
     const corvane::UpperCaseTable table = LocaleUpperCase(QLocale(locale));
     QCOMPARE(int(table[static_cast<unsigned char>(code)]), upper);
-}
-
-void TestEngineText::typedTextKeepsWhatWasTyped()
-{
-    QPlainTextEdit box;
-    box.setPlainText(QStringLiteral("\u00a01\n2\t3"));
-    QCOMPARE(TypedText(box), QStringLiteral("\u00a01\n2\t3"));
-    box.clear();
-    QCOMPARE(TypedText(box), QString());
 }
 
 QTEST_MAIN(TestEngineText)
