@@ -13,8 +13,9 @@
 # ends (tests/windows/wine_desktop_keeper.cpp), keeps Wine's desktop process up between
 # programs.
 # The exit status is PROGRAM's; one other than 0 or 1 is also reported on standard error.
-# Wine now and then ends a program at its start with status 1 and no output at all; only
-# that is run again (twice at most), and each time is reported on standard error.
+# Wine now and then ends a program at its start with status 1 and no output at all, and,
+# more rarely, fails an assertion of the host's loader as the Wine process exits (status
+# 127); only these two are run again (twice at most), each time reported on standard error.
 # Wine's own messages are off; CORVANE_WINEDEBUG sets WINEDEBUG instead (err+all, say).
 set -eu
 state=$1 wine=$2
@@ -165,14 +166,18 @@ while :; do
   wait "$program" || status=$?
   program=
   wait "$out_copy" "$err_copy" || true
-  if [ "$status" -ne 1 ] || [ -s "$run/out.log" ] || [ -s "$run/err.log" ]; then
+  if [ "$status" -eq 1 ] && ! [ -s "$run/out.log" ] && ! [ -s "$run/err.log" ]; then
+    symptom="ended at its start with status 1 and no output"
+  elif [ "$status" -eq 127 ] && grep -q 'Inconsistency detected by ld.so: dl-fini.c' "$run/err.log"; then
+    symptom="ended in Wine's loader assertion at exit (status 127)"
+  else
     break
   fi
   if [ "$attempt" -ge 3 ]; then
-    echo "wine-run.sh: $1 ended at its start with status 1 and no output, $attempt times" >&2
+    echo "wine-run.sh: $1 $symptom, $attempt times" >&2
     break
   fi
-  echo "wine-run.sh: $1 ended at its start with status 1 and no output (attempt $attempt), running it again" >&2
+  echo "wine-run.sh: $1 $symptom (attempt $attempt), running it again" >&2
   attempt=$((attempt + 1))
 done
 # Tests end with 0 or 1; say so when something else ended the program (a crash gives
