@@ -62,8 +62,6 @@ cmake --preset mingw -DCORVANE_BUILD_GUI=ON -DCORVANE_WINDOWS_QT_PREFIX="$CORVAN
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
 cmake --build --preset mingw -j "$jobs"
 echo "== tests (mingw, under Wine)"
-# The preset runs a failed test up to twice more: now and then Wine ends a program at its
-# start with status 1 and no output (about once in ten runs of the whole suite).
 run_ctest --preset mingw -j "$jobs" --no-tests=error
 
 echo "== fuzzing (about a minute)"
