@@ -15,16 +15,7 @@ install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platform
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 
 # The compiler's runtime, which the Qt DLLs are linked against.
-set(runtime_dlls)
-foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
-    OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT IS_ABSOLUTE "${found}" OR NOT EXISTS "${found}")
-    message(FATAL_ERROR "The compiler's runtime library ${dll} is missing "
-      "(Debian packages gcc-mingw-w64-x86-64-posix-runtime and mingw-w64-x86-64-dev)")
-  endif()
-  list(APPEND runtime_dlls ${found})
-endforeach()
+corvane_windows_runtime_dlls(runtime_dlls)
 install(FILES ${runtime_dlls} DESTINATION .)
 
 # CPack strips only the programs it builds; the DLLs are stripped as they are installed.

@@ -11,12 +11,8 @@
 # separators are escaped)
 # and corvane_wine_qt_properties (further test properties).
 set(corvane_wine_dll_dirs "$<TARGET_FILE_DIR:Qt6::Core>")
-foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
-    OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT IS_ABSOLUTE "${found}" OR NOT EXISTS "${found}")
-    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} knows no ${dll}, which Qt's DLLs need")
-  endif()
+corvane_windows_runtime_dlls(runtime_dlls)
+foreach(found IN LISTS runtime_dlls)
   get_filename_component(found "${found}" DIRECTORY)
   get_filename_component(found "${found}" REALPATH)
   list(APPEND corvane_wine_dll_dirs "${found}")
