@@ -45,7 +45,8 @@ new_prefix() {
   export WINEPREFIX=$work/prefix-$1
   prefixes+=("$WINEPREFIX")
   "$wine" wineboot -i >"$work/wineboot-$1.log" 2>&1 || fail "wineboot failed: $(tail -n 5 "$work/wineboot-$1.log")"
-  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" ||
+    fail "Wine's own fonts are missing (Debian package fonts-wine)"
 }
 drive_c() { echo "$WINEPREFIX/drive_c"; }
 # Runs a Windows program to its end (installers and uninstallers too).
