@@ -49,7 +49,10 @@ def main():
         subprocess.run([WINE, "wineboot", "-i"], env=env, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # Wine's own fonts where Windows keeps its fonts: Debian's Wine finds them nowhere else.
-        for font in glob.glob("/usr/share/wine/fonts/*"):
+        fonts = glob.glob("/usr/share/wine/fonts/*")
+        if not fonts:
+            sys.exit("Wine's own fonts are missing (Debian package fonts-wine)")
+        for font in fonts:
             shutil.copy(font, os.path.join(work, "prefix", "drive_c", "windows", "Fonts"))
         command = [WINE, os.path.join(folder, os.path.basename(probe))]
         times = []
