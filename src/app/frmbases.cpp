@@ -42,6 +42,7 @@ void frmBases::BuildControls()
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(Twips(4470), Twips(2370));
     setCentralWidget(client);
+    SetFormStyle(client);
 
     Frame2 = AddFrame(client, "Frame2", QStringLiteral("input"), Twips(0, 0, 4470, 1215));
     Label1_0 =
