@@ -15,8 +15,8 @@ tearing down the window before it takes up to 20 ms longer). The medians of the 
 (to main(), QApplication, the window, show(), the first paint) say where the time goes.
 
 With --instructions both also run once under callgrind, for the instructions that each
-executes up to its first paint: unlike the times these repeat from run to run, whatever
-else the machine is doing.
+executes on its main thread up to its first paint, and on its other threads: unlike the
+times these repeat from run to run, whatever else the machine is doing.
 
 Then corvane itself runs under /usr/bin/time -v until its window is up and has idled a
 second, for its peak memory.
@@ -64,19 +64,27 @@ def steps(times):
     return [main, application - main, window - application, shown - window, painted - shown]
 
 
+def summary(dump):
+    with open(dump) as lines:
+        for line in lines:
+            if line.startswith("summary:"):
+                return int(line.split()[1])
+    sys.exit("callgrind wrote no summary in " + dump)
+
+
 def instructions(probe, arguments, env):
-    """Instructions that the probe executes up to its first paint, counted by callgrind."""
+    """Instructions that the probe's main thread executes up to its first paint, and those
+    of its other threads over the whole run, counted by callgrind."""
     with tempfile.TemporaryDirectory() as work:
         out = os.path.join(work, "callgrind.out")
-        subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out,
-                        "--dump-before=*ReportFirstPaint*", probe] + arguments,
+        subprocess.run(["valgrind", "--tool=callgrind", "--separate-threads=yes",
+                        "--callgrind-out-file=" + out, "--dump-before=*ReportFirstPaint*",
+                        probe] + arguments,
                        env=env, capture_output=True, timeout=600, check=True)
-        # The first dump holds the counts up to the first paint, the last one the rest.
-        with open(sorted(glob.glob(out + ".*"))[0]) as dump:
-            for line in dump:
-                if line.startswith("summary:"):
-                    return int(line.split()[1])
-    sys.exit("callgrind wrote no summary")
+        # The dump at the first paint holds the main thread's counts up to it (thread 1);
+        # the others' files hold each thread's whole run.
+        others = [name for name in glob.glob(out + "-*") if not name.endswith("-01")]
+        return summary(out + ".1-01"), sum(summary(name) for name in others)
 
 
 def peak_memory(corvane, env):
@@ -130,9 +138,12 @@ def main():
                      ", ".join("%s %.1f" % (step, statistics.median(length))
                                for step, length in zip(STEPS, lengths))))
         if args.instructions:
-            counts = [instructions(args.probe, arguments, env) for _, arguments in PROGRAMS]
-            print("instructions to the first painted window: corvane {:,}, bare Qt window "
-                  "{:,}, difference {:,}".format(counts[0], counts[1], counts[0] - counts[1]))
+            (corvane, corvane_others), (bare, bare_others) = (
+                instructions(args.probe, arguments, env) for _, arguments in PROGRAMS)
+            print("instructions to the first painted window on the main thread: corvane {:,}, "
+                  "bare Qt window {:,}, difference {:,}".format(corvane, bare, corvane - bare))
+            print("  on the other threads, whole run: corvane {:,}, bare Qt window {:,}"
+                  .format(corvane_others, bare_others))
         peak_memory(args.corvane, env)
     finally:
         xvfb.terminate()
