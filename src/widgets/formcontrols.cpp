@@ -1,5 +1,6 @@
 #include "formcontrols.h"
 
+#include "choicelist.h"
 #include "formstyle.h"
 #include "picturebutton.h"
 #include "textbox.h"
@@ -53,7 +54,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int lef
 
 QComboBox* AddChoiceList(QWidget* parent, const char* name, const QLabel* label, QRect geometry)
 {
-    auto* list = new QComboBox(parent);
+    auto* list = new ChoiceList(parent);
     list->setObjectName(QLatin1String(name));
     list->setEditable(false);
     list->setMaxVisibleItems(8);
