@@ -2,6 +2,7 @@
 // counts. Besides the sanitizers it checks what the command promises its callers.
 #include "base_command.h"
 #include "base_engine.h"
+#include "base_engine_detail.h"
 #include "failure.h"
 #include "fuzz_support.h"
 
@@ -10,6 +11,8 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
+#include <optional>
 #include <string>
 
 namespace {
@@ -83,6 +86,27 @@ void CheckRoundTrip(const std::string& trimmed, int from, int to, const BaseConv
     CORVANE_FUZZ_CHECK(back.output == upper);
 }
 
+// The command by its plain steps, without the whole-number shortcut and without reading the
+// lists once for many inputs: the output box's text, or nullopt for the failure branch.
+std::optional<std::string> OutputByTheSteps(const std::string& input, const std::string& fromText,
+                                            const std::string& toText, std::int16_t digits,
+                                            const NumberFormat& format)
+{
+    const std::string trimmed = TrimSpaces(input);
+    try {
+        const std::int16_t from = NumberTextToInt16(fromText, format);
+        std::string upper = trimmed;
+        UpperCaseInPlace(upper);
+        const double value = detail::SumOfTerms(upper, from);
+        const std::string result =
+            ConvertFromBase10(value, NumberTextToInt16(toText, format), digits);
+        if (result.empty() || (result == "0" && trimmed != "0")) return std::string(kErrorMarker);
+        return result;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -98,6 +122,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Timed([&] { return RunBaseConvert(input, fromText, toText, digits, format); });
 
     CORVANE_FUZZ_CHECK(outcome.trimmedInput == TrimSpaces(input));
+    const std::optional<std::string> bySteps =
+        Timed([&] { return OutputByTheSteps(input, fromText, toText, digits, format); });
+    CORVANE_FUZZ_CHECK(outcome.failed == !bySteps.has_value());
+    if (bySteps) CORVANE_FUZZ_CHECK(outcome.output == *bySteps);
+    // The command line's lighter form appends the same output, or nothing on failure.
+    BaseConvertCommand command(fromText, toText, digits, format);
+    std::string appended = "x";
+    const auto branch = Timed([&] { return command.AppendOutput(input, appended); });
+    CORVANE_FUZZ_CHECK((branch == BaseConvertCommand::Branch::InputError) == outcome.failed);
+    CORVANE_FUZZ_CHECK(appended == "x" + outcome.output);
+    // And in two pieces, as a line too long to hold is read.
+    const std::size_t cut =
+        input.empty() ? 0 : static_cast<unsigned char>(input[0]) % (input.size() + 1);
+    PiecewiseInput pieces;
+    pieces.Add(std::string_view(input).substr(0, cut));
+    pieces.Add(std::string_view(input).substr(cut));
+    std::string fromPieces;
+    const auto piecesBranch = Timed([&] { return command.AppendOutput(pieces, fromPieces); });
+    CORVANE_FUZZ_CHECK(piecesBranch == branch);
+    CORVANE_FUZZ_CHECK(fromPieces == outcome.output);
     if (outcome.failed) {
         CORVANE_FUZZ_CHECK(!outcome.failureReason.empty());
         return 0;

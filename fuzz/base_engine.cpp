@@ -3,6 +3,7 @@
 // fraction digits by repeated multiplication. Results must agree to the bit and the
 // character, failures included.
 #include "base_engine.h"
+#include "base_engine_detail.h"
 #include "failure.h"
 #include "fuzz_support.h"
 
@@ -162,7 +163,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (got)
             CORVANE_FUZZ_CHECK(std::bit_cast<std::uint64_t>(*got)
                                == std::bit_cast<std::uint64_t>(*expected));
-        if (base >= 2 && base <= 36) CORVANE_FUZZ_CHECK(text == expectedText);
+        if (base >= 2 && base <= 36) {
+            CORVANE_FUZZ_CHECK(text == expectedText);
+            // The whole-number shortcut, wherever it answers, answers what the steps give.
+            const auto fromBase = static_cast<std::int16_t>(base);
+            std::uint64_t whole = 0;
+            if (detail::ExactWholeValue(
+                    text, fromBase, detail::DigitsOfUpperCase(DefaultUpperCase(), fromBase), whole))
+                CORVANE_FUZZ_CHECK(
+                    std::bit_cast<std::uint64_t>(static_cast<double>(whole))
+                    == std::bit_cast<std::uint64_t>(detail::SumOfTerms(text, fromBase)));
+        }
         return 0;
     }
     // Values of every kind: any bit pattern, or a numeral's worth of digits and fraction.

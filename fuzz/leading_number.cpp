@@ -57,5 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double value = corvane::fuzz::Timed([&] { return corvane::ReadLeadingNumber(text); });
     CORVANE_FUZZ_CHECK(!std::isnan(value));
     CORVANE_FUZZ_CHECK(value == ReferenceLeadingNumber(text));
+    // Read in three pieces, as a line too long to hold is: the same number.
+    const std::size_t first = size == 0 ? 0 : data[0] % (size + 1);
+    const std::size_t second = first + (size - first) / 2;
+    corvane::LeadingNumberReader reader;
+    reader.Add(text.substr(0, first));
+    reader.Add(text.substr(first, second - first));
+    reader.Add(text.substr(second));
+    CORVANE_FUZZ_CHECK(reader.Value() == value);
     return 0;
 }

@@ -74,5 +74,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CORVANE_FUZZ_CHECK(outcome.upperInput == upper);
     CORVANE_FUZZ_CHECK(outcome.output
                        == (value == 0 ? std::string{kErrorMarker} : std::to_string(value)));
+
+    // In pieces, as a line too long to hold is read, both ways: the same outputs.
+    const std::size_t cut = size == 0 ? 0 : data[0] % (size + 1);
+    const std::string_view head = std::string_view(text).substr(0, cut);
+    const std::string_view tail = std::string_view(text).substr(cut);
+    ArabicTally tally;
+    tally.Add(head);
+    tally.Add(tail);
+    CORVANE_FUZZ_CHECK(tally.Total() == value);
+    for (const auto& [from, to] :
+         {std::pair{kNotationRoman, kNotationArabic}, std::pair{kNotationArabic, kNotationRoman}}) {
+        RomanConvertPieces pieces(from, to);
+        pieces.Add(head);
+        pieces.Add(tail);
+        CORVANE_FUZZ_CHECK(Timed([&] { return pieces.Output(); })
+                           == RunRomanConvert(text, from, to).output);
+    }
     return 0;
 }

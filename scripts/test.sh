@@ -51,8 +51,6 @@ echo "== build (mingw)"
 cmake --preset mingw >/dev/null
 cmake --build --preset mingw -j "$jobs"
 echo "== tests (mingw, under Wine)"
-# The preset runs a failed test up to twice more: now and then Wine ends a program at its
-# start with status 1 and no output (about once in ten runs of the whole suite).
 run_ctest --preset mingw -j "$jobs" --no-tests=error
 
 echo "== fuzzing (about a minute)"

@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
-"""Batch throughput of corvane-cli against a Python one-liner and bc.
+"""Batch throughput of corvane-cli against a Python one-liner, bc and a plain loop.
 
-Generates random whole decimals below 2 to the power 53 (fixed seed), converts them to
-upper-case hexadecimal with each of the three programs in turn, one process each, checks
-that the three outputs agree byte for byte, and prints the median wall time of each.
-The runs take turns (corvane, python, bc, corvane, ...), so a busy machine slows all
-three alike.
+Generates random whole decimals below 2 to the power 53 (fixed seed) and converts them to
+upper-case hexadecimal with each program, one process each. First every program writes to
+a file once, and the outputs must agree byte for byte (the peak memory comes from that
+run); then the timed runs write to /dev/null, taking turns (corvane, python, ...), so a
+busy machine slows all alike. Two rounds: on all the processors this process may use, and
+with every program pinned to one of them (taskset -c N), where corvane-cli converts on a
+single thread. bc runs in the first round only: it is slow, and single-threaded anyway.
 
-    bench/batch/compare.py build/default/src/cli/corvane-cli [--lines N] [--runs R]
+    bench/batch/compare.py build/default/src/cli/corvane-cli \\
+        [--plain-loop build/default/bench/batch/corvane-batch-plain-loop] \\
+        [--lines N] [--runs R] [--cpu N] [--no-bc]
 """
 import argparse
 import os
@@ -20,14 +24,17 @@ import tempfile
 import time
 
 PYTHON_ONE_LINER = "import sys\nfor line in sys.stdin: print(format(int(line), 'X'))"
-GOALS = {"python": 10.0, "bc": 50.0}  # how many times faster corvane-cli should be
-
+# How many times faster than each program corvane-cli should be, per round.
+GOALS = {
+    "all processors": {"python": 10.0, "bc": 50.0},
+    "one processor": {"python": 25.0},
+}
 
 TIME = "/usr/bin/time"  # GNU time: the peak memory of the program alone
 
 
-def run(argv, stdin_path, stdout_path, env=None):
-    """Wall seconds and peak resident memory (KiB, or None) of one process.
+def run_to_file(argv, stdin_path, stdout_path, env):
+    """Peak resident memory (KiB, or None) of one run whose output goes to a file.
 
     The peak comes from GNU time: a child of this script would report this script's
     own memory, which Linux carries over into the child's peak.
@@ -35,30 +42,48 @@ def run(argv, stdin_path, stdout_path, env=None):
     peak_path = stdout_path + ".peak"
     measured = [TIME, "-f", "%M", "-o", peak_path] + argv if os.access(TIME, os.X_OK) else argv
     with open(stdin_path, "rb") as stdin, open(stdout_path, "wb") as stdout:
-        start = time.perf_counter()
         code = subprocess.call(measured, stdin=stdin, stdout=stdout, env=env)
-        wall = time.perf_counter() - start
     if code != 0:
         sys.exit(f"{argv[0]} exited with {code}")
     if measured is argv:
-        return wall, None
+        return None
     with open(peak_path) as f:
-        return wall, int(f.read().split()[-1])
+        return int(f.read().split()[-1])
+
+
+def timed_run(argv, stdin_path, env):
+    """Wall seconds of one run with its output to /dev/null."""
+    with open(stdin_path, "rb") as stdin, open(os.devnull, "wb") as stdout:
+        start = time.perf_counter()
+        code = subprocess.call(argv, stdin=stdin, stdout=stdout, env=env)
+        wall = time.perf_counter() - start
+    if code != 0:
+        sys.exit(f"{argv[0]} exited with {code}")
+    return wall
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("cli", help="path of the built corvane-cli")
+    parser.add_argument("--plain-loop", help="path of the built corvane-batch-plain-loop")
     parser.add_argument("--lines", type=int, default=1_000_000)
-    parser.add_argument("--runs", type=int, default=3, help="runs of each program")
+    parser.add_argument("--runs", type=int, default=5, help="timed runs of each program per round")
     parser.add_argument("--seed", type=int, default=20261222)
+    parser.add_argument("--cpu", type=int, help="the processor of the pinned round "
+                        "(default: the last one this process may use)")
+    parser.add_argument("--no-bc", action="store_true", help="leave bc out")
     args = parser.parse_args()
 
     # Debian's own python3 (the one scripts/install-deps.sh installs) before any other.
     python = "/usr/bin/python3" if os.access("/usr/bin/python3", os.X_OK) else shutil.which("python3")
-    bc = shutil.which("bc")
-    if bc is None:
-        sys.exit("bc is not installed (scripts/install-deps.sh installs it)")
+    bc = None if args.no_bc else shutil.which("bc")
+    if not args.no_bc and bc is None:
+        sys.exit("bc is not installed (scripts/install-deps.sh installs it; or pass --no-bc)")
+    taskset = shutil.which("taskset")
+    if taskset is None:
+        sys.exit("taskset is not installed (Debian package util-linux)")
+    usable = sorted(os.sched_getaffinity(0))
+    cpu = usable[-1] if args.cpu is None else args.cpu
 
     with tempfile.TemporaryDirectory(prefix="corvane-batch-") as work:
         rng = random.Random(args.seed)
@@ -71,38 +96,57 @@ def main():
             f.write("obase=16\n" + numbers)
         bc_env = dict(os.environ, BC_LINE_LENGTH="0")  # no line wrapping
 
-        contenders = {
-            "corvane-cli": ([args.cli, "base", "10", "16", "--batch"], plain, None),
-            "python": ([python, "-c", PYTHON_ONE_LINER], plain, None),
-            "bc": ([bc, "-q"], for_bc, bc_env),
-        }
-        walls = {name: [] for name in contenders}
-        peaks = {name: None for name in contenders}
-        for _ in range(args.runs):
-            for name, (argv, stdin_path, env) in contenders.items():
-                wall, peak = run(argv, stdin_path, os.path.join(work, name + ".out"), env)
-                walls[name].append(wall)
-                if peak is not None:
-                    peaks[name] = max(peaks[name] or 0, peak)
+        # name: (argv, input, environment, in the pinned round too)
+        contenders = {"corvane-cli": ([args.cli, "base", "10", "16", "--batch"], plain, None, True),
+                      "python": ([python, "-c", PYTHON_ONE_LINER], plain, None, True)}
+        if args.plain_loop:
+            contenders["plain loop"] = ([args.plain_loop], plain, None, True)
+        if bc:
+            contenders["bc"] = ([bc, "-q"], for_bc, bc_env, False)
 
+        peaks = {}
         outputs = {}
-        for name in contenders:
-            with open(os.path.join(work, name + ".out"), "rb") as f:
+        for name, (argv, stdin_path, env, _) in contenders.items():
+            out_path = os.path.join(work, "output")
+            peaks[name] = run_to_file(argv, stdin_path, out_path, env)
+            with open(out_path, "rb") as f:
                 outputs[name] = f.read()
         agree = all(out == outputs["corvane-cli"] for out in outputs.values())
 
+        rounds = {"all processors": [], "one processor": [taskset, "-c", str(cpu)]}
+        walls = {}
+        for round_name, prefix in rounds.items():
+            walls[round_name] = {name: [] for name, c in contenders.items()
+                                 if c[3] or not prefix}
+            for _ in range(args.runs):
+                for name in walls[round_name]:
+                    argv, stdin_path, env, _ = contenders[name]
+                    walls[round_name][name].append(timed_run(prefix + argv, stdin_path, env))
+
+    load = os.getloadavg()
     print(f"{args.lines} random whole decimals below 2^53 (seed {args.seed}) to hexadecimal, "
-          f"median of {args.runs} runs each")
-    print(f"{'program':<12} {'seconds':>8} {'lines/s':>12} {'peak MiB':>9} {'corvane-cli is':>16}")
-    ours = statistics.median(walls["corvane-cli"])
-    for name in contenders:
-        wall = statistics.median(walls[name])
-        ratio = "" if name == "corvane-cli" else f"{wall / ours:.1f}x faster"
-        if name in GOALS:
-            ratio += " (goal %gx: %s)" % (GOALS[name], "met" if wall / ours >= GOALS[name] else "MISSED")
-        peak = "n/a" if peaks[name] is None else f"{peaks[name] / 1024:.1f}"
-        print(f"{name:<12} {wall:8.3f} {args.lines / wall:12.0f} {peak:>9}  {ratio}")
-    print("outputs agree" if agree else "OUTPUTS DIFFER")
+          f"output to /dev/null, median of {args.runs} runs each; load average "
+          f"{load[0]:.1f} {load[1]:.1f} {load[2]:.1f} on {os.cpu_count()} processors")
+    for round_name, times in walls.items():
+        where = (f"{len(usable)} processors" if round_name == "all processors"
+                 else f"taskset -c {cpu}")
+        print(f"\n{round_name} ({where}):")
+        print(f"{'program':<12} {'seconds':>8} {'ns/line':>8} {'peak MiB':>9}  corvane-cli is")
+        ours = statistics.median(times["corvane-cli"])
+        for name, samples in times.items():
+            wall = statistics.median(samples)
+            if name == "corvane-cli":
+                ratio = ""
+            elif wall >= ours:
+                ratio = f"{wall / ours:.1f}x faster"
+            else:
+                ratio = f"{ours / wall:.2f}x slower ({100 * wall / ours:.0f} % of its speed)"
+            goal = GOALS[round_name].get(name)
+            if goal:
+                ratio += " (goal %gx: %s)" % (goal, "met" if wall / ours >= goal else "MISSED")
+            peak = "n/a" if peaks[name] is None else f"{peaks[name] / 1024:.1f}"
+            print(f"{name:<12} {wall:8.3f} {wall / args.lines * 1e9:8.0f} {peak:>9}  {ratio}")
+    print("\noutputs agree" if agree else "\nOUTPUTS DIFFER")
     return 0 if agree else 1
 
 

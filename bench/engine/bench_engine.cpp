@@ -1,4 +1,6 @@
-// Formatting and parsing speed of the engine, reported as time per digit produced or read.
+// Formatting and parsing speed of the engine, reported as time per digit produced or read,
+// and the convert command as the batch of corvane-cli runs it, per input.
+#include "base_command.h"
 #include "base_engine.h"
 
 #include <benchmark/benchmark.h>
@@ -7,6 +9,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -59,8 +62,52 @@ void Parse(benchmark::State& state, std::size_t integerDigits, std::size_t fract
     ReportPerDigit(state, integerDigits + fractionDigits);
 }
 
+// Inputs as a batch brings them: random whole numbers below 2^53 in base from, or numerals
+// with a fraction.
+std::vector<std::string> CommandInputs(int from, bool fraction)
+{
+    std::mt19937_64 random(53);
+    std::vector<std::string> inputs;
+    for (int k = 0; k < 1024; ++k) {
+        const auto value = static_cast<double>(random() >> 11);
+        inputs.push_back(ConvertFromBase10(fraction ? value / 4096.0 : value,
+                                           static_cast<std::int16_t>(from), 15));
+    }
+    return inputs;
+}
+
+// The command line's form: the lists read once, the output appended to a buffer.
+void CommandAppendOutput(benchmark::State& state, int from, int to, bool fraction)
+{
+    const std::vector<std::string> inputs = CommandInputs(from, fraction);
+    corvane::BaseConvertCommand command(std::to_string(from), std::to_string(to), 15);
+    std::string out;
+    std::size_t k = 0;
+    for (auto _ : state) {
+        out.clear();
+        benchmark::DoNotOptimize(command.AppendOutput(inputs[k++ % inputs.size()], out));
+    }
+}
+
+// The window's form: one whole command per input.
+void CommandRunBaseConvert(benchmark::State& state, int from, int to, bool fraction)
+{
+    const std::vector<std::string> inputs = CommandInputs(from, fraction);
+    const std::string fromText = std::to_string(from);
+    const std::string toText = std::to_string(to);
+    std::size_t k = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            corvane::RunBaseConvert(inputs[k++ % inputs.size()], fromText, toText, 15));
+    }
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(CommandAppendOutput, WholeDecimalToHex, 10, 16, false);
+BENCHMARK_CAPTURE(CommandAppendOutput, WholeHexToDecimal, 16, 10, false);
+BENCHMARK_CAPTURE(CommandAppendOutput, FractionDecimalToHex, 10, 16, true);
+BENCHMARK_CAPTURE(CommandRunBaseConvert, WholeDecimalToHex, 10, 16, false);
 BENCHMARK_CAPTURE(Format, Decimal15, 123.456, 10, 15);
 BENCHMARK_CAPTURE(Format, Hex15, 0.1, 16, 15);
 BENCHMARK_CAPTURE(Format, Decimal32767, 0.1, 10, 32767);

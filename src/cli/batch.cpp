@@ -29,8 +29,8 @@
 namespace corvane::cli {
 namespace {
 
-constexpr std::size_t kFlushSize = std::size_t{1} << 20;     // answers collected before a write
-constexpr std::size_t kTaskSize = std::size_t{64} << 10;     // input lines per parallel task
+constexpr std::size_t kFlushSize = std::size_t{512} << 10;   // answers collected before a write
+constexpr std::size_t kTaskSize = std::size_t{32} << 10;     // input lines per parallel task
 constexpr std::size_t kThreadStack = std::size_t{128} << 10; // a line takes under 64 KiB
 
 // What one thread needs to answer lines.
@@ -44,18 +44,53 @@ public:
     // Appends the answer to line (given without its "\n") and a "\n" to out.
     void AnswerLine(std::string_view line, std::string& out)
     {
-        if (converter_->Convert(codec_.ToCp1252(line, inScratch_)) == Answer::InputError)
-            out.append(kInputErrorTitle);
-        else
-            out.append(codec_.FromCp1252(converter_->Output(), outScratch_));
+        const std::size_t start = out.size();
+        AppendShown(converter_->AppendAnswer(codec_.ToCp1252(line, inScratch_), out), start, out);
+        out.push_back('\n');
+    }
+
+    // The same for a line that comes in pieces (see LineReader): appends its answer and a
+    // "\n" to out after the last piece.
+    void AnswerPiece(std::string_view piece, bool last, std::string& out)
+    {
+        // The bytes of a character that the piece's end cuts wait for the next piece.
+        std::string_view bytes = piece;
+        if (!carry_.empty()) {
+            carry_.append(piece);
+            bytes = carry_;
+        }
+        const std::size_t complete = last ? bytes.size() : codec_.CompletePrefix(bytes);
+        converter_->AddPiece(codec_.ToCp1252(bytes.substr(0, complete), inScratch_));
+        carry_ = std::string(bytes.substr(complete));
+        if (!last) return;
+        const std::size_t start = out.size();
+        AppendShown(converter_->AppendPiecesAnswer(out), start, out);
         out.push_back('\n');
     }
 
 private:
+    // After the converter appended its answer to out from start on: the text to show.
+    void AppendShown(Answer answer, std::size_t start, std::string& out)
+    {
+        if (answer == Answer::InputError) {
+            out.append(kInputErrorTitle);
+            return;
+        }
+        // The answer went in as Windows-1252; where the locale writes it otherwise, it is put
+        // back in the locale's form.
+        const std::string_view written(out.data() + start, out.size() - start);
+        const std::string_view shown = codec_.FromCp1252(written, outScratch_);
+        if (shown.data() != written.data()) {
+            out.resize(start);
+            out.append(shown);
+        }
+    }
+
     std::unique_ptr<LineConverter> converter_;
     LocaleCodec codec_;
     std::string inScratch_;
     std::string outScratch_;
+    std::string carry_; // the start of a character cut by the end of a piece
 };
 
 // Calls onLine for each line of lines (whole lines, each ending in "\n"), without its
@@ -82,12 +117,19 @@ BatchOutcome RunOnThisThread(LineReader& reader, int outFd, const ConverterFacto
         pending.clear();
         return outcome.writeError == 0;
     };
+    const auto flushWhenDue = [&] {
+        return settings.flushEachLine || pending.size() >= kFlushSize ? flush() : true;
+    };
     outcome.readError = reader.ForEachBlock(
         [&](std::string_view lines) {
             ForEachLineOf(lines, [&](std::string_view line) {
                 answerer.AnswerLine(line, pending);
-                return settings.flushEachLine || pending.size() >= kFlushSize ? flush() : true;
+                return flushWhenDue();
             });
+        },
+        [&](std::string_view piece, bool last) {
+            answerer.AnswerPiece(piece, last, pending);
+            flushWhenDue();
         },
         flush);
     flush();
@@ -119,7 +161,7 @@ public:
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [&] { return workers_ + workersFailed_ == started; });
         maxQueued_ = 2 * workers_;
-        maxParked_ = 4 * workers_;
+        maxParked_ = 2 * workers_;
     }
 
     ~OrderedPool() { Finish(); }
@@ -157,6 +199,16 @@ public:
             return out.size() < kFlushSize || Write(out);
         });
         return whole && Write(out);
+    }
+
+    // The same for a line that comes in pieces, a piece at a time (see LineReader): a line
+    // too long to hold is rare, and only its answer is kept, for after its last piece.
+    bool AnswerPieceHere(std::string_view piece, bool last, LineAnswerer& answerer)
+    {
+        if (!Drain()) return false;
+        std::string out;
+        answerer.AnswerPiece(piece, last, out);
+        return out.empty() || Write(out);
     }
 
     bool Stopped()
@@ -209,6 +261,9 @@ private:
             return;
         }
         Settle(true);
+        // Room for a block's answers as the last block needed, so that they seldom grow by
+        // copying, and no more than that: most blocks' answers are a fraction of kFlushSize.
+        std::size_t room = 0;
         try { // error trap of the thread: a failure stops the whole run
             for (;;) {
                 Task task;
@@ -224,6 +279,7 @@ private:
                 }
                 changed_.notify_all();
                 std::string out;
+                out.reserve(room);
                 bool myTurn = false;
                 const bool whole = ForEachLineOf(task.lines, [&](std::string_view line) {
                     answerer->AnswerLine(line, out);
@@ -232,6 +288,7 @@ private:
                     return myTurn && Write(out);
                 });
                 if (!whole) return;
+                room = myTurn ? kFlushSize : out.size() + out.size() / 8;
                 {
                     std::lock_guard lock(mutex_);
                     parked_.emplace(task.serial, std::move(out));
@@ -290,6 +347,11 @@ private:
     {
         const int error = WriteAll(outFd_, out);
         out.clear();
+        // After a huge answer (a Roman numeral of millions of letters) the memory goes back.
+        if (out.capacity() > 2 * kFlushSize) {
+            std::string().swap(out);
+            out.reserve(kFlushSize);
+        }
         if (error != 0) Stop("", error);
         return error == 0;
     }
@@ -363,7 +425,8 @@ BatchOutcome RunOnPool(OrderedPool& pool, LineReader& reader, int inFd,
                        const ConverterFactory& makeConverter, const BatchSettings& settings)
 {
     BatchOutcome outcome;
-    std::optional<LineAnswerer> here; // for lines that there is no memory to hand over
+    std::optional<LineAnswerer> here; // for lines too long to hold or that there is no memory
+                                      // to hand over
     outcome.readError = reader.ForEachBlock(
         [&](std::string_view lines) {
             while (!lines.empty()) { // tasks of about kTaskSize, cut after a line feed
@@ -384,6 +447,10 @@ BatchOutcome RunOnPool(OrderedPool& pool, LineReader& reader, int inFd,
                 }
                 if (!pool.Submit(std::move(copy))) return;
             }
+        },
+        [&](std::string_view piece, bool last) {
+            if (!here) here.emplace(makeConverter, settings.codeset);
+            pool.AnswerPieceHere(piece, last, *here);
         },
         [&] { return InputReady(inFd) ? !pool.Stopped() : pool.Drain(); });
     pool.Drain();

@@ -18,6 +18,19 @@ public:
     virtual Answer Convert(std::string_view input) = 0;
     // The output box's text after the last Convert; unused after Answer::InputError.
     virtual std::string_view Output() const = 0;
+    // Convert, with the output box's text appended to out (nothing after InputError), so
+    // that a converter that can write it there at once saves a copy.
+    virtual Answer AppendAnswer(std::string_view input, std::string& out)
+    {
+        const Answer answer = Convert(input);
+        if (answer != Answer::InputError) out.append(Output());
+        return answer;
+    }
+    // A line too long to hold comes in pieces: AddPiece for each, in order, then
+    // AppendPiecesAnswer, which answers as AppendAnswer would for the whole line and makes
+    // ready for the next one. Memory stays bounded however long the line.
+    virtual void AddPiece(std::string_view piece) = 0;
+    virtual Answer AppendPiecesAnswer(std::string& out) = 0;
 };
 
 using ConverterFactory = std::function<std::unique_ptr<LineConverter>()>;
@@ -42,11 +55,12 @@ std::string FailureMessage(const std::exception& failure);
 // line, the output text of its conversion, or "Input Error" for the failure branch, and
 // a line feed. Output is written in large blocks, and always before the program waits
 // for more input, so an interactive partner gets its answers. With several threads,
-// blocks of lines are converted side by side and their answers written in input order;
-// memory stays bounded by a few blocks and the longest line and answer.
-// Converts on fewer threads than asked when no more can be had, and on the calling thread
-// when none can. Fails (Failure) where LocaleCodec does, before reading; a failure on
-// another thread ends in the outcome.
+// blocks of lines are converted side by side and their answers written in input order.
+// A line longer than the read buffer is converted piece by piece as it comes, after the
+// lines before it are written. Memory stays bounded by a few blocks and the longest answer
+// per thread, however long the lines. Converts on fewer threads than asked when no more can
+// be had, and on the calling thread when none can. Fails (Failure) where LocaleCodec does,
+// before reading; a failure on another thread ends in the outcome.
 BatchOutcome RunBatch(int inFd, int outFd, const ConverterFactory& makeConverter,
                       const BatchSettings& settings);
 

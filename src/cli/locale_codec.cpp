@@ -146,6 +146,23 @@ std::string_view LocaleCodec::FromCp1252(std::string_view text, std::string& scr
     return scratch;
 }
 
+std::size_t LocaleCodec::CompletePrefix(std::string_view text) const
+{
+    if (kind_ == Kind::Cp1252) return text.size();
+    if (kind_ == Kind::Utf8) return Utf8CompletePrefix(text);
+    // The locale encodings keep ASCII: in all of them a byte below 0x30 stands for itself
+    // (the later bytes of a double-byte or four-byte character are 0x30 and above), and so
+    // does an ASCII byte after another (a character that began before would have to go on
+    // with a byte of 0x80 or above); nothing combines with an ASCII character that follows.
+    const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    for (std::size_t cut = text.size(); cut > 0; --cut) {
+        const auto byte = static_cast<unsigned char>(text[cut - 1]);
+        if (byte < 0x30 || (ascii(text[cut - 1]) && cut >= 2 && ascii(text[cut - 2])))
+            return cut - 1;
+    }
+    return 0;
+}
+
 // Only the kind Other takes the slow way; on Windows the constructor refuses it.
 std::string LocaleCodec::ToCp1252Slow(std::string_view text) const
 {

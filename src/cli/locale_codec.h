@@ -36,6 +36,13 @@ public:
     // The locale form of Windows-1252 text, in the same way.
     std::string_view FromCp1252(std::string_view text, std::string& scratch) const;
 
+    // How many bytes from the start of text convert on their own (ToCp1252) exactly as they
+    // do within any longer text that begins with text, so that a line too long to hold can
+    // be converted piece by piece: the rest may be part of a character that goes on. In an
+    // encoding other than UTF-8 and Windows-1252 the cut comes before a byte that is an ASCII
+    // character for certain, and may be 0 where text holds none.
+    std::size_t CompletePrefix(std::string_view text) const;
+
 private:
     enum class Kind { Utf8, Cp1252, Other };
 

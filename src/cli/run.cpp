@@ -40,27 +40,54 @@ constexpr unsigned kMaxBatchThreads = 8;
 // The base converter's convert command, as the main window runs it.
 class BaseLine : public LineConverter {
 public:
-    explicit BaseLine(const Invocation& run) : run_(run) {}
+    explicit BaseLine(const Invocation& run)
+        : command_(run.fromText, run.toText, run.digits, kListFormat)
+    {
+    }
 
     Answer Convert(std::string_view input) override
     {
-        outcome_ = RunBaseConvert(input, run_.fromText, run_.toText, run_.digits, kListFormat);
+        command_.Run(input, outcome_);
         if (outcome_.failed) return Answer::InputError;
         return outcome_.output == kErrorMarker ? Answer::Error : Answer::Result;
     }
     std::string_view Output() const override { return outcome_.output; }
 
+    Answer AppendAnswer(std::string_view input, std::string& out) override
+    {
+        return AnswerOf(command_.AppendOutput(input, out));
+    }
+
+    void AddPiece(std::string_view piece) override { pieces_.Add(piece); }
+    Answer AppendPiecesAnswer(std::string& out) override
+    {
+        const BaseConvertCommand::Branch branch = command_.AppendOutput(pieces_, out);
+        pieces_.Clear();
+        return AnswerOf(branch);
+    }
+
 private:
+    static Answer AnswerOf(BaseConvertCommand::Branch branch)
+    {
+        switch (branch) {
+        case BaseConvertCommand::Branch::Result: return Answer::Result;
+        case BaseConvertCommand::Branch::Error: return Answer::Error;
+        case BaseConvertCommand::Branch::InputError: break;
+        }
+        return Answer::InputError;
+    }
+
     // The lists hold plain integers, so the user's number conventions never come into play.
     static constexpr NumberFormat kListFormat{'.', ','};
-    const Invocation& run_;
+    BaseConvertCommand command_;
     BaseConvertOutcome outcome_;
+    PiecewiseInput pieces_;
 };
 
 // The Roman numeral window's convert command.
 class RomanLine : public LineConverter {
 public:
-    explicit RomanLine(const Invocation& run) : run_(run) {}
+    explicit RomanLine(const Invocation& run) : run_(run), pieces_(run.fromText, run.toText) {}
 
     Answer Convert(std::string_view input) override
     {
@@ -73,9 +100,27 @@ public:
     }
     std::string_view Output() const override { return outcome_.output; }
 
+    // The batch reads the line as it goes, without the upper-cased copy of it that the
+    // window keeps, and appends the output straight to the answers.
+    Answer AppendAnswer(std::string_view input, std::string& out) override
+    {
+        pieces_.Add(input);
+        return AppendPiecesAnswer(out);
+    }
+    void AddPiece(std::string_view piece) override { pieces_.Add(piece); }
+    Answer AppendPiecesAnswer(std::string& out) override
+    {
+        const std::size_t start = out.size();
+        pieces_.AppendOutput(out);
+        pieces_.Clear();
+        return out.compare(start, std::string::npos, kErrorMarker) == 0 ? Answer::Error
+                                                                        : Answer::Result;
+    }
+
 private:
     const Invocation& run_;
     RomanConvertOutcome outcome_;
+    RomanConvertPieces pieces_;
 };
 
 // The processors this process may run on (fewer than the machine's under taskset or in

@@ -70,13 +70,6 @@ void LineReader::MakeRoom(std::size_t& begin, std::size_t& end)
         end -= begin;
         begin = 0;
     }
-    if (end == capacity_) { // one line fills the buffer: make it larger
-        const std::size_t larger = capacity_ * 2;
-        std::unique_ptr<char[]> grown(new char[larger + 1]);
-        std::memcpy(grown.get(), buffer_.get(), end);
-        buffer_ = std::move(grown);
-        capacity_ = larger;
-    }
 }
 
 int LineReader::Read(std::size_t at, std::size_t& got)

@@ -8,32 +8,150 @@
 
 namespace corvane {
 
-BaseConvertOutcome RunBaseConvert(std::string_view input, std::string_view fromBaseText,
-                                  std::string_view toBaseText, std::int16_t numDecimals,
-                                  const NumberFormat& format, const UpperCaseTable& upper)
+namespace {
+
+std::string_view TrimSpaces(std::string_view input)
 {
-    BaseConvertOutcome outcome;
+    const std::size_t first = input.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const std::string_view leading = input.substr(first);
+    return leading.substr(0, leading.find_last_not_of(' ') + 1);
+}
+
+} // namespace
+
+BaseConvertCommand::BaseConvertCommand(std::string_view fromBaseText, std::string_view toBaseText,
+                                       std::int16_t numDecimals, const NumberFormat& format,
+                                       const UpperCaseTable& upper)
+    : from_(ReadListBase(fromBaseText, format)), to_(ReadListBase(toBaseText, format)),
+      numDecimals_(numDecimals), upper_(upper)
+{
+    const bool plainBase = from_.base >= 2 && from_.base <= 36;
+    if (&upper == &DefaultUpperCase() && plainBase)
+        defaultDigits_ = &detail::DefaultDigits(from_.base);
+    else
+        digitsOfUpperCase_ = detail::DigitsOfUpperCase(upper, from_.base);
+}
+
+BaseConvertCommand::ListBase BaseConvertCommand::ReadListBase(std::string_view text,
+                                                              const NumberFormat& format)
+{
+    ListBase list;
+    try {
+        list.base = NumberTextToInt16(text, format);
+    } catch (const std::exception&) {
+        list.failure = std::current_exception();
+    }
+    return list;
+}
+
+std::int16_t BaseConvertCommand::ListBase::Get() const
+{
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+    return base;
+}
+
+void BaseConvertCommand::AppendAfterTrim(std::string_view trimmed, std::string& out)
+{
+    const std::int16_t fromBase = from_.Get();
+    // A whole numeral below 2^53 needs neither the upper-cased copy nor the double steps.
+    const bool plainBase = fromBase >= 2 && fromBase <= 36;
+    std::uint64_t whole = 0;
+    double value = 0.0;
+    if (plainBase
+        && detail::ExactWholeValue(trimmed, fromBase,
+                                   defaultDigits_ ? *defaultDigits_ : digitsOfUpperCase_, whole)) {
+        value = static_cast<double>(whole);
+    } else {
+        parsed_.assign(trimmed); // ConvertToBase10 upper-cases it
+        value = ConvertToBase10(parsed_, fromBase, upper_);
+    }
+    const std::int16_t toBase = to_.Get();
+    const std::size_t start = out.size();
+    AppendConvertFromBase10(value, toBase, numDecimals_, out);
+    const std::string_view result(out.data() + start, out.size() - start);
+    const bool zeroFromNonZeroText = result == "0" && trimmed != "0";
+    if (zeroFromNonZeroText || result.empty()) {
+        out.resize(start);
+        out.append(kErrorMarker);
+    }
+}
+
+void BaseConvertCommand::Run(std::string_view input, BaseConvertOutcome& outcome)
+{
+    outcome.failed = false;
+    outcome.failureReason.clear();
+    outcome.output.clear();
     // Only spaces are trimmed; the edit is known before anything can fail.
     const std::size_t first = input.find_first_not_of(' ');
     outcome.leadingBlanks = first == std::string_view::npos ? input.size() : first;
-    if (first != std::string_view::npos)
-        outcome.trailingBlanks = input.size() - 1 - input.find_last_not_of(' ');
+    outcome.trailingBlanks =
+        first == std::string_view::npos ? 0 : input.size() - 1 - input.find_last_not_of(' ');
     try { // error trap: every failure below takes the "Input Error" branch
-        outcome.trimmedInput = input.substr(
-            outcome.leadingBlanks, input.size() - outcome.leadingBlanks - outcome.trailingBlanks);
-        std::string parsed = outcome.trimmedInput; // ConvertToBase10 upper-cases it
-        const std::int16_t fromBase = NumberTextToInt16(fromBaseText, format);
-        const double value = ConvertToBase10(parsed, fromBase, upper);
-        const std::int16_t toBase = NumberTextToInt16(toBaseText, format);
-        std::string result = ConvertFromBase10(value, toBase, numDecimals);
-        const bool zeroFromNonZeroText = result == "0" && outcome.trimmedInput != "0";
-        outcome.output =
-            zeroFromNonZeroText || result.empty() ? std::string(kErrorMarker) : std::move(result);
+        outcome.trimmedInput.assign(input.substr(
+            outcome.leadingBlanks, input.size() - outcome.leadingBlanks - outcome.trailingBlanks));
+        AppendAfterTrim(outcome.trimmedInput, outcome.output);
     } catch (const std::exception& failure) {
         outcome.failed = true;
         outcome.failureReason = failure.what();
         outcome.output.clear();
     }
+}
+
+BaseConvertCommand::Branch BaseConvertCommand::AppendOutput(std::string_view input,
+                                                            std::string& out)
+{
+    const std::size_t start = out.size();
+    try { // the same error trap as Run's
+        AppendAfterTrim(TrimSpaces(input), out);
+    } catch (const std::exception&) {
+        out.resize(start);
+        return Branch::InputError;
+    }
+    return out.compare(start, std::string::npos, kErrorMarker) == 0 ? Branch::Error
+                                                                    : Branch::Result;
+}
+
+BaseConvertCommand::Branch BaseConvertCommand::AppendOutput(const PiecewiseInput& input,
+                                                            std::string& out)
+{
+    // Trimmed, a text longer than the longest numeral fails whatever the lists say.
+    return input.tooLong_ ? Branch::InputError : AppendOutput(input.held_, out);
+}
+
+void PiecewiseInput::Add(std::string_view piece)
+{
+    if (tooLong_) {
+        return;
+    }
+    if (held_.empty()) { // the leading blanks go
+        const std::size_t first = piece.find_first_not_of(' ');
+        piece.remove_prefix(first == std::string_view::npos ? piece.size() : first);
+    }
+    const std::size_t room = kLongestNumeral - held_.size();
+    held_.append(piece.substr(0, room));
+    if (piece.size() > room) { // past the limit only trailing blanks may follow
+        tooLong_ = piece.find_first_not_of(' ', room) != std::string_view::npos;
+    }
+}
+
+void PiecewiseInput::Clear()
+{
+    held_.clear();
+    tooLong_ = false;
+}
+
+BaseConvertOutcome RunBaseConvert(std::string_view input, std::string_view fromBaseText,
+                                  std::string_view toBaseText, std::int16_t numDecimals,
+                                  const NumberFormat& format, const UpperCaseTable& upper)
+{
+    BaseConvertCommand command(fromBaseText, toBaseText, numDecimals, format, upper);
+    BaseConvertOutcome outcome;
+    command.Run(input, outcome);
     return outcome;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The base converter's convert command, shared by the main window and corvane-cli.
+#include "base_engine_detail.h"
 #include "charset.h"
 #include "numeric.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -40,6 +42,68 @@ BaseConvertOutcome RunBaseConvert(std::string_view input, std::string_view fromB
                                   std::string_view toBaseText, std::int16_t numDecimals,
                                   const NumberFormat& format = {},
                                   const UpperCaseTable& upper = DefaultUpperCase());
+
+// An input of the convert command that comes in pieces, as a line too long to hold does: it
+// keeps what the command can use, the text from its first non-blank on up to the longest
+// numeral (kLongestNumeral), and beyond that only whether another non-blank follows, which
+// makes the trimmed text too long to parse whatever it holds.
+//   Add("  12"), Add("3  ") -> the command sees "123  "
+class PiecewiseInput {
+public:
+    void Add(std::string_view piece);
+    void Clear();
+
+private:
+    friend class BaseConvertCommand;
+    std::string held_;
+    bool tooLong_ = false;
+};
+
+// The convert command for many inputs in a row with the same lists and precision, as the
+// command line's batch runs it: the lists' texts are read once, and the outcome's texts keep
+// their capacity from input to input. upper must outlive the command.
+class BaseConvertCommand {
+public:
+    BaseConvertCommand(std::string_view fromBaseText, std::string_view toBaseText,
+                       std::int16_t numDecimals, const NumberFormat& format = {},
+                       const UpperCaseTable& upper = DefaultUpperCase());
+
+    // Makes outcome what RunBaseConvert(input, fromBaseText, toBaseText, numDecimals,
+    // format, upper) returns. Never throws.
+    void Run(std::string_view input, BaseConvertOutcome& outcome);
+
+    enum class Branch { Result, Error, InputError };
+
+    // The lighter form of Run, for callers that need neither the trimmed text nor the
+    // failure's reason: appends the outcome's output to out and says which branch ran
+    // (Error: the output is "Error"; InputError: the failure branch, and out is unchanged).
+    // Never throws.
+    Branch AppendOutput(std::string_view input, std::string& out);
+    // The same for the whole input that came in pieces.
+    Branch AppendOutput(const PiecewiseInput& input, std::string& out);
+
+private:
+    // A list's text read as a base, or the failure that reading it gave.
+    struct ListBase {
+        std::int16_t base = 0;
+        std::exception_ptr failure;
+        std::int16_t Get() const;
+    };
+    static ListBase ReadListBase(std::string_view text, const NumberFormat& format);
+
+    // Everything after the trimming: appends the output to out, or fails.
+    void AppendAfterTrim(std::string_view trimmed, std::string& out);
+
+    ListBase from_;
+    ListBase to_;
+    std::int16_t numDecimals_;
+    const UpperCaseTable& upper_;
+    // The digits of the source base: the shared tables of the default upper case, or the
+    // command's own.
+    const detail::DigitTable* defaultDigits_ = nullptr;
+    detail::DigitTable digitsOfUpperCase_{};
+    std::string parsed_; // the upper-cased copy that the double steps parse
+};
 
 // The precision command's rule: the entry (empty for Cancel) by the number text
 // conversion, floor, absolute value, rounding to 16 bits; 0 and every failure give 15.

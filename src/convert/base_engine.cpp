@@ -8,7 +8,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -85,6 +87,33 @@ inline int DigitOf(char ch, std::int16_t base)
     return digit < base ? digit : -1;
 }
 
+constexpr std::uint64_t kTwoTo53 = std::uint64_t{1} << 53;
+
+// For each base, how many of its powers 1, b, b^2, ... the runtime's pow gives exactly, up
+// to the last one of at most 2^53. Checked once, as the process first needs it, so that the
+// whole-number shortcut never trusts a pow it has not seen.
+using PowerCounts = std::array<std::uint8_t, kMaxBase + 1>;
+
+[[gnu::noinline]] PowerCounts CountExactPowers()
+{
+    PowerCounts counts{};
+    for (int base = kMinBase; base <= kMaxBase; ++base) {
+        std::uint8_t count = 0;
+        for (std::uint64_t power = 1; power <= kTwoTo53; power *= static_cast<unsigned>(base)) {
+            if (RuntimePow(base, count) != static_cast<double>(power)) break;
+            ++count;
+        }
+        counts[static_cast<std::size_t>(base)] = count;
+    }
+    return counts;
+}
+
+const PowerCounts& ExactPowerCounts()
+{
+    static const PowerCounts counts = CountExactPowers();
+    return counts;
+}
+
 [[noreturn, gnu::noinline]] void Fail(const char* what) { throw Failure(what); }
 
 // The sum with one more term.
@@ -104,37 +133,60 @@ constexpr std::string_view kDigitChars = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 char DigitChar(unsigned digit) { return kDigitChars[digit]; }
 
-// Digits of a whole number below 2^64, most significant first. The base is a constant
-// of each instance, so the divisions become multiplications.
+// The two digits of each value from 0 to Base^2 - 1.
 template <unsigned Base>
-std::string WholeDigitsIn(std::uint64_t n)
+constexpr auto DigitPairs()
 {
-    std::array<char, 64> buffer{};
-    std::size_t start = buffer.size();
-    do {
-        buffer[--start] = DigitChar(static_cast<unsigned>(n % Base));
-        n /= Base;
-    } while (n != 0);
-    return std::string(buffer.data() + start, buffer.size() - start);
+    std::array<char, 2 * Base * Base> pairs{};
+    for (unsigned value = 0; value < Base * Base; ++value) {
+        pairs[2 * value] = kDigitChars[value / Base];
+        pairs[2 * value + 1] = kDigitChars[value % Base];
+    }
+    return pairs;
+}
+
+// Appends the digits of a whole number below 2^64, most significant first, two at a time.
+// The base is a constant of each instance, so the divisions become multiplications.
+template <unsigned Base>
+void AppendWholeDigitsIn(std::uint64_t n, std::string& out)
+{
+    static constexpr auto kPairs = DigitPairs<Base>();
+    constexpr std::uint64_t kSquare = Base * Base;
+    std::array<char, 64> buffer;
+    char* const end = buffer.data() + buffer.size();
+    char* first = end;
+    while (n >= kSquare) {
+        const auto pair = static_cast<std::size_t>(n % kSquare);
+        n /= kSquare;
+        first -= 2;
+        std::memcpy(first, &kPairs[2 * pair], 2);
+    }
+    if (n >= Base) {
+        first -= 2;
+        std::memcpy(first, &kPairs[2 * n], 2);
+    } else {
+        *--first = kDigitChars[n];
+    }
+    out.append(first, static_cast<std::size_t>(end - first));
 }
 
 template <std::size_t... Offsets>
 constexpr auto WholeDigitsTable(std::index_sequence<Offsets...>)
 {
-    return std::array<std::string (*)(std::uint64_t), sizeof...(Offsets)>{
-        &WholeDigitsIn<kMinBase + Offsets>...};
+    return std::array<void (*)(std::uint64_t, std::string&), sizeof...(Offsets)>{
+        &AppendWholeDigitsIn<kMinBase + Offsets>...};
 }
 
-std::string WholeDigits(std::uint64_t n, unsigned base)
+void AppendWholeDigits(std::uint64_t n, unsigned base, std::string& out)
 {
     static constexpr auto byBase =
         WholeDigitsTable(std::make_index_sequence<kMaxBase - kMinBase + 1>());
-    return byBase[base - kMinBase](n);
+    byBase[base - kMinBase](n, out);
 }
 
-// Exact digits of a whole double of 2^64 and above: its mantissa shifted by its exponent
-// into 32-bit limbs (least significant first), then divided down.
-std::string WholeDigits(double whole, unsigned base)
+// Appends the exact digits of a whole double of 2^64 and above: its mantissa shifted by its
+// exponent into 32-bit limbs (least significant first), then divided down.
+void AppendWholeDigits(double whole, unsigned base, std::string& out)
 {
     int exponent = 0;
     const double fraction = std::frexp(whole, &exponent); // whole = fraction * 2^exponent
@@ -174,7 +226,7 @@ std::string WholeDigits(double whole, unsigned base)
             remainder /= base;
         }
     }
-    return std::string(reversed.rbegin(), reversed.rend());
+    out.append(reversed.rbegin(), reversed.rend());
 }
 
 // Fraction digits by repeated multiplication: D = D * b, the digit is the truncation of D,
@@ -236,15 +288,76 @@ std::int16_t LetterVal(std::string_view Letter)
     return kLetterVal[static_cast<unsigned char>(Letter.front())];
 }
 
-double ConvertToBase10(std::string& InputNumber, std::int16_t FromBase, const UpperCaseTable& upper)
+namespace detail {
+
+DigitTable DigitsOfUpperCase(const UpperCaseTable& upper, std::int16_t base)
+{
+    const UpperCaseTable effective = WithAsciiUpperCase(upper);
+    DigitTable digits{};
+    for (std::size_t code = 0; code < digits.size(); ++code) {
+        const std::int8_t digit = kLetterVal[effective[code]];
+        digits[code] = digit < base ? digit : std::int8_t{-1};
+    }
+    return digits;
+}
+
+const DigitTable& DefaultDigits(std::int16_t base)
+{
+    static const auto byBase = [] {
+        std::array<DigitTable, kMaxBase + 1> tables{};
+        for (std::int16_t b = kMinBase; b <= kMaxBase; ++b) {
+            tables[static_cast<std::size_t>(b)] = DigitsOfUpperCase(DefaultUpperCase(), b);
+        }
+        return tables;
+    }();
+    return byBase[static_cast<std::size_t>(base)];
+}
+
+bool ExactWholeValue(std::string_view text, std::int16_t base, const DigitTable& digits,
+                     std::uint64_t& value)
+{
+    // With every power exact and the value at most 2^53, each term digit * b^i and each
+    // partial sum lies in 0 to 2^53 and is a whole number: no step of the sum rounds.
+    if (text.empty() || text.size() > ExactPowerCounts()[static_cast<std::size_t>(base)]) {
+        return false;
+    }
+    const auto radix = static_cast<std::uint64_t>(base);
+    const auto digitAt = [&](std::size_t k) {
+        return static_cast<std::int64_t>(digits[static_cast<unsigned char>(text[k])]);
+    };
+    // Four digits at a time: the multiplications by the base overlap instead of waiting for
+    // one another. With digits only, the sum stays below 36 * 2^53, far from overflow.
+    const std::uint64_t radix2 = radix * radix;
+    const std::uint64_t radix4 = radix2 * radix2;
+    std::uint64_t sum = 0;
+    std::int64_t outside = 0; // negative once some character is no digit of the base
+    std::size_t k = 0;
+    for (; k + 4 <= text.size(); k += 4) {
+        const std::int64_t d0 = digitAt(k), d1 = digitAt(k + 1);
+        const std::int64_t d2 = digitAt(k + 2), d3 = digitAt(k + 3);
+        outside |= d0 | d1 | d2 | d3;
+        const auto high = static_cast<std::uint64_t>(d0 * base + d1);
+        const auto low = static_cast<std::uint64_t>(d2 * base + d3);
+        sum = sum * radix4 + (high * radix2 + low);
+    }
+    for (; k < text.size(); ++k) {
+        const std::int64_t digit = digitAt(k);
+        outside |= digit;
+        sum = sum * radix + static_cast<std::uint64_t>(digit);
+    }
+    if (outside < 0 || sum > kTwoTo53) {
+        return false;
+    }
+    value = sum;
+    return true;
+}
+
+double SumOfTerms(std::string_view text, std::int16_t FromBase)
 {
     CheckBase(FromBase);
-    UpperCaseInPlace(InputNumber, upper);
-    const std::string& text = InputNumber;
-
     // Split position P, 1-based: the first ".", or one past the end.
     const std::size_t dot = text.find('.');
-    const bool hasFraction = dot != std::string::npos;
+    const bool hasFraction = dot != std::string_view::npos;
     const std::size_t split = (hasFraction ? dot : text.size()) + 1;
     if (split > kMaxCount) {
         throw Failure("numeral too long for its split position");
@@ -280,30 +393,40 @@ double ConvertToBase10(std::string& InputNumber, std::int16_t FromBase, const Up
     return sum;
 }
 
-std::string ConvertFromBase10(double InputNumber, std::int16_t ToBase, std::int16_t numDecimals)
+} // namespace detail
+
+double ConvertToBase10(std::string& InputNumber, std::int16_t FromBase, const UpperCaseTable& upper)
 {
-    CheckBase(ToBase);
-    if (numDecimals < 1) {
-        throw Failure("fraction digit count below 1");
+    CheckBase(FromBase);
+    UpperCaseInPlace(InputNumber, upper);
+    // The text is upper-cased already, and upper-casing it again would make no other digits.
+    const detail::DigitTable& digits = detail::DefaultDigits(FromBase);
+    if (std::uint64_t whole = 0; detail::ExactWholeValue(InputNumber, FromBase, digits, whole)) {
+        return static_cast<double>(whole);
     }
-    const double x = InputNumber;
+    return detail::SumOfTerms(InputNumber, FromBase);
+}
+
+namespace {
+
+void AppendFromBase10(double x, unsigned base, std::size_t count, std::string& out)
+{
     if (!(x >= 0.0) || std::isinf(x)) {
-        return {};
+        return;
     }
-    const auto base = static_cast<unsigned>(ToBase);
     constexpr double kTwoTo64 = 18446744073709551616.0;
     if (x >= kTwoTo64) { // a whole number: no fraction
-        return WholeDigits(x, base);
+        AppendWholeDigits(x, base, out);
+        return;
     }
     // For 0 <= x < 2^64 the integer conversion is the floor and the truncation at once,
     // and x minus it is exact: the fraction |truncation(x) - x|.
     const auto whole = static_cast<std::uint64_t>(x);
-    std::string text = WholeDigits(whole, base);
+    AppendWholeDigits(whole, base, out);
     const double fraction = x - static_cast<double>(whole);
     if (fraction == 0.0) {
-        return text;
+        return;
     }
-    const auto count = static_cast<std::size_t>(numDecimals);
     std::array<char, 64> shortDigits;
     std::string longDigits;
     char* digits = shortDigits.data();
@@ -311,14 +434,39 @@ std::string ConvertFromBase10(double InputNumber, std::int16_t ToBase, std::int1
         longDigits.resize(count);
         digits = longDigits.data();
     }
-    detail::FractionDigits(fraction, static_cast<double>(ToBase), digits, count);
+    detail::FractionDigits(fraction, static_cast<double>(base), digits, count);
     std::size_t kept = count; // trailing zeros go; the "." stays even when all do
     while (kept > 0 && digits[kept - 1] == '0') {
         --kept;
     }
-    text.reserve(text.size() + 1 + kept);
-    text.push_back('.');
-    text.append(digits, kept);
+    out.reserve(out.size() + 1 + kept);
+    out.push_back('.');
+    out.append(digits, kept);
+}
+
+} // namespace
+
+void AppendConvertFromBase10(double InputNumber, std::int16_t ToBase, std::int16_t numDecimals,
+                             std::string& out)
+{
+    CheckBase(ToBase);
+    if (numDecimals < 1) {
+        throw Failure("fraction digit count below 1");
+    }
+    const std::size_t start = out.size();
+    try {
+        AppendFromBase10(InputNumber, static_cast<unsigned>(ToBase),
+                         static_cast<std::size_t>(numDecimals), out);
+    } catch (...) { // memory ran out: no partial text
+        out.resize(start);
+        throw;
+    }
+}
+
+std::string ConvertFromBase10(double InputNumber, std::int16_t ToBase, std::int16_t numDecimals)
+{
+    std::string text;
+    AppendConvertFromBase10(InputNumber, ToBase, numDecimals, text);
     return text;
 }
 

@@ -35,6 +35,10 @@ std::int16_t LetterVal(std::string_view Letter);
 double ConvertToBase10(std::string& InputNumber, std::int16_t FromBase,
                        const UpperCaseTable& upper = DefaultUpperCase());
 
+// ConvertToBase10 fails for every text longer than this, whatever it holds: either the first
+// "." stands beyond position 32767 (or there is none), or more than 32767 digits follow it.
+inline constexpr std::size_t kLongestNumeral = 2 * 32767;
+
 // Writes InputNumber in base ToBase (2 to 36): the exact digits of its floor, then, when
 // it has a fraction, "." and numDecimals (1 to 32767) fraction digits, cut off, not
 // rounded, and stripped of trailing zeros.
@@ -44,5 +48,9 @@ double ConvertToBase10(std::string& InputNumber, std::int16_t FromBase,
 // A negative or non-finite value gives the empty text.
 // Fails (Failure) when ToBase is outside 2 to 36 or numDecimals is below 1.
 std::string ConvertFromBase10(double InputNumber, std::int16_t ToBase, std::int16_t numDecimals);
+
+// Appends the same text to out; out is left as it was when the call fails.
+void AppendConvertFromBase10(double InputNumber, std::int16_t ToBase, std::int16_t numDecimals,
+                             std::string& out);
 
 } // namespace corvane

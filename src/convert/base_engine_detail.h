@@ -1,8 +1,37 @@
 #pragma once
-// Inner steps of the formatter, open to the tests so that every variant is checked.
+// Inner steps of the parser and the formatter, open to the tests so that every variant is
+// checked.
+#include "charset.h"
+
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <string_view>
 
 namespace corvane::detail {
+
+// Digit values in one base by byte code: the value of the code's upper-case form (by table,
+// ASCII letters always) when that form is a digit 0 to 9 or A to Z below the base, and -1
+// for every other code.
+using DigitTable = std::array<std::int8_t, 256>;
+DigitTable DigitsOfUpperCase(const UpperCaseTable& upper, std::int16_t base);
+// DigitsOfUpperCase(DefaultUpperCase(), base), made once for each base 2 to 36.
+const DigitTable& DefaultDigits(std::int16_t base);
+
+// What ConvertToBase10 gives text as a whole number, without the double steps, where they
+// are provably exact for it: text holds only digits of base (2 to 36; digits is the
+// DigitTable of that base, and says what a digit is), every power of
+// the base that the steps use is the runtime pow's exact power, and the value is at most
+// 2^53, so that every term and every partial sum is a whole double without rounding.
+// False where that does not hold; the double steps decide then.
+//   ExactWholeValue("ff", 16, table, value) -> true, value 255
+//   ExactWholeValue("ff.8", 16, table, value) -> false
+bool ExactWholeValue(std::string_view text, std::int16_t base, const DigitTable& digits,
+                     std::uint64_t& value);
+
+// ConvertToBase10's checks and double steps on an upper-cased text, without the shortcut of
+// ExactWholeValue (the same failures and the same bits).
+double SumOfTerms(std::string_view upperText, std::int16_t base);
 
 // Writes count fraction digits of 0 <= fraction < 1 in base (2 to 36) to out: each step
 // multiplies by the base, writes the truncation as a digit and keeps the rest.

@@ -54,6 +54,15 @@ void AppendUtf8(std::string& out, char32_t cp)
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
+// The length of the sequence that a lead byte begins, 1 for a byte that begins none.
+std::size_t SequenceLength(unsigned char lead)
+{
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 1;
+}
+
 // Decodes one well-formed UTF-8 sequence at text[pos]; on success advances pos past it.
 // Overlong forms, surrogates and code points above U+10FFFF are not well formed.
 std::optional<char32_t> DecodeOne(std::string_view text, std::size_t& pos)
@@ -139,6 +148,20 @@ std::string Cp1252FromUtf8(std::string_view utf8)
     return out;
 }
 
+std::size_t Utf8CompletePrefix(std::string_view utf8)
+{
+    // Only the last byte that is no continuation byte can begin a sequence that goes on past
+    // the end: every earlier one meets it, a byte that cannot continue, within the text.
+    const std::size_t size = utf8.size();
+    for (std::size_t back = 1; back <= 4 && back <= size; ++back) {
+        const auto byte = static_cast<unsigned char>(utf8[size - back]);
+        if (!IsContinuation(byte)) {
+            return back < SequenceLength(byte) ? size - back : size;
+        }
+    }
+    return size;
+}
+
 std::string Utf8FromCp1252(std::string_view bytes)
 {
     std::string out;
@@ -155,12 +178,18 @@ const UpperCaseTable& DefaultUpperCase()
     return table;
 }
 
-void UpperCaseInPlace(std::string& text, const UpperCaseTable& table)
+UpperCaseTable WithAsciiUpperCase(const UpperCaseTable& table)
 {
     UpperCaseTable effective = table;
     for (unsigned c = 'a'; c <= 'z'; ++c) {
         effective[c] = static_cast<unsigned char>(c - 0x20);
     }
+    return effective;
+}
+
+void UpperCaseInPlace(std::string& text, const UpperCaseTable& table)
+{
+    const UpperCaseTable effective = WithAsciiUpperCase(table);
     for (char& ch : text) {
         ch = static_cast<char>(effective[static_cast<unsigned char>(ch)]);
     }

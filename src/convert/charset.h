@@ -2,6 +2,7 @@
 // The single-byte character set of the engine: Windows-1252.
 // Every engine text is a std::string of Windows-1252 bytes.
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,12 @@ namespace corvane {
 // UTF-8 to Windows-1252. A character outside Windows-1252, and every byte that
 // is not part of valid UTF-8, becomes "?" (code 63).
 std::string Cp1252FromUtf8(std::string_view utf8);
+
+// How many bytes from the start of utf8 convert on their own exactly as they do within any
+// longer text that begins with utf8: all of it, or all but the bytes of a character that may
+// go on beyond its end (at most three).
+//   Utf8CompletePrefix("ab\xC3") -> 2,  Utf8CompletePrefix("ab\xC3\xA9") -> 4
+std::size_t Utf8CompletePrefix(std::string_view utf8);
 
 // Windows-1252 to UTF-8. The five codes that Windows-1252 leaves undefined
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the control characters of the same number.
@@ -23,6 +30,9 @@ using UpperCaseTable = std::array<unsigned char, 256>;
 // Windows-1252 letter (e becomes E, a-grave A-grave, s-caron S-caron, y-diaeresis Y-diaeresis);
 // sharp s and micro sign stay. The windows build a table from the user's locale instead.
 const UpperCaseTable& DefaultUpperCase();
+
+// The table as UpperCaseInPlace applies it: ASCII a to z always become A to Z.
+UpperCaseTable WithAsciiUpperCase(const UpperCaseTable& table);
 
 // Upper-cases text in place by table; ASCII a to z always become A to Z.
 void UpperCaseInPlace(std::string& text, const UpperCaseTable& table = DefaultUpperCase());

@@ -1,6 +1,7 @@
 #include "numeric.h"
 
 #include "failure.h"
+#include "numeric_detail.h"
 
 #include <charconv>
 #include <cmath>
@@ -37,81 +38,44 @@ Int RoundToInt(double x, const char* failureMessage)
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
-// Collects a decimal number as significant digits and a power of ten, then turns it into
-// the nearest double. The exponent saturates, so no text can overflow it.
-class DecimalBuilder {
-public:
-    void SetNegative(bool negative) { negative_ = negative; }
-    bool IsNegative() const { return negative_; }
+} // namespace
 
-    void AddIntegerDigit(char digit)
-    {
-        if (!digits_.empty() || digit != '0') {
-            digits_.push_back(digit);
-            ++order_;
-        }
-    }
-    void AddFractionDigit(char digit)
-    {
-        if (!digits_.empty() || digit != '0') {
-            digits_.push_back(digit);
-        } else {
-            --order_; // a leading zero of the fraction moves the point
-        }
-    }
+namespace detail {
 
-    void AddExponentDigit(char digit)
-    {
-        if (exponent_ < kSaturation) {
-            exponent_ = exponent_ * 10 + (digit - '0');
-        }
-    }
-    void SetExponentNegative(bool negative) { exponentNegative_ = negative; }
-
-    enum class Range { Finite, Overflow };
-
-    // The value, or Overflow when its magnitude is beyond the largest double.
-    Range ToDouble(double& value) const
-    {
-        const double zero = negative_ ? -0.0 : 0.0;
-        if (digits_.empty()) { // every digit was zero
-            value = zero;
-            return Range::Finite;
-        }
-        // Value = 0.d1d2d3... x 10^order.
-        const std::int64_t order = order_ + (exponentNegative_ ? -exponent_ : exponent_);
-        if (order > 400) {
-            return Range::Overflow;
-        }
-        if (order < -400) {
-            value = zero;
-            return Range::Finite;
-        }
-        std::string text = negative_ ? "-0." : "0.";
-        text += digits_;
-        text += 'e';
-        text += std::to_string(order);
-        const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (result.ec == std::errc::result_out_of_range) {
-            if (order > 0) {
-                return Range::Overflow;
-            }
-            value = zero;
-        }
+DecimalBuilder::Range DecimalBuilder::ToDouble(double& value) const
+{
+    const double zero = negative_ ? -0.0 : 0.0;
+    if (digits_.empty()) { // every digit was zero
+        value = zero;
         return Range::Finite;
     }
+    // Value = 0.d1d2d3... x 10^order.
+    const std::int64_t order = order_ + (exponentNegative_ ? -exponent_ : exponent_);
+    if (order > 400) {
+        return Range::Overflow;
+    }
+    if (order < -400) {
+        value = zero;
+        return Range::Finite;
+    }
+    std::string text = negative_ ? "-0." : "0.";
+    text += digits_;
+    if (dropped_) {
+        text += '1'; // stands for the dropped digits: above the kept ones, below the next
+    }
+    text += 'e';
+    text += std::to_string(order);
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        if (order > 0) {
+            return Range::Overflow;
+        }
+        value = zero;
+    }
+    return Range::Finite;
+}
 
-private:
-    static constexpr std::int64_t kSaturation = std::int64_t{1} << 40;
-
-    bool negative_ = false;
-    bool exponentNegative_ = false;
-    std::string digits_;     // from the first significant digit on
-    std::int64_t order_ = 0; // the power of ten of 0.digits_, before the exponent
-    std::int64_t exponent_ = 0;
-};
-
-} // namespace
+} // namespace detail
 
 std::int16_t RoundToInt16(double x)
 {
@@ -138,9 +102,9 @@ double NumberTextToDouble(std::string_view text, const NumberFormat& format)
     if (body.empty()) {
         throw Failure("empty text where a number is required");
     }
-    const Failure notANumber("text is not a number");
+    const auto notANumber = [] { return Failure("text is not a number"); };
 
-    DecimalBuilder number;
+    detail::DecimalBuilder number;
     std::size_t pos = 0;
     if (body[pos] == '+' || body[pos] == '-') {
         number.SetNegative(body[pos] == '-');
@@ -169,7 +133,7 @@ double NumberTextToDouble(std::string_view text, const NumberFormat& format)
         }
     }
     if (!anyDigit) {
-        throw notANumber;
+        throw notANumber();
     }
     if (pos < body.size() && (body[pos] == 'E' || body[pos] == 'e')) {
         ++pos;
@@ -178,7 +142,7 @@ double NumberTextToDouble(std::string_view text, const NumberFormat& format)
             ++pos;
         }
         if (pos == body.size() || !IsDigit(body[pos])) {
-            throw notANumber;
+            throw notANumber();
         }
         while (pos < body.size() && IsDigit(body[pos])) {
             number.AddExponentDigit(body[pos]);
@@ -186,10 +150,10 @@ double NumberTextToDouble(std::string_view text, const NumberFormat& format)
         }
     }
     if (pos != body.size()) {
-        throw notANumber;
+        throw notANumber();
     }
     double value = 0;
-    if (number.ToDouble(value) == DecimalBuilder::Range::Overflow) {
+    if (number.ToDouble(value) == detail::DecimalBuilder::Range::Overflow) {
         throw Failure("number beyond the double range");
     }
     return value;
@@ -200,70 +164,92 @@ std::int16_t NumberTextToInt16(std::string_view text, const NumberFormat& format
     return RoundToInt16(NumberTextToDouble(text, format));
 }
 
-double ReadLeadingNumber(std::string_view text)
+bool LeadingNumberReader::Add(std::string_view piece)
 {
     const auto isSkipped = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n'; };
-    std::size_t pos = 0;
-    const auto skip = [&] {
-        while (pos < text.size() && isSkipped(text[pos])) {
-            ++pos;
-        }
-    };
-    const auto at = [&](auto predicate) { return pos < text.size() && predicate(text[pos]); };
     const auto isSign = [](char ch) { return ch == '+' || ch == '-'; };
-
-    DecimalBuilder number;
-    skip();
-    if (at(isSign)) {
-        number.SetNegative(text[pos] == '-');
-        ++pos;
-        skip();
-    }
-    bool anyDigit = false;
-    while (at(IsDigit)) {
-        number.AddIntegerDigit(text[pos]);
-        anyDigit = true;
-        ++pos;
-        skip();
-    }
-    if (at([](char ch) { return ch == '.'; })) {
-        ++pos;
-        skip();
-        while (at(IsDigit)) {
-            number.AddFractionDigit(text[pos]);
-            anyDigit = true;
-            ++pos;
-            skip();
+    const auto isMarker = [](char ch) { return ch == 'E' || ch == 'e'; };
+    detail::DecimalBuilder& number = number_;
+    for (const char ch : piece) {
+        if (state_ == State::Done) {
+            break;
+        }
+        if (isSkipped(ch)) {
+            continue; // wherever it stands
+        }
+        switch (state_) {
+        case State::Start:
+        case State::Integer:
+            if (state_ == State::Start && isSign(ch)) {
+                number.SetNegative(ch == '-');
+                state_ = State::Integer;
+            } else if (IsDigit(ch)) {
+                number.AddIntegerDigit(ch);
+                anyDigit_ = true;
+                state_ = State::Integer;
+            } else if (ch == '.') {
+                state_ = State::Fraction;
+            } else {
+                state_ = anyDigit_ && isMarker(ch) ? State::Marker : State::Done;
+            }
+            break;
+        case State::Fraction:
+            if (IsDigit(ch)) {
+                number.AddFractionDigit(ch);
+                anyDigit_ = true;
+            } else {
+                state_ = anyDigit_ && isMarker(ch) ? State::Marker : State::Done;
+            }
+            break;
+        case State::Marker:
+            if (isSign(ch)) {
+                number.SetExponentNegative(ch == '-');
+                state_ = State::ExponentSign;
+                break;
+            }
+            [[fallthrough]];
+        case State::ExponentSign:
+            if (IsDigit(ch)) {
+                number.AddExponentDigit(ch);
+                state_ = State::Exponent;
+            } else { // "1e" and "1e+" end before the marker
+                number.SetExponentNegative(false);
+                state_ = State::Done;
+            }
+            break;
+        case State::Exponent:
+            if (IsDigit(ch)) {
+                number.AddExponentDigit(ch);
+            } else {
+                state_ = State::Done;
+            }
+            break;
+        case State::Done: break;
         }
     }
-    if (!anyDigit) {
+    return state_ != State::Done;
+}
+
+double LeadingNumberReader::Value() const
+{
+    // A text that ends after the marker or its sign has no exponent; no exponent digit came,
+    // so the exponent is 0 and its sign changes nothing.
+    if (!anyDigit_) {
         return 0.0;
     }
-    if (at([](char ch) { return ch == 'E' || ch == 'e'; })) {
-        const std::size_t marker = pos;
-        ++pos;
-        skip();
-        if (at(isSign)) {
-            number.SetExponentNegative(text[pos] == '-');
-            ++pos;
-            skip();
-        }
-        if (!at(IsDigit)) {
-            pos = marker; // "1e" and "1e+" end before the marker
-            number.SetExponentNegative(false);
-        }
-        while (at(IsDigit)) {
-            number.AddExponentDigit(text[pos]);
-            ++pos;
-            skip();
-        }
-    }
     double value = 0;
-    if (number.ToDouble(value) == DecimalBuilder::Range::Overflow) {
+    if (number_.ToDouble(value) == detail::DecimalBuilder::Range::Overflow) {
         const double infinity = std::numeric_limits<double>::infinity();
-        return number.IsNegative() ? -infinity : infinity;
+        return number_.IsNegative() ? -infinity : infinity;
     }
     return value;
+}
+
+double ReadLeadingNumber(std::string_view text)
+{
+    LeadingNumberReader reader;
+    reader.Add(text);
+    return reader.Value();
 }
 
 } // namespace corvane

@@ -1,5 +1,7 @@
 #pragma once
 // The numeric conversions that several commands share.
+#include "numeric_detail.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -42,5 +44,21 @@ std::int16_t NumberTextToInt16(std::string_view text, const NumberFormat& format
 //   ReadLeadingNumber("12abc") -> 12,  ReadLeadingNumber(" 1 e3") -> 1000,
 //   ReadLeadingNumber("1,000") -> 1,   ReadLeadingNumber("abc") -> 0
 double ReadLeadingNumber(std::string_view text);
+
+// ReadLeadingNumber for a text that comes in pieces, as a line too long to hold does: Value()
+// after Add(a), Add(b), ... is ReadLeadingNumber(a + b + ...). It keeps at most a few hundred
+// digits, however long the number.
+class LeadingNumberReader {
+public:
+    // False once the number has ended: nothing that follows can change it.
+    bool Add(std::string_view piece);
+    double Value() const;
+
+private:
+    enum class State { Start, Integer, Fraction, Marker, ExponentSign, Exponent, Done };
+    detail::DecimalBuilder number_;
+    State state_ = State::Start;
+    bool anyDigit_ = false;
+};
 
 } // namespace corvane

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QShowEvent>
 
 namespace {
 
@@ -120,6 +121,14 @@ void frmRoman::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void frmRoman::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Windows shows a tool window without activating it, and the keys would stay with the
+    // main window, which this modal window blocks.
+    activateWindow();
 }
 
 void frmRoman::cmdConvert_Click()

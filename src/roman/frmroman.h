@@ -14,6 +14,7 @@ class QComboBox;
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
+class QShowEvent;
 
 class frmRoman : public QDialog {
     Q_OBJECT
@@ -22,6 +23,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     void cmdConvert_Click();

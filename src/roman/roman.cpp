@@ -83,64 +83,106 @@ unsigned char Upper(char c, const UpperCaseTable& upper)
 
 } // namespace
 
-std::int32_t ToArabic(std::string_view text, const UpperCaseTable& upper)
+ArabicTally::ArabicTally(const UpperCaseTable& upper)
 {
-    // Each byte as its numeral letter, once per call rather than once per character.
-    std::array<unsigned char, 256> letterOf{};
-    for (std::size_t c = 0; c < letterOf.size(); ++c)
-        letterOf[c] = Upper(static_cast<char>(c), upper);
-    const auto letterAt = [&](std::size_t p) {
-        return letterOf[static_cast<unsigned char>(text[p])];
-    };
+    // Each byte as its numeral letter, once per text rather than once per character.
+    for (std::size_t c = 0; c < letterOf_.size(); ++c)
+        letterOf_[c] = Upper(static_cast<char>(c), upper);
+}
 
-    // Every value is positive, so the total passes the limit exactly when the sum of all
-    // of them does; 64 bits hold that sum for any text that fits in memory.
-    std::int64_t total = 0;
-    const std::size_t length = text.size();
+void ArabicTally::Add(std::string_view text)
+{
+    if (text.empty()) return;
+    const auto letterAt = [&](std::size_t p) {
+        return letterOf_[static_cast<unsigned char>(text[p])];
+    };
     std::size_t p = 0;
+    if (pending_ != 0) { // the last letter of the piece before, with this piece's first
+        const std::int32_t pair = PairValue(pending_, letterAt(0));
+        total_ += pair != 0 ? pair : LetterValue(pending_);
+        p = pair != 0 ? 1 : 0;
+        pending_ = 0;
+    }
+    // Every value is positive, so the total passes the limit exactly when the sum of all
+    // of them does.
+    const std::size_t length = text.size();
     while (p + 1 < length) {
         const unsigned char letter = letterAt(p);
         if (!StartsPair(letter)) {
             // No pair begins here, nor at any repeat of the same byte: take the whole run
             // (the thousands of a large numeral) at once.
             const std::size_t run = RunLength(text, p);
-            total += static_cast<std::int64_t>(run) * LetterValue(letter);
+            total_ += static_cast<std::int64_t>(run) * LetterValue(letter);
             p += run;
             continue;
         }
         const std::int32_t pair = PairValue(letter, letterAt(p + 1));
         if (pair != 0) {
-            total += pair;
+            total_ += pair;
             p += 2;
         } else {
-            total += LetterValue(letter);
+            total_ += LetterValue(letter);
             p += 1;
         }
     }
-    if (p < length) total += LetterValue(letterAt(p));
+    if (p < length) {
+        const unsigned char last = letterAt(p);
+        if (StartsPair(last))
+            pending_ = last; // its pair, if any, begins the next piece
+        else
+            total_ += LetterValue(last);
+    }
+    // Beyond the limit the total only needs to stay beyond it, however much text follows.
+    if (total_ > kMaxTotal) total_ = std::int64_t{kMaxTotal} + 1;
+}
+
+void ArabicTally::Clear()
+{
+    total_ = 0;
+    pending_ = 0;
+}
+
+std::int32_t ArabicTally::Total() const
+{
+    const std::int64_t total = total_ + LetterValue(pending_);
     // A total beyond 32 bits is the trap's failure: no value at all.
     return total > kMaxTotal ? 0 : static_cast<std::int32_t>(total);
 }
 
-std::string ToRoman(std::int32_t number)
+std::int32_t ToArabic(std::string_view text, const UpperCaseTable& upper)
+{
+    ArabicTally tally(upper);
+    tally.Add(text);
+    return tally.Total();
+}
+
+bool AppendToRoman(std::int32_t number, std::string& out)
 {
     // A negative count of thousands cannot be written; 0 writes nothing.
-    if (number <= 0) return {};
+    if (number <= 0) return false;
     const auto thousands = static_cast<std::size_t>(number / 1000);
     const int rest = number % 1000;
+    const std::size_t start = out.size();
     try {
-        std::string text;
         // Each of the three digits takes at most four letters ("DCCC").
-        text.reserve(thousands + 12);
-        text.append(thousands, 'M');
-        AppendDigit(text, rest / 100, 'C', 'D', 'M');
-        AppendDigit(text, rest / 10 % 10, 'X', 'L', 'C');
-        AppendDigit(text, rest % 10, 'I', 'V', 'X');
-        return text;
+        out.reserve(start + thousands + 12);
+        out.append(thousands, 'M');
+        AppendDigit(out, rest / 100, 'C', 'D', 'M');
+        AppendDigit(out, rest / 10 % 10, 'X', 'L', 'C');
+        AppendDigit(out, rest % 10, 'I', 'V', 'X');
+        return true;
     } catch (const std::exception&) {
         // The trap: never a partly built numeral.
-        return {};
+        out.resize(start);
+        return false;
     }
+}
+
+std::string ToRoman(std::int32_t number)
+{
+    std::string text;
+    AppendToRoman(number, text);
+    return text;
 }
 
 } // namespace corvane

@@ -4,6 +4,8 @@
 #include "numeric.h"
 #include "roman.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace corvane {
@@ -34,16 +36,40 @@ std::size_t EndOfDifference(std::string_view a, std::string_view b, std::size_t 
     return end;
 }
 
+// The two outputs, appended to out: from the total of the Roman letters, and from the
+// number that the text begins with. Every failure shows "Error".
+void AppendArabicOutput(std::int32_t total, std::string& out)
+{
+    if (total == 0)
+        out.append(kErrorMarker);
+    else
+        out.append(std::to_string(total));
+}
+
+void AppendRomanOutput(double leadingNumber, std::string& out)
+{
+    try {
+        if (AppendToRoman(RoundToInt32(leadingNumber), out)) return;
+    } catch (const std::exception&) { // beyond 32 bits
+    }
+    out.append(kErrorMarker);
+}
+
+// A missing or repeated notation is passed over in silence: the command does not run.
+bool Runs(std::string_view fromText, std::string_view toText)
+{
+    return fromText != toText && !fromText.empty() && !toText.empty()
+           && (fromText == kNotationArabic || fromText == kNotationRoman);
+}
+
 } // namespace
 
 RomanConvertOutcome RunRomanConvert(std::string_view input, std::string_view fromText,
                                     std::string_view toText, const UpperCaseTable& upper)
 {
     RomanConvertOutcome outcome;
-    // A missing or repeated notation is passed over in silence.
-    if (fromText == toText || fromText.empty() || toText.empty()) return outcome;
+    if (!Runs(fromText, toText)) return outcome;
     const bool fromArabic = fromText == kNotationArabic;
-    if (!fromArabic && fromText != kNotationRoman) return outcome;
 
     try {
         outcome.upperInput.assign(input);
@@ -57,18 +83,65 @@ RomanConvertOutcome RunRomanConvert(std::string_view input, std::string_view fro
         UpperCaseInPlace(outcome.upperInput, upper);
         outcome.upperFrom = FirstDifference(input, outcome.upperInput);
         outcome.upperTo = EndOfDifference(input, outcome.upperInput, outcome.upperFrom);
-        if (fromArabic) {
-            const std::int32_t number = RoundToInt32(ReadLeadingNumber(outcome.upperInput));
-            outcome.output = ToRoman(number);
-            if (outcome.output.empty()) outcome.output = kErrorMarker;
-        } else {
-            const std::int32_t number = ToArabic(outcome.upperInput, upper);
-            outcome.output = number == 0 ? std::string(kErrorMarker) : std::to_string(number);
-        }
+        if (fromArabic)
+            AppendRomanOutput(ReadLeadingNumber(outcome.upperInput), outcome.output);
+        else
+            AppendArabicOutput(ToArabic(outcome.upperInput, upper), outcome.output);
     } catch (const std::exception&) {
         outcome.output = kErrorMarker;
     }
     return outcome;
+}
+
+RomanConvertPieces::RomanConvertPieces(std::string_view fromText, std::string_view toText,
+                                       const UpperCaseTable& upper)
+    : runs_(Runs(fromText, toText)), fromArabic_(fromText == kNotationArabic),
+      upper_(WithAsciiUpperCase(upper)), tally_(upper)
+{
+}
+
+void RomanConvertPieces::Add(std::string_view piece)
+{
+    if (!runs_) return;
+    // The same steps as RunRomanConvert's: upper-case, then read; a bounded part at a time.
+    std::array<char, 4096> upperPart;
+    while (!piece.empty()) {
+        const std::size_t size = std::min(piece.size(), upperPart.size());
+        for (std::size_t k = 0; k < size; ++k)
+            upperPart[k] = static_cast<char>(upper_[static_cast<unsigned char>(piece[k])]);
+        const std::string_view part(upperPart.data(), size);
+        if (fromArabic_)
+            reader_.Add(part);
+        else
+            tally_.Add(part);
+        piece.remove_prefix(size);
+    }
+}
+
+void RomanConvertPieces::AppendOutput(std::string& out) const
+{
+    if (!runs_) return;
+    if (fromArabic_)
+        AppendRomanOutput(reader_.Value(), out);
+    else
+        AppendArabicOutput(tally_.Total(), out);
+}
+
+std::string RomanConvertPieces::Output() const
+{
+    std::string output;
+    try {
+        AppendOutput(output);
+    } catch (const std::exception&) { // no memory for the digits
+        output = kErrorMarker;
+    }
+    return output;
+}
+
+void RomanConvertPieces::Clear()
+{
+    tally_.Clear();
+    reader_ = LeadingNumberReader();
 }
 
 } // namespace corvane

@@ -1,6 +1,8 @@
 #pragma once
 // The Roman numeral window's convert command, shared by frmRoman and corvane-cli.
 #include "charset.h"
+#include "numeric.h"
+#include "roman.h"
 
 #include <cstddef>
 #include <string>
@@ -36,5 +38,27 @@ struct RomanConvertOutcome {
 RomanConvertOutcome RunRomanConvert(std::string_view input, std::string_view fromText,
                                     std::string_view toText,
                                     const UpperCaseTable& upper = DefaultUpperCase());
+
+// The convert command on an input that comes in pieces, as a line too long to hold does:
+// Output() after Add(a), Add(b), ... is RunRomanConvert(a + b + ..., fromText, toText,
+// upper).output, in memory that does not grow with the input (the upper-cased input is not
+// kept). Add and AppendOutput fail only when memory runs out; Output never fails.
+class RomanConvertPieces {
+public:
+    RomanConvertPieces(std::string_view fromText, std::string_view toText,
+                       const UpperCaseTable& upper = DefaultUpperCase());
+    void Add(std::string_view piece);
+    std::string Output() const;
+    // Appends Output() to out.
+    void AppendOutput(std::string& out) const;
+    void Clear(); // ready for the next input
+
+private:
+    bool runs_ = false; // RunRomanConvert's ran
+    bool fromArabic_ = false;
+    UpperCaseTable upper_; // as UpperCaseInPlace applies it
+    ArabicTally tally_;
+    LeadingNumberReader reader_;
+};
 
 } // namespace corvane

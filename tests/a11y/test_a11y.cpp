@@ -397,6 +397,9 @@ void TestAccessibility::romanWindowByKeyboardAlone()
     QStringList outputs;
     bool openAfterEsc = false;
     ModalAnswer roman([&](QWidget* dialog) {
+        // Access keys work in the active window only, and a platform may activate it a
+        // moment after showing it, as a user sees it come up.
+        (void)QTest::qWaitForWindowActive(dialog);
         title = dialog->windowTitle();
         auto* output = dialog->findChild<QWidget*>(QStringLiteral("txtNewNum"));
         focusPath << FocusName(dialog);

@@ -364,6 +364,40 @@ TEST_P(BatchStreaming, LineLongerThanTheReadBlock)
     EXPECT_EQ(run.out, "1500000000\n4\nError\n");
 }
 
+std::string RepeatText(const std::string& text, std::size_t count)
+{
+    std::string repeated;
+    repeated.reserve(text.size() * count);
+    for (std::size_t k = 0; k < count; ++k) repeated += text;
+    return repeated;
+}
+
+// Lines of megabytes are read in pieces and never held whole; each gets the answer of the
+// whole line, in its place among short ones, whatever a piece's end cuts: a blank run, a
+// number, a pair of Roman letters or the two bytes of a character.
+TEST_P(BatchStreaming, LongLinesGetTheWholeLinesAnswers)
+{
+    const std::string blanks = Repeat(' ', 1500000);
+    const CliRun base = RunBatchOf({"base", "10", "16", "--batch"},
+                                   "255\n" + blanks + "255" + blanks + "\n16\n"
+                                       + Repeat('7', 3000000) + "\n" + blanks + "\n10");
+    EXPECT_EQ(base.status, 0);
+    EXPECT_EQ(base.out, "FF\nFF\n10\nInput Error\nInput Error\nA\n");
+
+    const std::string accents = RepeatText(kEAcute, 700001);
+    const CliRun roman = RunBatchOf({"roman", "Roman", "Arabic", "--batch"},
+                                    "X" + accents + "L\nIV\n" + accents + "X"
+                                        + RepeatText("IV", 600000) + "XL\n" + accents);
+    EXPECT_EQ(roman.status, 0);
+    EXPECT_EQ(roman.out, "60\n4\n2400050\nError\n");
+
+    const CliRun arabic = RunBatchOf({"roman", "Arabic", "Roman", "--batch"},
+                                     "1" + blanks + "0\n" + "1" + Repeat('0', 2000000)
+                                         + "e-1999999\n-" + blanks + "5\n7\n");
+    EXPECT_EQ(arabic.status, 0);
+    EXPECT_EQ(arabic.out, "X\nX\nError\nVII\n");
+}
+
 TEST_P(BatchStreaming, WriteFailureExits74)
 {
     for (const Args& args : {Args{"base", "16", "10", "ff"}, Args{"base", "16", "10", "--batch"}}) {
@@ -522,6 +556,9 @@ TEST(AsciiLocale, BytesBeyondAsciiAreQuestionMarks)
     // Far more bad bytes than the encoding is converted at a time.
     options.input = Repeat('\xFF', 100000) + "MCM\n";
     EXPECT_EQ(RunCli({"roman", "Roman", "Arabic", "--batch"}, options).out, "1900\n");
+    options.input = "M" + RepeatText(kEAcute, 700000) + "M\nC" + RepeatText("M ", 700000) + "\n";
+    EXPECT_EQ(RunCli({"roman", "Roman", "Arabic", "--batch"}, options).out,
+              "2000\n699999900\n"); // CM, then M after M
 }
 
 // A double-byte locale whose second bytes can look like ASCII letters: the text has to
@@ -560,6 +597,17 @@ TEST_F(DoubleByteLocale, CharactersAreDecodedWhole)
     EXPECT_EQ(RunCli({"base", "16", "10", "ff"}, options_).out, "255\n");
     options_.input = "X" + kGbkCharacterEndingInM + "\nIV\n";
     EXPECT_EQ(RunCli({"roman", "Roman", "Arabic", "--batch"}, options_).out, "10\n4\n");
+}
+
+// A line of megabytes is read in pieces, and no piece ends inside a character: neither in a
+// run of double-byte characters alone nor where blanks stand between them.
+TEST_F(DoubleByteLocale, LongLinesAreDecodedWhole)
+{
+    options_.input = "X" + RepeatText(kGbkCharacterEndingInM, 800000) + "IV\n"
+                     + RepeatText(kGbkCharacterEndingInM + " ", 600000) + "I\nV\n";
+    const CliRun run = RunCli({"roman", "Roman", "Arabic", "--batch"}, options_);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "14\n1\n5\n");
 }
 
 // A long text is converted a piece at a time; a character that a piece's end cuts in

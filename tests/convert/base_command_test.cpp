@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 namespace corvane {
@@ -38,6 +39,69 @@ TEST_P(RunBaseConvertTest, GivesTheOutcome)
     if (!outcome.failed) {
         EXPECT_EQ(outcome.output, row.output);
     }
+}
+
+// The command line's form of the command: the same output, appended after what the buffer
+// held, and nothing at all for the failure branch.
+TEST_P(RunBaseConvertTest, AppendOutputAppendsTheSameOutput)
+{
+    const CommandRow& row = GetParam();
+    BaseConvertCommand command(row.from, row.to, row.digits);
+    std::string out = "before\n";
+    const BaseConvertCommand::Branch branch = command.AppendOutput(row.input, out);
+    if (!row.reason.empty()) {
+        EXPECT_EQ(branch, BaseConvertCommand::Branch::InputError);
+        EXPECT_EQ(out, "before\n");
+    } else {
+        EXPECT_EQ(branch, row.output == "Error" ? BaseConvertCommand::Branch::Error
+                                                : BaseConvertCommand::Branch::Result);
+        EXPECT_EQ(out, "before\n" + row.output);
+    }
+}
+
+// A line too long to hold comes in pieces; cut anywhere, it gives the whole input's output.
+TEST_P(RunBaseConvertTest, InPiecesGivesTheSameOutput)
+{
+    const CommandRow& row = GetParam();
+    const std::string_view input = row.input;
+    BaseConvertCommand command(row.from, row.to, row.digits);
+    const std::size_t step = input.size() > 64 ? input.size() / 5 + 1 : 1;
+    for (std::size_t cut = 0; cut <= input.size(); cut += step) {
+        PiecewiseInput pieces;
+        pieces.Add(input.substr(0, cut));
+        pieces.Add(input.substr(cut));
+        std::string out;
+        command.AppendOutput(pieces, out);
+        ASSERT_EQ(out, row.output) << "cut at " << cut;
+    }
+}
+
+// The longest text that can be parsed at all has 65534 characters: 32766 before the point
+// and 32767 after it. Here the parse rejects its last integer digit, so it shows "Error"; one
+// character more fails for the length, and blanks around it change nothing.
+TEST(PiecewiseInput, KeepsEverythingUpToTheLongestNumeral)
+{
+    const std::string longest = std::string(32766, 'Z') + "." + std::string(32767, '1');
+    BaseConvertCommand command("10", "10", 15);
+    const auto outputOf = [&](std::initializer_list<std::string> texts) {
+        PiecewiseInput pieces;
+        for (const std::string& text : texts) pieces.Add(text);
+        std::string out;
+        command.AppendOutput(pieces, out);
+        return out;
+    };
+    const std::string blanks(100000, ' ');
+    EXPECT_EQ(outputOf({longest}), "Error");
+    EXPECT_EQ(outputOf({blanks, longest, blanks, blanks}), "Error");
+    EXPECT_EQ(outputOf({blanks + longest.substr(0, 40000), longest.substr(40000) + blanks}),
+              "Error");
+    EXPECT_EQ(outputOf({longest, "1"}), "");
+    EXPECT_EQ(outputOf({longest, blanks, "1"}), "");
+    EXPECT_EQ(outputOf({blanks, "ff", blanks, blanks}), "Error"); // ff in base 10
+    EXPECT_EQ(outputOf({blanks, "12", blanks, blanks}), "12");
+    EXPECT_EQ(outputOf({blanks}), "");
+    EXPECT_EQ(RunBaseConvert(longest, "10", "10", 15).output, "Error");
+    EXPECT_TRUE(RunBaseConvert(longest + "1", "10", "10", 15).failed);
 }
 
 const std::string kNoNumber = "empty text where a number is required";

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -372,6 +373,83 @@ TEST(ParseBitIdentity, LongestNumeralsMatchTheStepsInEveryBase)
         ExpectSameAsSteps(RandomNumeral(random, base, integerCount, 32767), base);
         ExpectSameAsSteps(RandomNumeral(random, base, integerCount + 2, 1), base);
     }
+}
+
+// ---- The whole-number shortcut against the double steps it stands in for
+
+// Whole numerals around the largest value the shortcut takes, 2^53, in base: every length up
+// to two digits past it, leading zeros, lower case and characters that are no digits.
+std::string WholeNumeralNearTheLimit(std::mt19937_64& random, int base)
+{
+    const std::string digitChars = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::uniform_int_distribution<int> roll(0, 99);
+    std::string text;
+    if (roll(random) < 40) { // a value close to 2^53, above or below
+        std::uniform_int_distribution<std::int64_t> offset(-3000, 3000);
+        std::uint64_t n = (std::uint64_t{1} << 53) + static_cast<std::uint64_t>(offset(random));
+        do {
+            text.insert(text.begin(), digitChars[n % static_cast<unsigned>(base)]);
+            n /= static_cast<unsigned>(base);
+        } while (n != 0);
+    } else {
+        const auto limit = static_cast<std::size_t>(53.0 / std::log2(base)) + 3;
+        text = RandomNumeral(random, base,
+                             std::uniform_int_distribution<std::size_t>(1, limit)(random), 0);
+    }
+    if (roll(random) < 15) text.insert(0, static_cast<std::size_t>(roll(random) % 4 + 1), '0');
+    if (roll(random) < 20) {
+        for (char& ch : text)
+            if (ch >= 'A' && roll(random) < 50) ch = static_cast<char>(ch - 'A' + 'a');
+    }
+    if (roll(random) < 10) {
+        const char others[] = {'.', ' ', '-', '[', '@', '\xE9', digitChars[base % 36]};
+        text[static_cast<std::size_t>(roll(random)) % text.size()] = others[roll(random) % 7];
+    }
+    return text;
+}
+
+TEST(WholeNumberShortcut, GivesWhatTheDoubleStepsGiveToTheBit)
+{
+    std::mt19937_64 random(9007199254740992);
+    int taken = 0;
+    for (std::int16_t base = 2; base <= 36; ++base) {
+        const detail::DigitTable digits = detail::DigitsOfUpperCase(DefaultUpperCase(), base);
+        for (int round = 0; round < 400; ++round) {
+            const std::string text = WholeNumeralNearTheLimit(random, base);
+            std::uint64_t whole = 0;
+            if (!detail::ExactWholeValue(text, base, digits, whole)) continue;
+            ++taken;
+            std::string upper = text;
+            UpperCaseInPlace(upper);
+            const double steps = detail::SumOfTerms(upper, base);
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(static_cast<double>(whole)),
+                      std::bit_cast<std::uint64_t>(steps))
+                << "base " << base << ": " << text;
+            std::string parsed = text;
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(ConvertToBase10(parsed, base)),
+                      std::bit_cast<std::uint64_t>(steps));
+        }
+    }
+    EXPECT_GT(taken, 35 * 400 / 3); // the rows exercised the shortcut, not only its refusals
+}
+
+TEST(WholeNumberShortcut, TakesWholeNumbersUpToTwoTo53AndNothingElse)
+{
+    const detail::DigitTable decimal = detail::DigitsOfUpperCase(DefaultUpperCase(), 10);
+    const detail::DigitTable hex = detail::DigitsOfUpperCase(DefaultUpperCase(), 16);
+    std::uint64_t whole = 0;
+    EXPECT_TRUE(detail::ExactWholeValue("9007199254740992", 10, decimal, whole));
+    EXPECT_EQ(whole, std::uint64_t{1} << 53);
+    EXPECT_TRUE(detail::ExactWholeValue("ff", 16, hex, whole));
+    EXPECT_EQ(whole, 255u);
+    for (const char* refused :
+         {"9007199254740993", "0000000000000000001", "", "1.5", " 1", "-1", "1A"}) {
+        EXPECT_FALSE(detail::ExactWholeValue(refused, 10, decimal, whole)) << refused;
+    }
+    UpperCaseTable locale = DefaultUpperCase();
+    locale[static_cast<unsigned char>('!')] = 'F'; // a locale's own upper case makes "!" an F
+    EXPECT_TRUE(detail::ExactWholeValue("!!", 16, detail::DigitsOfUpperCase(locale, 16), whole));
+    EXPECT_EQ(whole, 255u);
 }
 
 // ---- Fraction digits: every variant gives what the steps give with trunc and fabs

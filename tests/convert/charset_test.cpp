@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 namespace corvane {
@@ -48,6 +49,38 @@ INSTANTIATE_TEST_SUITE_P(
                                "?5"},
                     CharsetRow{"NullKept", std::string("a\0b", 3), std::string("a\0b", 3)}),
     RowName());
+
+// The prefix that Utf8CompletePrefix gives, converted on its own, and then the rest
+// converted on its own, make the whole text's conversion.
+void ExpectCutsKeepTheConversion(const std::string& utf8)
+{
+    const std::string whole = Cp1252FromUtf8(utf8);
+    for (std::size_t end = 0; end <= utf8.size(); ++end) {
+        const std::size_t cut = Utf8CompletePrefix(std::string_view(utf8).substr(0, end));
+        ASSERT_LE(cut, end);
+        ASSERT_LE(end - cut, 3u);
+        ASSERT_EQ(Cp1252FromUtf8(utf8.substr(0, cut)) + Cp1252FromUtf8(utf8.substr(cut)), whole)
+            << "piece ends at " << end << ", cut at " << cut;
+    }
+}
+
+TEST_P(Cp1252FromUtf8Test, CompletePrefixKeepsTheConversion)
+{
+    ExpectCutsKeepTheConversion(GetParam().utf8);
+}
+
+TEST(Utf8CompletePrefix, RandomBytesOfEveryKind)
+{
+    // Lead bytes of every length, continuation bytes, and bytes that begin nothing.
+    const std::string bytes = "aZ \x80\x9F\xA9\xBF\xC0\xC2\xC3\xDF\xE0\xE2\xED\xEF\xF0\xF4\xF5\xFF";
+    std::mt19937 random(8);
+    std::uniform_int_distribution<std::size_t> pick(0, bytes.size() - 1);
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        for (int k = 0; k < 12; ++k) text.push_back(bytes[pick(random)]);
+        ExpectCutsKeepTheConversion(text);
+    }
+}
 
 TEST(Utf8FromCp1252, EveryCodeComesBackUnchanged)
 {

@@ -183,6 +183,35 @@ INSTANTIATE_TEST_SUITE_P(
         LeadingRow{"Underflow", "1e-999", 0.0}),
     RowName());
 
+// A line too long to hold is read in pieces: wherever the pieces are cut, the number is
+// the whole text's.
+TEST_P(ReadLeadingNumberTest, InPiecesGivesTheSameNumber)
+{
+    const std::string& text = GetParam().text;
+    for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+        LeadingNumberReader reader;
+        reader.Add(std::string_view(text).substr(0, cut));
+        reader.Add(std::string_view(text).substr(cut));
+        ASSERT_EQ(reader.Value(), GetParam().value) << "cut at " << cut;
+    }
+}
+
+// Past a few hundred significant digits only whether a later one is not 0 can still change
+// the double: here the first 54 digits are 1 + 2^-53, exactly halfway between two doubles.
+TEST(LongNumbers, DigitsFarBeyondTheDoubleStillRound)
+{
+    const std::string halfway = "1.00000000000000011102230246251565404236316680908203125";
+    const std::string zeros(2000, '0');
+    const double above = std::nextafter(1.0, 2.0);
+    EXPECT_EQ(ReadLeadingNumber(halfway), 1.0); // the tie goes to the even neighbour
+    EXPECT_EQ(ReadLeadingNumber(halfway + zeros), 1.0);
+    EXPECT_EQ(ReadLeadingNumber(halfway + zeros + "1"), above);
+    EXPECT_EQ(ReadLeadingNumber(halfway + zeros + "1" + zeros), above);
+    EXPECT_EQ(NumberTextToDouble(halfway + zeros + "1", kPoint), above);
+    EXPECT_EQ(NumberTextToDouble(halfway + zeros, kPoint), 1.0);
+    EXPECT_EQ(ReadLeadingNumber("1" + zeros + "e-2000"), 1.0); // zeros still count as places
+}
+
 // Texts of two million characters, built only when the test runs.
 TEST(LongTexts, AreReadInOneSweep)
 {

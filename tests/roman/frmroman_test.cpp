@@ -56,6 +56,7 @@ private slots:
     void largestNumberRoundTripsThroughTheClipboard();
 
     void menuOpensAFreshModalWindowEachTime();
+    void menuOpensTheWindowActiveWithTheKeyboardInTheInput();
 
 private:
     OutputBox* txtNewNum() const { return control<OutputBox>("txtNewNum"); }
@@ -466,6 +467,30 @@ void TestFrmRoman::menuOpensAFreshModalWindowEachTime()
     QTest::keyClick(&main, Qt::Key_R, Qt::AltModifier);
     QTRY_VERIFY(look.answered());
     QVERIFY(fresh);
+}
+
+void TestFrmRoman::menuOpensTheWindowActiveWithTheKeyboardInTheInput()
+{
+    // What the user types goes to the active window's focus widget. A tool window that is
+    // shown without being activated (as Windows shows them) leaves the keys to the main
+    // window, which the modal window blocks: nothing typed arrives anywhere.
+    window_.reset();
+    corvane::testing::FakeServices services;
+    frmBases main(services.View());
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    bool active = false;
+    QString keyboard;
+    ModalAnswer look([&](QWidget* dialog) {
+        active = QTest::qWaitForWindowActive(dialog);
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus != nullptr && focus->window() == dialog) keyboard = focus->objectName();
+        dialog->close();
+    });
+    QTest::keyClick(&main, Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(look.answered());
+    QVERIFY(active);
+    QCOMPARE(keyboard, QStringLiteral("txtNum"));
 }
 
 QTEST_MAIN(TestFrmRoman)

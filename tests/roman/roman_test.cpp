@@ -74,6 +74,24 @@ INSTANTIATE_TEST_SUITE_P(
         ArabicCase{"overflow_then_more", std::string(2'147'484, 'M') + "I", 0}),
     RowName());
 
+// A line too long to hold is read in pieces: wherever the pieces are cut, pairs included,
+// the total is the whole text's. (The long rows are cut at a few places only.)
+TEST_P(ToArabicTest, InPiecesGivesTheSameTotal)
+{
+    const std::string& text = GetParam().text;
+    const std::size_t step = text.size() > 64 ? text.size() / 7 + 1 : 1;
+    for (std::size_t cut = 0; cut <= text.size(); cut += step) {
+        ArabicTally tally;
+        tally.Add(std::string_view(text).substr(0, cut));
+        tally.Add(std::string_view(text).substr(cut));
+        ASSERT_EQ(tally.Total(), GetParam().value) << "cut at " << cut;
+    }
+    if (text.size() > 64) return;
+    ArabicTally oneByOne;
+    for (const char ch : text) oneByOne.Add(std::string_view(&ch, 1));
+    EXPECT_EQ(oneByOne.Total(), GetParam().value);
+}
+
 TEST(ToArabicTable, UpperCasesEachCharacterByTheGivenTable)
 {
     UpperCaseTable table{};

@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Peak memory of corvane-cli on the longest and largest inputs, against a 64 MiB goal.
+
+Each case runs corvane-cli once under GNU time (/usr/bin/time, Maximum resident set size)
+on an input written to a temporary folder, on all the processors this process may use and
+again pinned to one (taskset -c N, where the batch converts on a single thread), and checks
+the first line of the answer and the exit status. The slow-reader cases write to a pipe
+that is read only after two seconds, so answers pile up as far as corvane-cli lets them.
+
+    bench/batch/memory.py build/default/src/cli/corvane-cli [--cpu N] [--only NAME]
+"""
+import argparse
+import hashlib
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+GOAL_MIB = 64
+TIME = "/usr/bin/time"
+M = 100_000_000  # a 100 MB line
+
+LARGEST_NUMERAL = "M" * 2_147_483 + "DCXLVII"  # 2,147,490 letters: 2,147,483,647
+
+
+def cases():
+    """name, argv after the program, input writer, expected first answer line, slow reader."""
+    def text(t):
+        return lambda f: f.write(t.encode())
+
+    def lines(line, count):
+        return lambda f: f.write((line + "\n").encode() * count)
+
+    def repeat(chunk, count, tail="\n"):
+        def write(f):
+            block = chunk.encode() * (1 << 20)
+            for _ in range(count // (1 << 20)):
+                f.write(block)
+            f.write(chunk.encode() * (count % (1 << 20)) + tail.encode())
+        return write
+
+    base16 = ["base", "10", "16", "--batch"]
+    return [
+        ("100 MB line of digits", base16, repeat("7", M), "Input Error", False),
+        ("100 MB of blanks around 5", base16,
+         lambda f: (repeat(" ", M // 2, "5")(f), repeat(" ", M // 2)(f)), "5", False),
+        ("40,000-digit lines", base16,
+         text("1" * 40000 + "\n0." + "1" * 40000 + "\n"), "Input Error", False),
+        ("100 MB Roman numeral line", ["roman", "roman", "arabic", "--batch"],
+         repeat("I", M), "100000000", False),
+        ("100 MB Arabic number line", ["roman", "arabic", "roman", "--batch"],
+         lambda f: (f.write(b"1"), repeat("0", M)(f)), "Error", False),
+        ("largest Roman numeral", ["roman", "roman", "arabic", "--batch"],
+         text(LARGEST_NUMERAL + "\n"), "2147483647", False),
+        ("largest numeral and one letter", ["roman", "roman", "arabic", "--batch"],
+         text(LARGEST_NUMERAL + "I\n"), "Error", False),
+        ("2147483647 to Roman, 300 times", ["roman", "arabic", "roman", "--batch"],
+         lines("2147483647", 300), LARGEST_NUMERAL, False),
+        ("32,767-digit answers, 3000", ["base", "10", "3", "--batch", "--digits", "32767"],
+         lines("0.1", 3000), None, False),
+        ("block-sized answers, slow reader", ["base", "10", "3", "--batch", "--digits", "60"],
+         lines("0.1", 2_000_000), None, True),
+        ("huge Roman answers mixed, slow reader", ["roman", "arabic", "roman", "--batch"],
+         lambda f: f.write("".join(("2147483647" if k % 500 == 0 else str(k % 3999 + 1)) + "\n"
+                                   for k in range(200_000)).encode()), LARGEST_NUMERAL, True),
+    ]
+
+
+def run(cli, argv, stdin_path, slow, pin):
+    peak_path = stdin_path + ".peak"
+    command = pin + [TIME, "-f", "%M", "-o", peak_path, cli] + argv
+    first = hashlib.sha256()
+    start = time.perf_counter()
+    with open(stdin_path, "rb") as stdin:
+        proc = subprocess.Popen(command, stdin=stdin, stdout=subprocess.PIPE)
+        if slow:
+            time.sleep(2)
+        line = proc.stdout.readline()
+        first.update(line)
+        shutil.copyfileobj(proc.stdout, open(os.devnull, "wb"), 1 << 20)
+        status = proc.wait()
+    wall = time.perf_counter() - start
+    with open(peak_path) as f:
+        peak_kib = int(f.read().split()[-1])
+    return status, line.rstrip(b"\n").decode(errors="replace"), peak_kib / 1024, wall
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("cli", help="path of the built corvane-cli")
+    parser.add_argument("--cpu", type=int, help="the processor of the pinned runs "
+                        "(default: the last one this process may use)")
+    parser.add_argument("--only", help="run the cases whose name contains this")
+    args = parser.parse_args()
+    if not os.access(TIME, os.X_OK):
+        sys.exit("GNU time is not installed (Debian package time)")
+    cpu = sorted(os.sched_getaffinity(0))[-1] if args.cpu is None else args.cpu
+    rounds = {"all processors": [], f"taskset -c {cpu}": ["taskset", "-c", str(cpu)]}
+
+    worst = 0.0
+    failures = 0
+    print(f"peak resident memory of {args.cli} (goal: under {GOAL_MIB} MiB)")
+    print(f"{'input':<40} " + " ".join(f"{r:>22}" for r in rounds) + "  first answer")
+    with tempfile.TemporaryDirectory(prefix="corvane-memory-") as work:
+        for name, argv, write, expected, slow in cases():
+            if args.only and args.only not in name:
+                continue
+            path = os.path.join(work, "input")
+            with open(path, "wb") as f:
+                write(f)
+            cells = []
+            shown = ""
+            for pin in rounds.values():
+                status, first, peak, wall = run(args.cli, argv, path, slow, pin)
+                worst = max(worst, peak)
+                ok = status == 0 and (expected is None or first == expected)
+                failures += not ok
+                cells.append(f"{peak:7.1f} MiB {wall:6.2f} s" + ("" if ok else " !"))
+                shown = first if len(first) <= 24 else f"{first[:12]}... ({len(first)} chars)"
+                if not ok:
+                    shown += f" (exit {status}, expected {expected!r:.40})"
+            print(f"{name:<40} " + " ".join(f"{c:>22}" for c in cells) + f"  {shown}")
+            os.remove(path)
+    verdict = "met" if worst < GOAL_MIB else "MISSED"
+    print(f"largest peak {worst:.1f} MiB (goal under {GOAL_MIB} MiB: {verdict}); "
+          f"load average {os.getloadavg()[0]:.1f}")
+    if failures:
+        print(f"{failures} runs gave another answer or exit status")
+    return 0 if worst < GOAL_MIB and failures == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

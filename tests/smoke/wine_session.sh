@@ -1,0 +1,39 @@
+# Shared by the smoke scripts that run corvane.exe under Wine: the Wine test session's
+# display (its Xvfb with openbox, cmake/wine-run.sh), the program started through the
+# Wine wrapper, and the smoke helpers of xsession.sh. Source it after setting wine_run to
+# the wrapper's command (wrapper, session folder, wine); it exports DISPLAY.
+source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
+
+wine_state=${wine_run[1]}
+[ -s "$wine_state/display" ] || fail "no Wine session display in $wine_state (run with the fixture wine)"
+DISPLAY=$(cat "$wine_state/display")
+export DISPLAY
+
+# Runs a Windows program of the session to its end (reg, say), its output in the log.
+wine_do() { timeout 60 "${wine_run[@]}" "$@" >>"$work/wine.log" 2>&1; }
+
+# The Windows path of a path here, through Wine's drive Z:.
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+
+# Starts corvane.exe ($1) and activates its main window; sets window.
+start_wine_main_window() {
+  start_program "Corvane: Numerical Base Converter" "${wine_run[@]}" "$1"
+  x xdotool windowactivate --sync "$window"
+}
+
+# Asks the window $1 to close, as its close box does.
+close_window() {
+  x python3 "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x11-close-window.py" "$1"
+}
+
+# Whether the program has ended (a child that has ended stays a zombie until waited for).
+program_ended() { ! ps -o stat= -p "$program_pid" | grep -qv '^Z'; }
+
+# Waits up to 15 s for the program to end by itself and checks that it ended well.
+expect_program_end() {
+  local status=0
+  wait_for 15 program_ended || fail "the program did not end"
+  wait "$program_pid" || status=$?
+  program_pid=
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
