@@ -1,17 +1,28 @@
 #!/usr/bin/env python3
 """Start-up of the main window on Xvfb.
 
-    python3 bench/window/startup.py PROBE CORVANE [RUNS]
+    python3 bench/window/startup.py PROBE CORVANE [RUNS] [--instructions]
 
 PROBE (corvane-startup-probe) starts as corvane does and prints the time of its first
-painted window; the figure is the median, over RUNS starts (10 by default), of that time
+painted window; the figure is the median, over RUNS starts (20 by default), of that time
 minus the moment just before the process was started. The same probe started with
---bare shows an empty QMainWindow instead: the starts alternate between the two, so that
-both see the same load on the machine, and each waits a moment first, as a user's start
-finds a server that is done with the last program (one started while the server is
-still tearing down the window before it takes up to 20 ms longer). Then corvane itself runs under /usr/bin/time -v
-until its window is up and has idled a second, for its peak memory.
+--bare shows an empty QMainWindow instead. The two run in pairs, in turns of which goes
+first, so that both see the same load on the machine; the gap is the median of the
+pairs' differences, and the load average is printed beside it, as the figures move with
+the other work on the machine. Each start waits a moment first, as a user's start finds
+a server that is done with the last program (one started while the server is still
+tearing down the window before it takes up to 20 ms longer). The medians of the steps
+(to main(), QApplication, the window, show(), the first paint) say where the time goes.
+
+With --instructions both also run once under callgrind, for the instructions that each
+executes on its main thread up to its first paint, and on its other threads: unlike the
+times these repeat from run to run, whatever else the machine is doing.
+
+Then corvane itself runs under /usr/bin/time -v until its window is up and has idled a
+second, for its peak memory.
 """
+import argparse
+import glob
 import os
 import re
 import signal
@@ -26,6 +37,8 @@ from xvfb import start_xvfb, x_environment  # noqa: E402
 
 
 PAUSE = 0.2  # seconds between the end of one start and the next
+PROGRAMS = (("corvane", []), ("bare Qt window", ["--bare"]))
+STEPS = ("to main()", "QApplication", "window", "show()", "first paint")
 
 
 def window_up(env, title):
@@ -34,50 +47,104 @@ def window_up(env, title):
     return found.returncode == 0 and found.stdout.strip() != ""
 
 
-def first_paint(probe, arguments, env):
-    """Milliseconds from just before the start of the probe to its first painted window."""
+def start(probe, arguments, env):
+    """Milliseconds from just before the start of the probe to its first painted window,
+    and to each mark on the way there (main(), QApplication, window, shown)."""
     time.sleep(PAUSE)
     before = time.time_ns()
     out = subprocess.run([probe] + arguments, env=env, capture_output=True, text=True,
-                         timeout=20)
-    return (int(out.stdout.split()[0]) - before) / 1e6
+                         timeout=20, check=True)
+    painted, *marks = (int(field) for field in out.stdout.split())
+    return [(moment - before) / 1e6 for moment in [painted] + marks]
+
+
+def steps(times):
+    """The length of each step of one start, from its moments."""
+    painted, main, application, window, shown = times
+    return [main, application - main, window - application, shown - window, painted - shown]
+
+
+def summary(dump):
+    with open(dump) as lines:
+        for line in lines:
+            if line.startswith("summary:"):
+                return int(line.split()[1])
+    sys.exit("callgrind wrote no summary in " + dump)
+
+
+def instructions(probe, arguments, env):
+    """Instructions that the probe's main thread executes up to its first paint, and those
+    of its other threads over the whole run, counted by callgrind."""
+    with tempfile.TemporaryDirectory() as work:
+        out = os.path.join(work, "callgrind.out")
+        subprocess.run(["valgrind", "--tool=callgrind", "--separate-threads=yes",
+                        "--callgrind-out-file=" + out, "--dump-before=*ReportFirstPaint*",
+                        probe] + arguments,
+                       env=env, capture_output=True, timeout=600, check=True)
+        # The dump at the first paint holds the main thread's counts up to it (thread 1);
+        # the others' files hold each thread's whole run.
+        others = [name for name in glob.glob(out + "-*") if not name.endswith("-01")]
+        return summary(out + ".1-01"), sum(summary(name) for name in others)
+
+
+def peak_memory(corvane, env):
+    timed = subprocess.Popen(["/usr/bin/time", "-v", corvane], env=env,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    deadline = time.monotonic() + 15
+    while not window_up(env, "Corvane: Numerical Base Converter"):
+        if time.monotonic() > deadline:
+            timed.kill()
+            sys.exit("corvane showed no window")
+        time.sleep(0.05)
+    time.sleep(1)
+    # /usr/bin/time reports on the program it started; stop that program, not time.
+    with open("/proc/%d/task/%d/children" % (timed.pid, timed.pid)) as children:
+        for child in children.read().split():
+            os.kill(int(child), signal.SIGTERM)
+    _, report = timed.communicate(timeout=10)
+    peak = re.search(r"Maximum resident set size \(kbytes\): (\d+)", report)
+    print("corvane peak memory: %.1f MB" % (int(peak.group(1)) / 1024) if peak else report)
 
 
 def main():
-    if len(sys.argv) < 3:
-        sys.exit(__doc__)
-    probe, corvane = sys.argv[1], sys.argv[2]
-    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 10
+    parser = argparse.ArgumentParser(usage=__doc__)
+    parser.add_argument("probe")
+    parser.add_argument("corvane")
+    parser.add_argument("runs", nargs="?", type=int, default=20)
+    parser.add_argument("--instructions", action="store_true")
+    args = parser.parse_args()
+
     xvfb, display = start_xvfb()
     env = dict(x_environment(display), XDG_RUNTIME_DIR=tempfile.mkdtemp())
     try:
-        times = {"corvane": [], "bare": []}
-        for _ in range(runs + 1):  # the first start of each warms the file cache and is dropped
-            for which, arguments in (("corvane", []), ("bare", ["--bare"])):
-                times[which].append(first_paint(probe, arguments, env))
-        corvane_times, bare_times = times["corvane"][1:], times["bare"][1:]
+        load_before = os.getloadavg()[0]
+        times = {name: [] for name, _ in PROGRAMS}
+        # The first pair warms the file cache and is dropped.
+        for run in range(args.runs + 1):
+            for name, arguments in PROGRAMS[::1 if run % 2 else -1]:
+                times[name].append(start(args.probe, arguments, env))
+        load_after = os.getloadavg()[0]
+        painted = {name: [t[0] for t in samples[1:]] for name, samples in times.items()}
+        corvane, bare = (painted[name] for name, _ in PROGRAMS)
         print("first painted window: corvane median %.1f ms, bare Qt window median %.1f ms"
-              % (statistics.median(corvane_times), statistics.median(bare_times)))
-        for which, samples in (("corvane", corvane_times), ("bare Qt window", bare_times)):
-            print("  %s: min %.1f ms, max %.1f ms over %d starts"
-                  % (which, min(samples), max(samples), runs))
-
-        timed = subprocess.Popen(["/usr/bin/time", "-v", corvane], env=env,
-                                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-        deadline = time.monotonic() + 15
-        while not window_up(env, "Corvane: Numerical Base Converter"):
-            if time.monotonic() > deadline:
-                timed.kill()
-                sys.exit("corvane showed no window")
-            time.sleep(0.05)
-        time.sleep(1)
-        # /usr/bin/time reports on the program it started; stop that program, not time.
-        with open("/proc/%d/task/%d/children" % (timed.pid, timed.pid)) as children:
-            for child in children.read().split():
-                os.kill(int(child), signal.SIGTERM)
-        _, report = timed.communicate(timeout=10)
-        peak = re.search(r"Maximum resident set size \(kbytes\): (\d+)", report)
-        print("corvane peak memory: %.1f MB" % (int(peak.group(1)) / 1024) if peak else report)
+              % (statistics.median(corvane), statistics.median(bare)))
+        print("  gap: median %.1f ms over %d pairs; load average %.1f before, %.1f after"
+              % (statistics.median(c - b for c, b in zip(corvane, bare)), args.runs,
+                 load_before, load_after))
+        for name, samples in times.items():
+            lengths = zip(*(steps(t) for t in samples[1:]))
+            print("  %s: min %.1f ms, max %.1f ms; steps (medians): %s"
+                  % (name, min(painted[name]), max(painted[name]),
+                     ", ".join("%s %.1f" % (step, statistics.median(length))
+                               for step, length in zip(STEPS, lengths))))
+        if args.instructions:
+            (corvane, corvane_others), (bare, bare_others) = (
+                instructions(args.probe, arguments, env) for _, arguments in PROGRAMS)
+            print("instructions to the first painted window on the main thread: corvane {:,}, "
+                  "bare Qt window {:,}, difference {:,}".format(corvane, bare, corvane - bare))
+            print("  on the other threads, whole run: corvane {:,}, bare Qt window {:,}"
+                  .format(corvane_others, bare_others))
+        peak_memory(args.corvane, env)
     finally:
         xvfb.terminate()
         xvfb.wait(timeout=10)

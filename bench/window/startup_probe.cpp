@@ -1,7 +1,10 @@
-// Starts exactly as corvane does, then prints the wall-clock time (nanoseconds since the
-// epoch) at which the main window's first paint has been flushed, and quits. With --bare
-// it shows an empty QMainWindow instead, the floor that Qt itself sets.
+// Starts exactly as corvane does, then prints the wall-clock times (nanoseconds since the
+// epoch) at which the main window's first paint has been flushed, main() was entered,
+// QApplication was made, the window was made and show() returned, in that order on one
+// line, and quits. With --bare it shows an empty QMainWindow instead, the floor that Qt
+// itself sets.
 //   corvane-startup-probe [--bare]
+#include "fontsetup.h"
 #include "frmbases.h"
 #include "native_platform.h"
 
@@ -10,12 +13,31 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
 namespace {
+
+enum Mark { kMain, kApplication, kWindow, kShown, kMarks };
+std::array<long long, kMarks> marks{};
+
+long long Now()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
+}
+
+// Its own function, so that a profiler can stop counting here: valgrind
+// --dump-before='*ReportFirstPaint*' writes what the start cost up to the first paint.
+[[gnu::noinline]] void ReportFirstPaint(long long painted)
+{
+    std::printf("%lld %lld %lld %lld %lld\n", painted, marks[kMain], marks[kApplication],
+                marks[kWindow], marks[kShown]);
+    std::fflush(stdout);
+}
 
 class FirstPaint : public QObject {
 public:
@@ -28,11 +50,7 @@ protected:
             seen_ = true;
             // Runs once this paint pass and its flush to the screen are done.
             QTimer::singleShot(0, [] {
-                const auto now = std::chrono::system_clock::now().time_since_epoch();
-                std::printf("%lld\n",
-                            static_cast<long long>(
-                                std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-                std::fflush(stdout);
+                ReportFirstPaint(Now());
                 QApplication::quit();
             });
         }
@@ -47,9 +65,15 @@ private:
 
 int main(int argc, char* argv[])
 {
+    marks[kMain] = Now();
     const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
     if (!bare) Q_INIT_RESOURCE(corvane);
+    // Corvane's own start-up work, as main.cpp does it; the bare window has none.
+    std::unique_ptr<FontSetup> fonts;
+    if (!bare) fonts = std::make_unique<FontSetup>();
     QApplication app(argc, argv);
+    if (fonts) fonts->Wait();
+    marks[kApplication] = Now();
     // The services only for corvane, made as main.cpp makes them; they outlive the window.
     corvane::platform::NativeServices native;
     std::unique_ptr<QMainWindow> window;
@@ -60,8 +84,10 @@ int main(int argc, char* argv[])
         native = corvane::platform::MakeNativeServices();
         window = std::make_unique<frmBases>(native.View());
     }
+    marks[kWindow] = Now();
     FirstPaint probe;
     window->installEventFilter(&probe);
     window->show();
+    marks[kShown] = Now();
     return QApplication::exec();
 }

@@ -14,10 +14,27 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QThreadPool>
+
+namespace {
+
+// The first picture that Qt reads loads every image format plugin, to ask each whether it
+// reads the picture's kind: a pool thread has them loaded while the controls are built.
+void LoadPictureReadersAhead()
+{
+    static const bool started = [] {
+        QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
+        return true;
+    }();
+    Q_UNUSED(started);
+}
+
+} // namespace
 
 frmBases::frmBases(const corvane::platform::Services& services, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -27,9 +44,12 @@ frmBases::frmBases(const corvane::platform::Services& services, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmBases"));
     setWindowTitle(QStringLiteral("Corvane: Numerical Base Converter"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/corvane.png")));
+    LoadPictureReadersAhead();
     BuildControls();
     BuildMenu();
+    // Its picture after the controls, as the button's and the menu bar's arrow for items
+    // that do not fit come late in them too: by then the pool thread has the readers.
+    setWindowIcon(QIcon(QStringLiteral(":/icons/corvane.png")));
     // The window takes exactly the menu bar and the fixed client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     Form_Load();
@@ -42,6 +62,7 @@ void frmBases::BuildControls()
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(Twips(4470), Twips(2370));
     setCentralWidget(client);
+    SetFormStyle(client);
 
     Frame2 = AddFrame(client, "Frame2", QStringLiteral("input"), Twips(0, 0, 4470, 1215));
     Label1_0 =

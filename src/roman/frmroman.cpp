@@ -74,6 +74,7 @@ frmRoman::frmRoman(QWidget* parent)
 
 void frmRoman::BuildControls()
 {
+    SetFormStyle(this);
     Frame2 = AddFrame(this, "Frame2", QStringLiteral("input"), Twips(0, 0, 4950, 1215));
     Label1_0 =
         AddLabel(Frame2, "Label1_0", QStringLiteral("whole number (Arabic or Roman):"), 210, 240);

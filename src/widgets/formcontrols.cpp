@@ -1,5 +1,6 @@
 #include "formcontrols.h"
 
+#include "choicelist.h"
 #include "formstyle.h"
 #include "picturebutton.h"
 #include "textbox.h"
@@ -18,18 +19,26 @@ constexpr double kBoxFontSize = 9;
 
 } // namespace
 
+void SetFormStyle(QWidget* window)
+{
+    // The caption sits on the frame's top line, a little in from the left, as on the
+    // desktop the window was designed for; the children keep their designed places. The
+    // lists drop down a few scrolling rows rather than a menu of every item, with a small
+    // inset, so that "Roman" fits the narrow list whole; a list picks its drop-down when
+    // it is made, so the sheet must be in place by then.
+    window->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: 6px; top: -1px; padding: 0 2px; }"
+        "QComboBox { combobox-popup: 0; padding-left: 2px; }"));
+}
+
 QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, QRect geometry)
 {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(QLatin1String(name));
     frame->setFont(FormFont(kVerdana, kFrameFontSize, true));
     frame->setGeometry(geometry);
-    // The caption sits on the frame's top line, a little in from the left, as on the
-    // desktop the window was designed for; the children keep their designed places.
-    frame->setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-        " left: 6px; top: -1px; padding: 0 2px; }"));
     return frame;
 }
 
@@ -45,13 +54,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int lef
 
 QComboBox* AddChoiceList(QWidget* parent, const char* name, const QLabel* label, QRect geometry)
 {
-    // A scrolling drop-down of a few rows rather than a menu of every item, and a small
-    // inset, so that "Roman" fits the narrow list whole. The list takes its style before
-    // it joins the frame: under the frame's style sheet it would already have chosen the
-    // menu's look, whose drop-down has neither scroll bar nor scroll arrows.
-    auto* list = new QComboBox;
-    list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; padding-left: 2px; }"));
-    list->setParent(parent);
+    auto* list = new ChoiceList(parent);
     list->setObjectName(QLatin1String(name));
     list->setEditable(false);
     list->setMaxVisibleItems(8);

@@ -1,6 +1,7 @@
 #pragma once
 // The controls of the converter windows, built alike in each: frames, labels, choice
 // lists and text boxes placed in twips with the form's fonts, and the picture button.
+//   SetFormStyle(client);
 //   Frame2 = AddFrame(client, "Frame2", QStringLiteral("input"), Twips(0, 0, 4470, 1215));
 #include <QRect>
 #include <QString>
@@ -11,6 +12,10 @@ class QGroupBox;
 class QLabel;
 class QWidget;
 class TextBox;
+
+// The look of the frames and choice lists inside window, one style sheet for all of them
+// (parsed once, not once for each control). Call it before adding the controls.
+void SetFormStyle(QWidget* window);
 
 // A frame with its caption in bold Verdana 8.25; an empty caption draws the frame alone.
 QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, QRect geometry);

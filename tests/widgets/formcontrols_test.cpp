@@ -4,6 +4,9 @@
 #include "formstyle.h"
 #include "inputbox.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -30,6 +33,8 @@ private slots:
     void cleanup();
     void inputBoxKeepsItsLineInView_data();
     void inputBoxKeepsItsLineInView();
+    void choiceListDropsDownAsAStockListDoes_data();
+    void choiceListDropsDownAsAStockListDoes();
 
 private:
     std::unique_ptr<QWidget> window_;
@@ -72,6 +77,45 @@ void FormControlsTest::inputBoxKeepsItsLineInView()
     // The text is one line, so the view starts at it and shows it whole.
     QCOMPARE(box_->verticalScrollBar()->value(), 0);
     QVERIFY(box_->viewport()->rect().contains(box_->characterRect(box_->cursorPosition())));
+}
+
+void FormControlsTest::choiceListDropsDownAsAStockListDoes_data()
+{
+    QTest::addColumn<bool>("dropDownMadeFirst");
+    QTest::newRow("drop-down made when it opens") << false;
+    QTest::newRow("drop-down made before, as a screen reader asks for it") << true;
+}
+
+void FormControlsTest::choiceListDropsDownAsAStockListDoes()
+{
+    QFETCH(bool, dropDownMadeFirst);
+    SetFormStyle(window_.get());
+    QLabel* label = AddLabel(window_.get(), "Label1_2", QStringLiteral("in base:"), 2925, 480);
+    QComboBox* list = AddChoiceList(window_.get(), "lstFrom", label, Twips(2910, 720, 615, 300));
+    // The same list as Qt's own, which gives its drop-down the font as soon as it is set.
+    auto* stock = new QComboBox(window_.get());
+    stock->view();
+    stock->setMaxVisibleItems(list->maxVisibleItems());
+    stock->setFont(list->font());
+    stock->setGeometry(list->geometry().translated(0, Twips(300)));
+    if (dropDownMadeFirst) list->view();
+    for (QComboBox* box : {list, stock}) {
+        for (int n = 2; n <= 36; ++n) box->addItem(QString::number(n));
+        box->show();
+    }
+    QList<QSize> dropDowns;
+    QList<QRect> rows;
+    for (QComboBox* box : {list, stock}) {
+        box->showPopup();
+        QTRY_VERIFY(box->view()->isVisible());
+        dropDowns.append(box->view()->window()->size());
+        rows.append(box->view()->visualRect(box->model()->index(0, 0)));
+        box->hidePopup();
+        QTRY_VERIFY(!box->view()->isVisible());
+    }
+    QCOMPARE(dropDowns.at(0), dropDowns.at(1));
+    QCOMPARE(rows.at(0), rows.at(1));
+    QCOMPARE(list->view()->window()->font(), stock->view()->window()->font());
 }
 
 QTEST_MAIN(FormControlsTest)
