@@ -37,9 +37,10 @@ void LoadPictureReadersAhead()
 } // namespace
 
 frmBases::frmBases(const corvane::platform::Services& services, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                              | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                              | Qt::WindowCloseButtonHint),
+    // A fixed-size window has no resizing border: Windows would otherwise draw one.
+    : QMainWindow(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                              | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       services_(services), upperCase_(LocaleUpperCase())
 {
     setObjectName(QStringLiteral("frmBases"));

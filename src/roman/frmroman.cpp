@@ -60,8 +60,8 @@ InputBox::Replacement UpperCaseEdit(const QString& typed, std::string_view engin
 } // namespace
 
 frmRoman::frmRoman(QWidget* parent)
-    : QDialog(parent,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       upperCase_(LocaleUpperCase())
 {
     setObjectName(QStringLiteral("frmRoman"));

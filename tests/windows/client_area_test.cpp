@@ -1,6 +1,7 @@
 // The three windows on Qt's Windows platform: the client areas that Windows itself reports
-// are the designed ones at 96 dots per inch. Qt draws the main window's menu bar inside
-// the client area, so there the designed area is what lies below the menu bar.
+// are the designed ones at 96 dots per inch, and their frames are the fixed ones, without
+// a resizing border. Qt draws the main window's menu bar inside the client area, so there
+// the designed area is what lies below the menu bar.
 #include "frmabout.h"
 #include "frmbases.h"
 #include "frmroman.h"
@@ -23,8 +24,13 @@ private slots:
     void screenHas96DotsPerInch();
     void clientAreaIsTheDesignedOne_data();
     void clientAreaIsTheDesignedOne();
+    void frameIsFixed_data();
+    void frameIsFixed();
 
 private:
+    // Shows the window named by the row; menuBar is the main window's, or null.
+    std::unique_ptr<QWidget> Show(const QString& window, QMenuBar** menuBar = nullptr);
+
     corvane::platform::NativeServices services_ = corvane::platform::MakeNativeServices();
 };
 
@@ -45,15 +51,12 @@ void ClientAreaTest::clientAreaIsTheDesignedOne_data()
     QTest::newRow("frmAbout") << QStringLiteral("frmAbout") << QSize(393, 227);
 }
 
-void ClientAreaTest::clientAreaIsTheDesignedOne()
+std::unique_ptr<QWidget> ClientAreaTest::Show(const QString& window, QMenuBar** menuBar)
 {
-    QFETCH(QString, window);
-    QFETCH(QSize, designed);
     std::unique_ptr<QWidget> shown;
-    QMenuBar* menuBar = nullptr;
     if (window == QLatin1String("frmBases")) {
         auto main = std::make_unique<frmBases>(services_.View());
-        menuBar = main->menuBar();
+        if (menuBar != nullptr) *menuBar = main->menuBar();
         shown = std::move(main);
     } else if (window == QLatin1String("frmRoman")) {
         shown = std::make_unique<frmRoman>();
@@ -61,6 +64,15 @@ void ClientAreaTest::clientAreaIsTheDesignedOne()
         shown = std::make_unique<frmAbout>(services_.View());
     }
     shown->show();
+    return shown;
+}
+
+void ClientAreaTest::clientAreaIsTheDesignedOne()
+{
+    QFETCH(QString, window);
+    QFETCH(QSize, designed);
+    QMenuBar* menuBar = nullptr;
+    const std::unique_ptr<QWidget> shown = Show(window, &menuBar);
     QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
 
     RECT client{};
@@ -68,6 +80,33 @@ void ClientAreaTest::clientAreaIsTheDesignedOne()
     const int menuBarHeight = menuBar != nullptr ? menuBar->height() : 0;
     QCOMPARE(QSize(client.right - client.left, client.bottom - client.top - menuBarHeight),
              designed);
+}
+
+void ClientAreaTest::frameIsFixed_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("minimizeBox");
+    QTest::addColumn<bool>("toolWindow");
+    QTest::newRow("frmBases") << QStringLiteral("frmBases") << true << false;
+    QTest::newRow("frmRoman") << QStringLiteral("frmRoman") << false << true;
+    QTest::newRow("frmAbout") << QStringLiteral("frmAbout") << false << false;
+}
+
+void ClientAreaTest::frameIsFixed()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, minimizeBox);
+    QFETCH(bool, toolWindow);
+    const std::unique_ptr<QWidget> shown = Show(window);
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+
+    const HWND handle = reinterpret_cast<HWND>(shown->winId());
+    const LONG_PTR style = GetWindowLongPtrW(handle, GWL_STYLE);
+    const LONG_PTR extended = GetWindowLongPtrW(handle, GWL_EXSTYLE);
+    QVERIFY2((style & WS_THICKFRAME) == 0, "the frame has a resizing border");
+    QVERIFY((style & WS_MAXIMIZEBOX) == 0);
+    QCOMPARE((style & WS_MINIMIZEBOX) != 0, minimizeBox);
+    QCOMPARE((extended & WS_EX_TOOLWINDOW) != 0, toolWindow);
 }
 
 QTEST_MAIN(ClientAreaTest)
