@@ -4,7 +4,6 @@
 // line, and quits. With --bare it shows an empty QMainWindow instead, the floor that Qt
 // itself sets.
 //   corvane-startup-probe [--bare]
-#include "fontsetup.h"
 #include "frmbases.h"
 #include "native_platform.h"
 
@@ -68,11 +67,7 @@ int main(int argc, char* argv[])
     marks[kMain] = Now();
     const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
     if (!bare) Q_INIT_RESOURCE(corvane);
-    // Corvane's own start-up work, as main.cpp does it; the bare window has none.
-    std::unique_ptr<FontSetup> fonts;
-    if (!bare) fonts = std::make_unique<FontSetup>();
     QApplication app(argc, argv);
-    if (fonts) fonts->Wait();
     marks[kApplication] = Now();
     // The services only for corvane, made as main.cpp makes them; they outlive the window.
     corvane::platform::NativeServices native;

@@ -1,4 +1,3 @@
-#include "fontsetup.h"
 #include "frmbases.h"
 #include "native_platform.h"
 
@@ -7,9 +6,7 @@
 int main(int argc, char* argv[])
 {
     Q_INIT_RESOURCE(corvane);
-    FontSetup fonts;
     QApplication app(argc, argv);
-    fonts.Wait();
     // Desktops find the installed desktop entry, and with it the icon, by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(CORVANE_APP_ID));
     // The operating-system services, made once for the whole run and lent to the windows.
