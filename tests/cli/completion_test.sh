@@ -19,9 +19,9 @@ unset BASH_COMPLETION_USER_DIR
 # shellcheck source=/dev/null
 source "$bash_completion"
 __load_completion corvane-cli || { echo "bash-completion finds no completion for corvane-cli"; exit 1; }
-spec=$(complete -p corvane-cli) || exit 1
-function=$(sed -n 's/.* -F \([^ ]*\) .*/\1/p' <<<"$spec")
-[[ -n $function ]] || { echo "no completion function in: $spec"; exit 1; }
+registration=$(complete -p corvane-cli) || exit 1
+function=$(sed -n 's/.* -F \([^ ]*\) .*/\1/p' <<<"$registration")
+[[ -n $function ]] || { echo "no completion function in: $registration"; exit 1; }
 
 failures=0
 # expect "OFFERED" WORD...: Tab after "corvane-cli WORD..." offers OFFERED; the last
