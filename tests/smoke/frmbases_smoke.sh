@@ -13,7 +13,7 @@ x xdotool type --delay 20 "  ff.8 "
 x xdotool key Return
 wait_for 10 find_window "Input Error" || fail "no Input Error message box"
 x xdotool key Return
-wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Input Error\$' | grep -q ." ||
+wait_for 10 window_gone "Input Error" ||
   fail "the message box did not close"
 x xdotool windowfocus --sync "$window"
 

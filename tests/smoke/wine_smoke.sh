@@ -40,7 +40,7 @@ pick_lists_and_convert R A
 expect_boxes "1999" "MCMXCIX" "the upper-cased"
 x import -window "$roman" "$artefacts/wine-frmroman.png" || fail "no screenshot of the Roman window"
 close_window "$roman"
-wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Roman Numeral Converter\$' | grep -q ." ||
+wait_for 10 window_gone "Roman Numeral Converter" ||
   fail "the Roman numeral window did not close"
 
 # The About window, closed with Escape; the main window has the keyboard again by itself.
@@ -49,7 +49,7 @@ wait_for 10 find_window "About Velmont Corvane" || fail "Alt+A opened no About w
 about=$(find_window "About Velmont Corvane")
 x import -window "$about" "$artefacts/wine-frmabout.png" || fail "no screenshot of the About window"
 x xdotool key Escape
-wait_for 10 bash -c "! xdotool search --onlyvisible --name '^About Velmont Corvane\$' | grep -q ." ||
+wait_for 10 window_gone "About Velmont Corvane" ||
   fail "Escape did not close the About window"
 
 close_window "$window"

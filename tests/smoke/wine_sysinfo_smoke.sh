@@ -73,14 +73,14 @@ wait_for 10 find_window "Corvane" || fail "no message without the registry value
 message=$(find_window "Corvane")
 x import -window "$message" "$artefacts/wine-sysinfo-message.png" || fail "no screenshot of the message"
 x xdotool key Return
-wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Corvane\$' | grep -q ." ||
+wait_for 10 window_gone "Corvane" ||
   fail "Enter did not close the message"
 expect_none_started
 
 # The About window stayed open throughout; Escape closes it, then the main window goes.
 find_window "About Velmont Corvane" >/dev/null || fail "the About window closed"
 x xdotool key Escape
-wait_for 10 bash -c "! xdotool search --onlyvisible --name '^About Velmont Corvane\$' | grep -q ." ||
+wait_for 10 window_gone "About Velmont Corvane" ||
   fail "Escape did not close the About window"
 close_window "$window"
 expect_program_end

@@ -78,6 +78,8 @@ find_window() {
   x xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep .
 }
 
+window_gone() { ! find_window "$1"; }
+
 # The clipboard's text after Ctrl+A, Ctrl+C in the focused control.
 copy_focused() {
   x xdotool key --clearmodifiers ctrl+a ctrl+c
