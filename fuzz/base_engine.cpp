@@ -5,9 +5,9 @@
 // included.
 #include "base_engine.h"
 #include "base_engine_detail.h"
+#include "base_engine_powers.h"
 #include "failure.h"
 #include "fuzz_support.h"
-#include "numeric.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -43,7 +43,7 @@ double Power(int base, int exponent)
         return 0.0;
     const auto [entry, added] = known.try_emplace({base, exponent}, 0.0);
     if (added) {
-        entry->second = NearestPower(static_cast<std::uint32_t>(base), exponent);
+        entry->second = detail::NearestPower(static_cast<std::int16_t>(base), exponent);
         if (entry->second == 0.0) {
             const auto [zero, first] = firstZero.try_emplace(base, exponent);
             if (!first) zero->second = std::max(zero->second, exponent);

@@ -1,8 +1,8 @@
 #include "base_engine.h"
 
 #include "base_engine_detail.h"
+#include "base_engine_powers.h"
 #include "numeric.h"
-#include "numeric_detail.h"
 
 #include "failure.h"
 
@@ -58,25 +58,31 @@ Powers& PowersOf(std::int16_t base)
 #endif
 }
 
-[[gnu::noinline]] void ExtendPowers(PowerList& list, std::int16_t base, std::size_t index,
+[[gnu::noinline]] void ExtendPowers(PowerList& list, std::int16_t base, std::size_t count,
                                     detail::PowerSeries::Direction direction)
 {
     if (!list.following) {
-        list.following.emplace(static_cast<std::uint32_t>(base), direction);
+        list.following.emplace(base, direction);
     }
-    while (list.values.size() <= index) {
+    // Rising powers stop at the first infinity: the sum fails there, and reads none beyond it.
+    const auto pastInfinity = [&] {
+        return !list.values.empty() && std::isinf(list.values.back());
+    };
+    while (list.values.size() < count && !pastInfinity()) {
         list.values.push_back(list.following->Current());
         list.following->Advance();
     }
 }
 
-inline double PowerAt(PowerList& list, std::int16_t base, std::size_t index,
-                      detail::PowerSeries::Direction direction)
+// The first count powers of the list, worked out where they are not yet (up to the first
+// infinity).
+inline const double* FirstPowers(PowerList& list, std::int16_t base, std::size_t count,
+                                 detail::PowerSeries::Direction direction)
 {
-    if (index >= list.values.size()) {
-        ExtendPowers(list, base, index, direction);
+    if (count > list.values.size()) {
+        ExtendPowers(list, base, count, direction);
     }
-    return list.values[index];
+    return list.values.data();
 }
 
 // LetterVal of every character code: 0 to 35 for 0 to 9 and A to Z, else kNoDigit.
@@ -374,20 +380,25 @@ double SumOfTerms(std::string_view text, std::int16_t FromBase)
 
     using Direction = PowerSeries::Direction;
     Powers& powers = PowersOf(FromBase);
+    const double* up = FirstPowers(powers.up, FromBase, integerCount, Direction::Rising);
     double sum = 0.0;
     for (std::size_t i = 0; i < integerCount; ++i) { // least significant first
         const int digit = DigitOf(text[integerCount - 1 - i], FromBase);
         if (digit < 0) {
             return 0.0;
         }
-        sum = AddTerm(sum, PowerAt(powers.up, FromBase, i, Direction::Rising), digit);
+        sum = AddTerm(sum, up[i], digit);
     }
+    if (fractionCount == 0) {
+        return sum;
+    }
+    const double* down = FirstPowers(powers.down, FromBase, fractionCount + 1, Direction::Falling);
     for (std::size_t j = 1; j <= fractionCount; ++j) { // the digit after the point first
         const int digit = DigitOf(text[dot + j], FromBase);
         if (digit < 0) {
             return 0.0;
         }
-        sum = AddTerm(sum, PowerAt(powers.down, FromBase, j, Direction::Falling), digit);
+        sum = AddTerm(sum, down[j], digit);
     }
     return sum;
 }

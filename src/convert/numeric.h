@@ -7,15 +7,6 @@
 
 namespace corvane {
 
-// The double nearest to base^exponent for a base from 2 to 36, ties to the even one, worked
-// out exactly with whole numbers, so that every platform gives the same bits: an infinity
-// where the power rounds beyond the largest double, a subnormal or 0 where it is that small.
-//   NearestPower(10, 23) -> 1e23 (0x1.52d02c7e14af6p+76),  NearestPower(2, -1075) -> 0
-// Each call costs up to some 1,100 steps over 35 32-bit limbs; the engine takes its powers
-// one after another from detail::PowerSeries instead. Tests and fuzz targets use this one
-// as the reference for a single power.
-double NearestPower(std::uint32_t base, int exponent);
-
 // Rounding conversions: the nearest integer, ties to the even one
 // (2.5 -> 2, 3.5 -> 4, -2.5 -> -2). Fails (Failure) outside the type's range and for NaN.
 std::int16_t RoundToInt16(double x);

@@ -1,41 +1,10 @@
 #pragma once
-// Inner steps of the numeric helpers: the powers of a base in turn, for the base engine, and
-// the decimal number that the number readings collect, open to the leading-number reader.
+// The decimal number that the number readings collect, open to the leading-number reader.
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace corvane::detail {
-
-// The powers of a base one after another, base^0, base^1, base^2, ... (Rising) or base^0,
-// base^-1, base^-2, ... (Falling), each as NearestPower gives it, and each step a single pass
-// over at most 36 32-bit limbs: Rising holds base^e itself, Falling the whole part of
-// 2^1088 / base^k and whether anything was cut off, which is all the rounding needs down to
-// the smallest subnormal. Past the first infinity (Rising) or the first whole part of 0
-// (Falling) every later power is the same and a step costs nothing.
-//   PowerSeries powers(10, PowerSeries::Direction::Falling);
-//   powers.Current() -> 1;  powers.Advance();  powers.Current() -> 0.1 (the nearest double)
-class PowerSeries {
-public:
-    enum class Direction { Rising, Falling };
-
-    PowerSeries(std::uint32_t base, Direction direction);
-
-    // The double nearest to the current power: base^0 until the first Advance.
-    double Current() const;
-    // On to the next exponent, one further from 0.
-    void Advance();
-    // True once every later power is the current one (an infinity, or 0).
-    bool Settled() const { return settled_; }
-
-private:
-    std::uint32_t base_;
-    Direction direction_;
-    std::vector<std::uint32_t> limbs_; // least significant first, no leading zero limb
-    bool cutOff_ = false;              // Falling: a division by the base left a remainder
-    bool settled_ = false;
-};
 
 // Collects a decimal number as significant digits and a power of ten, then turns it into
 // the nearest double. The exponent saturates, so no text can overflow it.

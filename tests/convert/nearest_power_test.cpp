@@ -3,10 +3,9 @@
 // them the C runtime's pow on the same powers, which is not always the nearest double; and
 // the numerals whose value is one power.
 #include "base_engine.h"
+#include "base_engine_powers.h"
 #include "case_name.h"
 #include "fails_with.h"
-#include "numeric.h"
-#include "numeric_detail.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +23,9 @@
 namespace corvane {
 namespace {
 
-using Direction = detail::PowerSeries::Direction;
+using detail::NearestPower;
+using detail::PowerSeries;
+using Direction = PowerSeries::Direction;
 
 // ---- Exact whole numbers, least significant limb first, no leading zero limb
 
@@ -121,7 +122,7 @@ double RuntimePow(double base, int exponent) { return std::pow(base, exponent); 
 // ---- Every power of every base, in both directions
 
 struct SeriesRow {
-    std::uint32_t base;
+    std::int16_t base;
     Direction direction;
 };
 
@@ -141,7 +142,7 @@ protected:
     void ForEveryPower(Check check)
     {
         const auto [base, direction] = GetParam();
-        detail::PowerSeries series(base, direction);
+        PowerSeries series(base, direction);
         Exact exact;
         Whole& grows = direction == Direction::Rising ? exact.numerator : exact.denominator;
         const int step = direction == Direction::Rising ? 1 : -1;
@@ -152,7 +153,7 @@ protected:
                 break;
             }
             series.Advance();
-            grows = Times(grows, WholeOf(base));
+            grows = Times(grows, WholeOf(static_cast<std::uint64_t>(base)));
         }
         // Every later power is the same, up to the point where the series says so and beyond.
         const double last = series.Current();
@@ -199,7 +200,7 @@ TEST_P(PowerSeriesTest, RuntimePowDiffersOnlyWhereItIsNotTheNearest)
 std::vector<SeriesRow> EveryBaseBothWays()
 {
     std::vector<SeriesRow> rows;
-    for (std::uint32_t base = 2; base <= 36; ++base) {
+    for (std::int16_t base = kMinBase; base <= kMaxBase; ++base) {
         rows.push_back({base, Direction::Rising});
         rows.push_back({base, Direction::Falling});
     }
@@ -214,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Bases, PowerSeriesTest, testing::ValuesIn(EveryBaseBoth
 
 struct PowerRow {
     std::string name;
-    std::uint32_t base;
+    std::int16_t base;
     int exponent;
     std::uint64_t bits; // of the nearest double
 };
@@ -234,7 +235,7 @@ TEST_P(NearestPowerTest, IsWhatTheNumeralOfItsPlaceParsesTo)
     std::string numeral =
         exponent >= 0 ? "1" + std::string(static_cast<std::size_t>(exponent), '0')
                       : "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + "1";
-    const auto parse = [&] { return ConvertToBase10(numeral, static_cast<std::int16_t>(base)); };
+    const auto parse = [&] { return ConvertToBase10(numeral, base); };
     if (std::isinf(std::bit_cast<double>(bits))) {
         EXPECT_THAT(parse, FailsWith("power of the base exceeds the double range"));
     } else {

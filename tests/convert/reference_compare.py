@@ -205,9 +205,11 @@ def random_numeral(rng, base):
 
 
 def run_group(command, from_base, to_base, count, lines):
+    """corvane-cli's answers to lines, with count fraction digits (None: its default)."""
     data = "".join(line + "\n" for line in lines).encode("utf-8")
+    digits = ["--digits", str(count)] if count is not None else []
     proc = subprocess.run(
-        command + ["base", str(from_base), str(to_base), "--batch", "--digits", str(count)],
+        command + ["base", str(from_base), str(to_base), "--batch"] + digits,
         input=data, capture_output=True, check=False,
         env=dict(os.environ, LC_ALL="C.UTF-8"))
     if proc.returncode != 0:
