@@ -154,8 +154,7 @@ QString TestFrmBases::enterPrecision(const QString& entry, bool cancel)
     });
     // The offscreen platform gives the activation back to no window when a dialog
     // closes; a desktop gives it back to the main window, and access keys need it.
-    window_->activateWindow();
-    if (!QTest::qWaitForWindowActive(window_.get()))
+    if (!corvane::testing::ActivateAndWait(window_.get()))
         qWarning("the main window did not become active");
     QTest::keyClick(window_.get(), Qt::Key_P, Qt::AltModifier);
     if (!answer.answered()) qWarning("no input dialog came up");
