@@ -1,5 +1,7 @@
 # Shared by the smoke scripts: a private Xvfb, the program under test, bounded waits and
 # a clean-up that runs on every way out. Source it, then call start_x and start_program.
+# The waits are generous, for a busy machine; they end as soon as what they wait for is
+# there.
 set -euo pipefail
 
 work=$(mktemp -d)
@@ -30,8 +32,8 @@ fail() {
   exit 1
 }
 
-# Every X client call gets a few seconds at most, so nothing can hang the run.
-x() { timeout 5 "$@"; }
+# Every X client call gets half a minute at most, so nothing can hang the run.
+x() { timeout 30 "$@"; }
 
 # Polls "$@" every 50 ms until it succeeds, for at most $1 seconds.
 wait_for() {
@@ -63,7 +65,7 @@ start_program() {
   shift
   "$@" >"$work/program.log" 2>&1 &
   program_pid=$!
-  wait_for 15 find_window "$title" || fail "no window titled '$title'"
+  wait_for 60 find_window "$title" || fail "no window titled '$title'"
   window=$(find_window "$title")
 }
 
@@ -80,30 +82,37 @@ find_window() {
 
 window_gone() { ! find_window "$1"; }
 
-# The clipboard's text after Ctrl+A, Ctrl+C in the focused control.
-copy_focused() {
-  x xdotool key --clearmodifiers ctrl+a ctrl+c
-  sleep 0.2
-  x xclip -o -selection clipboard
+# Copies the focused control to the clipboard (Ctrl+A, Ctrl+C) and reads it back into
+# $work/copied until "$@" accepts what it read, for a minute at most: the program may
+# still be busy with the keys before (a conversion), or with the copy.
+copy_focused_until() {
+  local deadline=$((SECONDS + 60))
+  until
+    x xdotool key --clearmodifiers ctrl+a ctrl+c
+    x xclip -o -selection clipboard >"$work/copied" 2>/dev/null && "$@"
+  do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.2
+  done
 }
+
+copied_is() { [ "$(<"$work/copied")" = "$1" ]; }
 
 # Checks that the focused control, named $1 in messages, copies as $2; $3, if given,
 # says in the message what should have been done to it ("the trimmed").
 expect_copied() {
-  local got
-  got=$(copy_focused) || fail "could not read the $1"
-  [ "$got" = "$2" ] || fail "$1 shows '$got', expected ${3:+$3 }'$2'"
+  copy_focused_until copied_is "$2" ||
+    fail "$1 shows '$(cat "$work/copied" 2>/dev/null)', expected ${3:+$3 }'$2'"
 }
 
 # With the input box focused: picks the lists by typing $1 and $2 into them, then Enter
-# converts.
+# converts (at once: the program takes the keys after it in turn).
 pick_lists_and_convert() {
   x xdotool key Tab
   x xdotool type --delay 20 "$1"
   x xdotool key Tab
   x xdotool type --delay 20 "$2"
   x xdotool key Return
-  sleep 0.2
 }
 
 # Right after pick_lists_and_convert: the output box must copy as $1 and the input box
