@@ -1,7 +1,10 @@
-"""A private Xvfb for the start-up benchmarks."""
+"""A private Xvfb for the start-up benchmarks, the same X server that tests/support/xvfb.sh
+starts for the tests and scripts."""
 import os
 import subprocess
 import sys
+
+SUPPORT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support")
 
 
 def start_xvfb():

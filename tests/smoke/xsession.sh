@@ -3,6 +3,8 @@
 # The waits are generous, for a busy machine; they end as soon as what they wait for is
 # there.
 set -euo pipefail
+support=$(cd "$(dirname "${BASH_SOURCE[0]}")/../support" && pwd)
+source "$support/xvfb.sh"
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -46,17 +48,11 @@ wait_for() {
   done
 }
 
-# Starts Xvfb on a display it picks itself and exports DISPLAY. Whatever desktop the
-# caller runs (Wayland, or QT_QPA_PLATFORM=offscreen as for the window tests), the
-# program goes to this X server, with Qt's own look.
+# Starts Xvfb (tests/support/xvfb.sh) and exports DISPLAY: the program goes to this X
+# server, with Qt's own look, whatever desktop the caller runs.
 start_x() {
-  : >"$work/display"
-  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  wait_for 10 grep -q '[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-  export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
-  export QT_QPA_PLATFORM=xcb
-  unset WAYLAND_DISPLAY WAYLAND_SOCKET QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
+  xvfb_start "$work" || fail "no X server"
+  xvfb_use
 }
 
 # Starts the program and waits for its visible window titled exactly $1; sets window.
