@@ -77,7 +77,8 @@ mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
 /usr/bin/corvane &
 app_pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Corvane: Numerical Base Converter$' | head -1) \
+title=$(<tests/support/main_window_title.txt)
+window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" | head -1) \
   || fail "the main window of the installed corvane did not appear"
 echo "corvane shows its main window ($window)"
 scripts/x11-close-window.py "$window"

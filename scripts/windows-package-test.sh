@@ -23,9 +23,9 @@ done
 source tests/support/wine_tools.sh
 find_wine || exit 1
 server=$wineserver
-title="Corvane: Numerical Base Converter"
 
 source tests/smoke/xsession.sh
+title=$main_window_title
 openbox_pid=
 prefixes=()
 stop_wine() {

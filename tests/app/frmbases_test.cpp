@@ -163,7 +163,7 @@ QString TestFrmBases::enterPrecision(const QString& entry, bool cancel)
 
 void TestFrmBases::windowHasItsFixedSizeAndParts()
 {
-    QCOMPARE(window_->windowTitle(), QStringLiteral("Corvane: Numerical Base Converter"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral(CORVANE_MAIN_WINDOW_TITLE));
     QCOMPARE(window_->centralWidget()->size(), QSize(298, 158));
     QCOMPARE(window_->centralWidget()->y(), window_->menuBar()->height());
     QCOMPARE(window_->minimumSize(), window_->maximumSize());

@@ -17,7 +17,7 @@ windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 
 # Starts corvane.exe ($1) and activates its main window; sets window.
 start_wine_main_window() {
-  start_program "Corvane: Numerical Base Converter" "${wine_run[@]}" "$1"
+  start_program "$main_window_title" "${wine_run[@]}" "$1"
   x xdotool windowactivate --sync "$window"
 }
 

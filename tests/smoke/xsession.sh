@@ -5,6 +5,8 @@
 set -euo pipefail
 support=$(cd "$(dirname "${BASH_SOURCE[0]}")/../support" && pwd)
 source "$support/xvfb.sh"
+# The main window's title, as the tests and scripts find the window by it.
+main_window_title=$(<"$support/main_window_title.txt")
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -68,7 +70,7 @@ start_program() {
 # Starts Xvfb and the program at $1, and focuses its main window; sets window.
 start_main_window() {
   start_x
-  start_program "Corvane: Numerical Base Converter" "$1"
+  start_program "$main_window_title" "$1"
   x xdotool windowfocus --sync "$window"
 }
 
