@@ -433,7 +433,7 @@ void TestFrmRoman::menuOpensAFreshModalWindowEachTime()
     corvane::testing::FakeServices services;
     frmBases main(services.View());
     main.show();
-    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QVERIFY(corvane::testing::ActivateAndWait(&main));
     auto* mnuRoman = main.findChild<QAction*>(QStringLiteral("mnuRoman"));
     QVERIFY(mnuRoman != nullptr);
 
@@ -462,8 +462,7 @@ void TestFrmRoman::menuOpensAFreshModalWindowEachTime()
         dialog->close();
     });
     // This platform activates no window after a modal one closes; a window manager would.
-    main.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QVERIFY(corvane::testing::ActivateAndWait(&main));
     QTest::keyClick(&main, Qt::Key_R, Qt::AltModifier);
     QTRY_VERIFY(look.answered());
     QVERIFY(fresh);
@@ -478,11 +477,11 @@ void TestFrmRoman::menuOpensTheWindowActiveWithTheKeyboardInTheInput()
     corvane::testing::FakeServices services;
     frmBases main(services.View());
     main.show();
-    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QVERIFY(corvane::testing::ActivateAndWait(&main));
     bool active = false;
     QString keyboard;
     ModalAnswer look([&](QWidget* dialog) {
-        active = QTest::qWaitForWindowActive(dialog);
+        active = corvane::testing::WaitUntilActive(dialog);
         const QWidget* focus = QApplication::focusWidget();
         if (focus != nullptr && focus->window() == dialog) keyboard = focus->objectName();
         dialog->close();
