@@ -135,8 +135,10 @@ void frmBases::cmdConvert_Click()
 
 void frmBases::mnuRoman_Click()
 {
-    // A new window for every opening, gone when it closes; no owner window is named.
-    frmRoman window;
+    // A new window for every opening, gone when it closes. The main window owns it, so that
+    // it stays above the window it blocks and has no taskbar button: without an owner a
+    // window manager may raise the main window over it, and Wine names no owner to one.
+    frmRoman window(this);
     window.exec();
 }
 
@@ -152,8 +154,8 @@ void frmBases::mnuPrecision_Click()
 
 void frmBases::mnuAbout_Click()
 {
-    // A new window each time, discarded when it closes. As a child of the main window it
-    // gets no taskbar button of its own.
+    // A new window each time, discarded when it closes. Owned by the main window, as the
+    // Roman window is.
     frmAbout about(services_, this);
     about.exec();
 }

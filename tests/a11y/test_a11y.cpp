@@ -399,7 +399,8 @@ void TestAccessibility::romanWindowByKeyboardAlone()
     ModalAnswer roman([&](QWidget* dialog) {
         // Access keys work in the active window only, and a platform may activate it a
         // moment after showing it, as a user sees it come up.
-        (void)QTest::qWaitForWindowActive(dialog);
+        // Not qWaitForWindowActive: Qt counts a window as active while its owner is.
+        (void)QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; });
         title = dialog->windowTitle();
         auto* output = dialog->findChild<QWidget*>(QStringLiteral("txtNewNum"));
         focusPath << FocusName(dialog);

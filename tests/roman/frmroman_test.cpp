@@ -438,10 +438,11 @@ void TestFrmRoman::menuOpensAFreshModalWindowEachTime()
     QVERIFY(mnuRoman != nullptr);
 
     QPointer<QWidget> first;
-    ModalAnswer typeAndClose([&first](QWidget* dialog) {
+    ModalAnswer typeAndClose([&first, &main](QWidget* dialog) {
         first = dialog;
         QCOMPARE(dialog->objectName(), QStringLiteral("frmRoman"));
         QVERIFY(dialog->isModal());
+        QCOMPARE(dialog->parentWidget(), &main); // its owner, which it stays above
         QCOMPARE(dialog->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
         auto* input = dialog->findChild<InputBox*>(QStringLiteral("txtNum"));
         QTest::keyClicks(input, QStringLiteral("mmxxvi"));
@@ -482,7 +483,8 @@ void TestFrmRoman::menuOpensTheWindowActiveWithTheKeyboardInTheInput()
     bool active = false;
     QString keyboard;
     ModalAnswer look([&](QWidget* dialog) {
-        active = QTest::qWaitForWindowActive(dialog);
+        // Not qWaitForWindowActive: Qt counts a window as active while its owner is.
+        active = QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; });
         const QWidget* focus = QApplication::focusWidget();
         if (focus != nullptr && focus->window() == dialog) keyboard = focus->objectName();
         dialog->close();
