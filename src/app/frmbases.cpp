@@ -1,6 +1,7 @@
 #include "frmbases.h"
 
 #include "base_command.h"
+#include "base_engine.h"
 #include "enginetext.h"
 #include "frmabout.h"
 #include "frmroman.h"
@@ -97,7 +98,7 @@ void frmBases::BuildMenu()
 
 void frmBases::Form_Load()
 {
-    for (int n = 2; n <= 36; ++n) {
+    for (int n = corvane::kMinBase; n <= corvane::kMaxBase; ++n) {
         lstFrom->addItem(QString::number(n));
         lstTo->addItem(QString::number(n));
     }
