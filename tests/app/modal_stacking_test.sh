@@ -53,12 +53,15 @@ top_at_least() { [ "$(origin "$1" Y)" -ge "$2" ]; }
 title_bar_height() { x xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //' | cut -d, -f3 | tr -d ' '; }
 
 # The window manager has handled every event sent before this returns: it takes its
-# requests in turn, and answers this one by changing the number of desktops.
+# requests in turn, and answers this one by adding a desktop, and the next by taking it
+# away again.
 desktops() { x xprop -root _NET_NUMBER_OF_DESKTOPS | sed 's/.*= //'; }
 desktops_are() { [ "$(desktops)" = "$1" ]; }
 window_manager_caught_up() {
   local count
-  count=$(($(desktops) + 1))
+  count=$(desktops)
+  x xdotool set_num_desktops $((count + 1))
+  wait_for 20 desktops_are $((count + 1)) || fail "the window manager took no requests"
   x xdotool set_num_desktops "$count"
   wait_for 20 desktops_are "$count" || fail "the window manager took no requests"
 }
@@ -77,7 +80,7 @@ expect_modal_over() {
   left=$(origin "$2" X) top=$(origin "$2" Y) bar=$(title_bar_height "$2")
   x xdotool windowmove "$modal" "$left" $((top + 60))
   wait_for 20 top_at_least "$modal" $((top + 60)) || fail "'$1' could not be moved aside"
-  x xdotool mousemove $((left + 40)) $((top - bar / 2)) click 1
+  x xdotool mousemove $((left + 40)) $((top - bar / 2)) click 1 mousemove restore
   window_manager_caught_up
   # The program's answer to the click may come later still; wait for it to settle.
   wait_for 20 stays_on_top "$modal" "$2" ||
