@@ -438,10 +438,11 @@ void TestFrmRoman::menuOpensAFreshModalWindowEachTime()
     QVERIFY(mnuRoman != nullptr);
 
     QPointer<QWidget> first;
-    ModalAnswer typeAndClose([&first](QWidget* dialog) {
+    ModalAnswer typeAndClose([&first, &main](QWidget* dialog) {
         first = dialog;
         QCOMPARE(dialog->objectName(), QStringLiteral("frmRoman"));
         QVERIFY(dialog->isModal());
+        QCOMPARE(dialog->parentWidget(), &main); // its owner, which it stays above
         QCOMPARE(dialog->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
         auto* input = dialog->findChild<InputBox*>(QStringLiteral("txtNum"));
         QTest::keyClicks(input, QStringLiteral("mmxxvi"));
