@@ -1,16 +1,14 @@
 #include "frmbases.h"
 
 #include "base_command.h"
-#include "defaultbutton.h"
 #include "enginetext.h"
-#include "formcontrols.h"
-#include "formstyle.h"
 #include "frmabout.h"
 #include "frmroman.h"
 #include "inputbox.h"
 #include "messagebox.h"
 #include "outputbox.h"
 #include "picturebutton.h"
+#include "window_title.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -22,6 +20,24 @@
 #include <QThreadPool>
 
 namespace {
+
+// The window as designed: captions, and places in twips inside each control's container.
+const ConverterLayout kLayout{
+    .client = {4470, 2370},
+    .Frame2 = {"input", {0, 0, 4470, 1215}},
+    .Label1_0 = {"alphanumeric number (0-9, A-Z):", {210, 240, 2505, 180}},
+    .txtNum = {nullptr, {210, 480, 2490, 555}},
+    .Label1_2 = {"in base:", {2925, 480, 600, 180}},
+    .lstFrom = {nullptr, {2910, 720, 615, 300}},
+    .Label1_3 = {"to base:", {3675, 480, 615, 180}},
+    .lstTo = {nullptr, {3675, 720, 615, 300}},
+    .Frame1 = {"output", {0, 1275, 2895, 1095}},
+    .txtNewNum = {nullptr, {210, 360, 2490, 555}},
+    .Frame3 = {nullptr, {3000, 1275, 1470, 1095}},
+    .cmdConvert = {"&convert", {90, 165, 1290, 855}},
+    .cmdConvertToolTip = "Convert Number to New Base",
+    .cmdConvertPicture = ":/icons/convert.png",
+};
 
 // The first picture that Qt reads loads every image format plugin, to ask each whether it
 // reads the picture's kind: a pool thread has them loaded while the controls are built.
@@ -44,9 +60,13 @@ frmBases::frmBases(const corvane::platform::Services& services, QWidget* parent)
       services_(services), upperCase_(LocaleUpperCase())
 {
     setObjectName(QStringLiteral("frmBases"));
-    setWindowTitle(QStringLiteral("Corvane: Numerical Base Converter"));
+    setWindowTitle(QString::fromUtf8(corvane::kMainWindowTitle));
     LoadPictureReadersAhead();
-    BuildControls();
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    BuildConverterControls(client, kLayout, *this);
+    connect(cmdConvert, &QPushButton::clicked, this, &frmBases::cmdConvert_Click);
     BuildMenu();
     // Its picture after the controls, as the button's and the menu bar's arrow for items
     // that do not fit come late in them too: by then the pool thread has the readers.
@@ -55,39 +75,6 @@ frmBases::frmBases(const corvane::platform::Services& services, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     Form_Load();
     txtNum->setFocus();
-}
-
-void frmBases::BuildControls()
-{
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(Twips(4470), Twips(2370));
-    setCentralWidget(client);
-    SetFormStyle(client);
-
-    Frame2 = AddFrame(client, "Frame2", QStringLiteral("input"), Twips(0, 0, 4470, 1215));
-    Label1_0 =
-        AddLabel(Frame2, "Label1_0", QStringLiteral("alphanumeric number (0-9, A-Z):"), 210, 240);
-    txtNum = new InputBox(Frame2);
-    SetUpBox(txtNum, "txtNum", Label1_0->text(), Twips(210, 480, 2490, 555));
-    Label1_2 = AddLabel(Frame2, "Label1_2", QStringLiteral("in base:"), 2925, 480);
-    lstFrom = AddChoiceList(Frame2, "lstFrom", Label1_2, Twips(2910, 720, 615, 300));
-    Label1_3 = AddLabel(Frame2, "Label1_3", QStringLiteral("to base:"), 3675, 480);
-    lstTo = AddChoiceList(Frame2, "lstTo", Label1_3, Twips(3675, 720, 615, 300));
-
-    Frame1 = AddFrame(client, "Frame1", QStringLiteral("output"), Twips(0, 1275, 2895, 1095));
-    txtNewNum = new OutputBox(Frame1);
-    SetUpBox(txtNewNum, "txtNewNum", Frame1->title(), Twips(210, 360, 2490, 555));
-
-    Frame3 = AddFrame(client, "Frame3", QString(), Twips(3000, 1275, 1470, 1095));
-    cmdConvert = AddConvertButton(Frame3, QStringLiteral(":/icons/convert.png"));
-    connect(cmdConvert, &QPushButton::clicked, this, &frmBases::cmdConvert_Click);
-    MakeDefaultButton(this, cmdConvert, {txtNum, txtNewNum});
-
-    setTabOrder(txtNum, lstFrom);
-    setTabOrder(lstFrom, lstTo);
-    setTabOrder(lstTo, cmdConvert);
-    setTabOrder(cmdConvert, txtNewNum);
 }
 
 void frmBases::BuildMenu()

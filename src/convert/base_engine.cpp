@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -18,14 +19,13 @@ namespace corvane {
 
 namespace {
 
-constexpr std::int16_t kMinBase = 2;
-constexpr std::int16_t kMaxBase = 36;
 constexpr std::size_t kMaxCount = 32767; // counts and positions are 16-bit
 
 void CheckBase(std::int16_t base)
 {
     if (base < kMinBase || base > kMaxBase) {
-        throw Failure("base outside 2 to 36");
+        throw Failure("base outside " + std::to_string(kMinBase) + " to "
+                      + std::to_string(kMaxBase));
     }
 }
 
@@ -395,17 +395,46 @@ double SumOfTerms(std::string_view text, std::int16_t FromBase)
 
 } // namespace detail
 
+namespace {
+
+// The value of text in base: the whole number itself where ExactWholeValue answers, else the
+// double steps on the upper-cased text that upperCased() gives.
+template <typename UpperCased>
+double WholeValueOrSum(std::string_view text, std::int16_t base, const detail::DigitTable& digits,
+                       UpperCased upperCased)
+{
+    if (std::uint64_t whole = 0; detail::ExactWholeValue(text, base, digits, whole)) {
+        return static_cast<double>(whole);
+    }
+    return detail::SumOfTerms(upperCased(), base);
+}
+
+} // namespace
+
 double ConvertToBase10(std::string& InputNumber, std::int16_t FromBase, const UpperCaseTable& upper)
 {
     CheckBase(FromBase);
     UpperCaseInPlace(InputNumber, upper);
     // The text is upper-cased already, and upper-casing it again would make no other digits.
-    const detail::DigitTable& digits = detail::DefaultDigits(FromBase);
-    if (std::uint64_t whole = 0; detail::ExactWholeValue(InputNumber, FromBase, digits, whole)) {
-        return static_cast<double>(whole);
-    }
-    return detail::SumOfTerms(InputNumber, FromBase);
+    return WholeValueOrSum(InputNumber, FromBase, detail::DefaultDigits(FromBase),
+                           [&] { return std::string_view(InputNumber); });
 }
+
+namespace detail {
+
+double ConvertCopyToBase10(std::string_view text, std::int16_t FromBase,
+                           const UpperCaseTable& upper, const DigitTable& digits,
+                           std::string& upperCopy)
+{
+    CheckBase(FromBase);
+    return WholeValueOrSum(text, FromBase, digits, [&] {
+        upperCopy.assign(text);
+        UpperCaseInPlace(upperCopy, upper);
+        return std::string_view(upperCopy);
+    });
+}
+
+} // namespace detail
 
 namespace {
 

@@ -8,8 +8,12 @@
 
 namespace corvane {
 
+// The bases that the engine reads and writes, and that the lists offer.
+inline constexpr std::int16_t kMinBase = 2;
+inline constexpr std::int16_t kMaxBase = 36;
+
 // What LetterVal gives for a character that is no digit: a value that no base accepts.
-inline constexpr std::int16_t kNoDigit = 36;
+inline constexpr std::int16_t kNoDigit = kMaxBase;
 
 // The value of the digit that the first character of Letter is: "0" to "9" give 0 to 9,
 // "A" to "Z" give 10 to 35, and every other character gives kNoDigit (a lower-case
@@ -18,7 +22,7 @@ inline constexpr std::int16_t kNoDigit = 36;
 // Fails for the empty text.
 std::int16_t LetterVal(std::string_view Letter);
 
-// Parses InputNumber (upper-cased in place first) in base FromBase (2 to 36), reading
+// Parses InputNumber (upper-cased in place first) in base FromBase (kMinBase to kMaxBase), reading
 // each digit with LetterVal.
 //   ConvertToBase10("ff.8", 16) -> 255.5,  ConvertToBase10("G", 16) -> 0
 // Returns 0 as soon as a digit's LetterVal is not below the base.

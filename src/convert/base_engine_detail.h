@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace corvane::detail {
@@ -28,6 +29,17 @@ const DigitTable& DefaultDigits(std::int16_t base);
 //   ExactWholeValue("ff.8", 16, table, value) -> false
 bool ExactWholeValue(std::string_view text, std::int16_t base, const DigitTable& digits,
                      std::uint64_t& value);
+
+// ConvertToBase10 for a caller that keeps its text as it is, as the convert command does:
+// the same value, the same failures, in the same order. digits is DigitsOfUpperCase(upper,
+// FromBase) (or DefaultDigits(FromBase) for the default upper case). A whole numeral that
+// ExactWholeValue takes is read from text directly; any other is copied into upperCopy, whose
+// capacity the caller keeps from call to call, upper-cased there and parsed.
+//   ConvertCopyToBase10("ff.8", 16, DefaultUpperCase(), DefaultDigits(16), copy) -> 255.5,
+//   copy "FF.8"
+double ConvertCopyToBase10(std::string_view text, std::int16_t FromBase,
+                           const UpperCaseTable& upper, const DigitTable& digits,
+                           std::string& upperCopy);
 
 // ConvertToBase10's checks and double steps on an upper-cased text, without the shortcut of
 // ExactWholeValue (the same failures and the same bits).

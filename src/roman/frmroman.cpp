@@ -1,9 +1,6 @@
 #include "frmroman.h"
 
-#include "defaultbutton.h"
 #include "enginetext.h"
-#include "formcontrols.h"
-#include "formstyle.h"
 #include "inputbox.h"
 #include "outputbox.h"
 #include "picturebutton.h"
@@ -16,6 +13,24 @@
 #include <QShowEvent>
 
 namespace {
+
+// The window as designed: captions, and places in twips inside each control's container.
+const ConverterLayout kLayout{
+    .client = {4950, 2370},
+    .Frame2 = {"input", {0, 0, 4950, 1215}},
+    .Label1_0 = {"whole number (Arabic or Roman):", {210, 240, 2490, 180}},
+    .txtNum = {nullptr, {210, 480, 2490, 555}},
+    .Label1_2 = {"from:", {2925, 480, 390, 180}},
+    .lstFrom = {nullptr, {2910, 720, 855, 300}},
+    .Label1_3 = {"to:", {3915, 480, 210, 180}},
+    .lstTo = {nullptr, {3915, 720, 855, 300}},
+    .Frame1 = {"output", {0, 1275, 3375, 1095}},
+    .txtNewNum = {nullptr, {210, 360, 2970, 555}},
+    .Frame3 = {nullptr, {3480, 1275, 1470, 1095}},
+    .cmdConvert = {"&convert", {90, 165, 1290, 855}},
+    .cmdConvertToolTip = "Convert Number to New Base",
+    .cmdConvertPicture = ":/icons/roman.png",
+};
 
 // The input box's edit that the command's upper-casing describes: the typed characters
 // from the first to the last that it changed, each changed one in upper case. Each
@@ -66,38 +81,10 @@ frmRoman::frmRoman(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmRoman"));
     setWindowTitle(QStringLiteral("Roman Numeral Converter"));
-    setFixedSize(Twips(4950), Twips(2370));
-    BuildControls();
+    BuildConverterControls(this, kLayout, *this);
+    connect(cmdConvert, &QPushButton::clicked, this, &frmRoman::cmdConvert_Click);
     Form_Load();
     txtNum->setFocus();
-}
-
-void frmRoman::BuildControls()
-{
-    SetFormStyle(this);
-    Frame2 = AddFrame(this, "Frame2", QStringLiteral("input"), Twips(0, 0, 4950, 1215));
-    Label1_0 =
-        AddLabel(Frame2, "Label1_0", QStringLiteral("whole number (Arabic or Roman):"), 210, 240);
-    txtNum = new InputBox(Frame2);
-    SetUpBox(txtNum, "txtNum", Label1_0->text(), Twips(210, 480, 2490, 555));
-    Label1_2 = AddLabel(Frame2, "Label1_2", QStringLiteral("from:"), 2925, 480);
-    lstFrom = AddChoiceList(Frame2, "lstFrom", Label1_2, Twips(2910, 720, 855, 300));
-    Label1_3 = AddLabel(Frame2, "Label1_3", QStringLiteral("to:"), 3915, 480);
-    lstTo = AddChoiceList(Frame2, "lstTo", Label1_3, Twips(3915, 720, 855, 300));
-
-    Frame1 = AddFrame(this, "Frame1", QStringLiteral("output"), Twips(0, 1275, 3375, 1095));
-    txtNewNum = new OutputBox(Frame1);
-    SetUpBox(txtNewNum, "txtNewNum", Frame1->title(), Twips(210, 360, 2970, 555));
-
-    Frame3 = AddFrame(this, "Frame3", QString(), Twips(3480, 1275, 1470, 1095));
-    cmdConvert = AddConvertButton(Frame3, QStringLiteral(":/icons/roman.png"));
-    connect(cmdConvert, &QPushButton::clicked, this, &frmRoman::cmdConvert_Click);
-    MakeDefaultButton(this, cmdConvert, {txtNum, txtNewNum});
-
-    setTabOrder(txtNum, lstFrom);
-    setTabOrder(lstFrom, lstTo);
-    setTabOrder(lstTo, cmdConvert);
-    setTabOrder(cmdConvert, txtNewNum);
 }
 
 void frmRoman::Form_Load()

@@ -428,6 +428,10 @@ TEST(WholeNumberShortcut, GivesWhatTheDoubleStepsGiveToTheBit)
             std::string parsed = text;
             ASSERT_EQ(std::bit_cast<std::uint64_t>(ConvertToBase10(parsed, base)),
                       std::bit_cast<std::uint64_t>(steps));
+            std::string copy;
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(detail::ConvertCopyToBase10(
+                          text, base, DefaultUpperCase(), digits, copy)),
+                      std::bit_cast<std::uint64_t>(steps));
         }
     }
     EXPECT_GT(taken, 35 * 400 / 3); // the rows exercised the shortcut, not only its refusals

@@ -603,4 +603,4 @@ void TestFrmBases::largestPrecisionFillsTheOutputBox()
 }
 
 QTEST_MAIN(TestFrmBases)
-#include "test_frmbases.moc"
+#include "frmbases_test.moc"

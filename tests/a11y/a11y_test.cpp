@@ -472,4 +472,4 @@ void TestAccessibility::aboutWindowByKeyboardAlone()
 }
 
 QTEST_MAIN(TestAccessibility)
-#include "test_a11y.moc"
+#include "a11y_test.moc"
