@@ -1,5 +1,7 @@
 #include "enginetext.h"
 
+#include "base_command.h"
+
 #include <QCoreApplication>
 
 std::string EngineText(const QString& text)
@@ -17,6 +19,11 @@ QString ShownText(std::string_view marked)
     // The marked texts are ASCII, and the translations are looked up by their exact bytes.
     const QByteArray source(marked.data(), static_cast<qsizetype>(marked.size()));
     return QCoreApplication::translate("corvane", source.constData());
+}
+
+QString ShownOutput(std::string_view output)
+{
+    return output == corvane::kErrorMarker ? ShownText(output) : QtText(output);
 }
 
 namespace {

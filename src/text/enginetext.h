@@ -22,6 +22,11 @@ QString QtText(std::string_view bytes);
 //   ShownText(corvane::kErrorMarker) -> "Fehler" in German, "Error" in English
 QString ShownText(std::string_view marked);
 
+// A command's output for the output box: the result as it is, the marker "Error" in the
+// user's language.
+//   ShownOutput("255.5") -> "255.5",  ShownOutput("Error") -> "Fehler" in German
+QString ShownOutput(std::string_view output);
+
 // The locale's decimal point and group separator as Windows-1252 characters. A decimal
 // point outside Windows-1252 stands as "."; a group separator outside it as the no-break
 // space (a narrow no-break space is the same separator to the user).
