@@ -115,6 +115,7 @@ def main():
                 subprocess.run(xdotool + ["mousemove", str(x), str(y), "click", "1"], env=env,
                                check=True, timeout=10)
                 pump(0.3)
+                box.clear_cache()  # the state as it is now, not as last heard
                 if box.getState().contains(pyatspi.STATE_FOCUSED):
                     break
                 if time.monotonic() > deadline:
@@ -125,8 +126,53 @@ def main():
                            timeout=30)
             settle(counts)
 
+        # The events are compared for the keys and clicks above; the gestures below are
+        # compared by what the text and X11's primary selection hold after each.
+        heard_for_keys = dict(counts)
+
+        # The same gestures in both editable boxes.
+        def gestures(box):
+            text = box.queryText()
+            def at(offset):
+                extents = text.getCharacterExtents(offset, pyatspi.DESKTOP_COORDS)
+                return extents[0] + max(1, extents[2]) // 3, extents[1] + extents[3] // 2
+
+            def primary():
+                result = subprocess.run(["xclip", "-o", "-selection", "primary"], env=env,
+                                        capture_output=True, text=True, timeout=10)
+                return result.stdout
+
+            seen = []
+            x, y = at(0)
+            subprocess.run(xdotool + ["mousemove", str(x), str(y), "click", "1", "key", "ctrl+a"],
+                           env=env, check=True, timeout=10)
+            settle(counts, quiet=0.5)
+            seen.append(("ctrl+a", primary()))
+            x, y = at(3)
+            subprocess.run(xdotool + ["mousemove", str(x), str(y), "click", "--repeat", "2",
+                                      "--delay", "80", "1"], env=env, check=True, timeout=10)
+            settle(counts, quiet=0.5)
+            seen.append(("double click", primary()))
+            # Drag the double-clicked word to the start of the text.
+            end_x, end_y = at(0)
+            subprocess.run(xdotool + ["sleep", "0.6", "mousemove", str(x), str(y), "mousedown", "1",
+                                      "mousemove", str(x + 4), str(y), "sleep", "0.2",
+                                      "mousemove", str(end_x + 1), str(end_y), "sleep", "0.2",
+                                      "mousemove", str(end_x), str(end_y), "sleep", "0.2",
+                                      "mouseup", "1"], env=env, check=True, timeout=20)
+            settle(counts, quiet=0.5)
+            seen.append(("drag of the word", text.getText(0, -1)))
+            return seen
+
+        for ours, stock in (("ours", "stock"),):
+            our_seen, stock_seen = gestures(boxes[ours]), gestures(boxes[stock])
+            print(f"gestures {ours}: {our_seen}\n         {stock}: {stock_seen}")
+            if our_seen != stock_seen:
+                failures.append(f"after the same gestures {ours} had {our_seen}, "
+                                f"{stock} {stock_seen}")
+
         def count(name, kind):
-            return counts.get((name, kind), 0)
+            return heard_for_keys.get((name, kind), 0)
 
         for ours, stock in (("ours", "stock"), ("output", "stock output")):
             for kind in EVENTS:
