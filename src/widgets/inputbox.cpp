@@ -229,21 +229,23 @@ QMenu* InputBox::createStandardContextMenu()
     menu->setObjectName(QStringLiteral("qt_edit_menu"));
     const bool selected = hasSelection();
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-    addMenuItem(menu, tr("&Undo"), QKeySequence::Undo, "edit-undo", isUndoAvailable(),
+    addMenuItem(menu, QtMenuText("&Undo"), QKeySequence::Undo, "edit-undo", isUndoAvailable(),
                 [this] { undo(); });
-    addMenuItem(menu, tr("&Redo"), QKeySequence::Redo, "edit-redo", isRedoAvailable(),
+    addMenuItem(menu, QtMenuText("&Redo"), QKeySequence::Redo, "edit-redo", isRedoAvailable(),
                 [this] { redo(); });
     menu->addSeparator();
-    addMenuItem(menu, tr("Cu&t"), QKeySequence::Cut, "edit-cut", selected, [this] { cut(); });
-    addMenuItem(menu, tr("&Copy"), QKeySequence::Copy, "edit-copy", selected, [this] { copy(); });
-    addMenuItem(menu, tr("&Paste"), QKeySequence::Paste, "edit-paste",
+    addMenuItem(menu, QtMenuText("Cu&t"), QKeySequence::Cut, "edit-cut", selected,
+                [this] { cut(); });
+    addMenuItem(menu, QtMenuText("&Copy"), QKeySequence::Copy, "edit-copy", selected,
+                [this] { copy(); });
+    addMenuItem(menu, QtMenuText("&Paste"), QKeySequence::Paste, "edit-paste",
                 clipboard != nullptr && clipboard->hasText(), [this] { paste(); });
-    addMenuItem(menu, tr("Delete"), QKeySequence::UnknownKey, "edit-delete", selected, [this] {
-        edit(selectionStart(), selectionEnd(), QString(), UndoHistory::Kind::Other);
-    });
+    addMenuItem(
+        menu, QtMenuText("Delete"), QKeySequence::UnknownKey, "edit-delete", selected,
+        [this] { edit(selectionStart(), selectionEnd(), QString(), UndoHistory::Kind::Other); });
     menu->addSeparator();
-    addMenuItem(menu, tr("Select All"), QKeySequence::SelectAll, "select-all", !text().isEmpty(),
-                [this] { selectAll(); });
+    addMenuItem(menu, QtMenuText("Select All"), QKeySequence::SelectAll, "select-all",
+                !text().isEmpty(), [this] { selectAll(); });
     return menu;
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDrag>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -182,12 +183,17 @@ QMenu* TextBox::createStandardContextMenu()
 {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("qt_edit_menu"));
-    addMenuItem(menu, tr("&Copy"), QKeySequence::Copy, "edit-copy", hasSelection(),
+    addMenuItem(menu, QtMenuText("&Copy"), QKeySequence::Copy, "edit-copy", hasSelection(),
                 [this] { copy(); });
     menu->addSeparator();
-    addMenuItem(menu, tr("Select All"), QKeySequence::SelectAll, "select-all", !text_.isEmpty(),
-                [this] { selectAll(); });
+    addMenuItem(menu, QtMenuText("Select All"), QKeySequence::SelectAll, "select-all",
+                !text_.isEmpty(), [this] { selectAll(); });
     return menu;
+}
+
+QString TextBox::QtMenuText(const char* caption)
+{
+    return QCoreApplication::translate("QWidgetTextControl", caption);
 }
 
 void TextBox::addMenuItem(QMenu* menu, const QString& caption, QKeySequence::StandardKey key,

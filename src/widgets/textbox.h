@@ -125,6 +125,9 @@ protected:
     // Adds an item to a context menu: caption with the key's shortcut beside it.
     static void addMenuItem(QMenu* menu, const QString& caption, QKeySequence::StandardKey key,
                             const char* name, bool enabled, const std::function<void()>& run);
+    // A context menu's caption in the words of a stock Qt text box, which Qt's own
+    // translation gives in the user's language: QtMenuText("&Undo") -> "&Rückgängig".
+    static QString QtMenuText(const char* caption);
 
     // Text that an input method is composing, shown at the caret but not yet part of the
     // text, and the caret's place within it.
