@@ -3,8 +3,8 @@
 // of the output box, the memory the box adds beyond the text, each step of the round trip
 // (copy the numeral, paste it into the input box, convert it back), and the input box
 // holding the numeral in both windows (paste, repaint, a keystroke, the same three with one
-// non-ASCII character in the numeral, the lower-case numeral's convert click). The same figures for a stock QPlainTextEdit in each box's
-// place stand beside them.
+// non-ASCII character in the numeral, the lower-case numeral's convert click). The same figures for
+// a stock QPlainTextEdit in each box's place stand beside them.
 //   corvane-bench-window [runs]      (default 15 runs; medians in milliseconds)
 #include "enginetext.h"
 #include "formcontrols.h"

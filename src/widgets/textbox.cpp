@@ -466,6 +466,8 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event)
     selectingWithMouse_ = false;
     dragScrollTimer_.stop();
     publishSelection();
+    // A release ends a selection made with the mouse, even an empty one.
+    AnnounceSelection(this, selectionStart(), selectionEnd(), position_);
 }
 
 void TextBox::mouseDoubleClickEvent(QMouseEvent* event)
