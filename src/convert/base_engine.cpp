@@ -360,13 +360,13 @@ bool ExactWholeValue(std::string_view text, std::int16_t base, const DigitTable&
     return true;
 }
 
-double SumOfTerms(std::string_view text, std::int16_t FromBase)
+double SumOfTerms(std::string_view upperText, std::int16_t base)
 {
-    CheckBase(FromBase);
+    CheckBase(base);
     // Split position P, 1-based: the first ".", or one past the end.
-    const std::size_t dot = text.find('.');
+    const std::size_t dot = upperText.find('.');
     const bool hasFraction = dot != std::string_view::npos;
-    const std::size_t split = (hasFraction ? dot : text.size()) + 1;
+    const std::size_t split = (hasFraction ? dot : upperText.size()) + 1;
     if (split > kMaxCount) {
         throw Failure("numeral too long for its split position");
     }
@@ -374,7 +374,7 @@ double SumOfTerms(std::string_view text, std::int16_t FromBase)
     if (integerCount == 0) {
         throw Failure("no integer digits");
     }
-    const std::size_t fractionCount = hasFraction ? text.size() - split : 0;
+    const std::size_t fractionCount = hasFraction ? upperText.size() - split : 0;
     if (hasFraction && fractionCount == 0) {
         throw Failure("no fraction digits after the point");
     }
@@ -383,11 +383,11 @@ double SumOfTerms(std::string_view text, std::int16_t FromBase)
     }
 
     using Direction = PowerSeries::Direction;
-    Powers& powers = PowersOf(FromBase);
-    const double* up = FirstPowers(powers.up, FromBase, integerCount, Direction::Rising);
+    Powers& powers = PowersOf(base);
+    const double* up = FirstPowers(powers.up, base, integerCount, Direction::Rising);
     double sum = 0.0;
     for (std::size_t i = 0; i < integerCount; ++i) { // least significant first
-        const int digit = DigitOf(text[integerCount - 1 - i], FromBase);
+        const int digit = DigitOf(upperText[integerCount - 1 - i], base);
         if (digit < 0) {
             return 0.0;
         }
@@ -396,9 +396,9 @@ double SumOfTerms(std::string_view text, std::int16_t FromBase)
     if (fractionCount == 0) {
         return sum;
     }
-    const double* down = FirstPowers(powers.down, FromBase, fractionCount + 1, Direction::Falling);
+    const double* down = FirstPowers(powers.down, base, fractionCount + 1, Direction::Falling);
     for (std::size_t j = 1; j <= fractionCount; ++j) { // the digit after the point first
-        const int digit = DigitOf(text[dot + j], FromBase);
+        const int digit = DigitOf(upperText[dot + j], base);
         if (digit < 0) {
             return 0.0;
         }

@@ -19,11 +19,12 @@ inline constexpr std::int16_t kNoDigit = kMaxBase;
 // "A" to "Z" give 10 to 35, and every other character gives kNoDigit (a lower-case
 // letter, the point, a sign, a blank: only upper-cased digits reach this routine).
 //   LetterVal("F") -> 15,  LetterVal("Z9") -> 35,  LetterVal("-") -> kNoDigit
-// Fails for the empty text.
+// Fails for the empty text. ConvertToBase10 reads its digits from the same table of values
+// without this call; outside the engine, tests call it.
 std::int16_t LetterVal(std::string_view Letter);
 
-// Parses InputNumber (upper-cased in place first) in base FromBase (kMinBase to kMaxBase), reading
-// each digit with LetterVal.
+// Parses InputNumber (upper-cased in place first) in base FromBase (kMinBase to kMaxBase),
+// each digit valued as LetterVal values it.
 //   ConvertToBase10("ff.8", 16) -> 255.5,  ConvertToBase10("G", 16) -> 0
 // Returns 0 as soon as a digit's LetterVal is not below the base.
 // Fails (Failure) when: the text is empty or begins with "."; the first "." is the last
