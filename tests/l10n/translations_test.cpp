@@ -133,7 +133,7 @@ const ShownRow kShownRows[] = {
     {"fr", "frmBases", "txtNum", Shows::ContextMenu, "&Annuler"},
     {"fr", "frmRoman", "frmRoman", Shows::WindowTitle, "Convertisseur de chiffres romains"},
     {"fr", "frmRoman", "lstFrom", Shows::Items, "arabe|romain"},
-    {"fr", "frmAbout", "cmdSysInfo", Shows::Text, "Infos &système…"},
+    {"fr", "frmAbout", "cmdSysInfo", Shows::Text, "Info &système…"},
     {"fr", "frmAbout", "cmdSysInfo", Shows::Message,
      "Les informations système ne sont pas disponibles pour le moment"},
     {"es", "frmBases", "frmBases", Shows::WindowTitle, "Corvane: conversor de bases numéricas"},
@@ -165,7 +165,7 @@ const ShownRow kShownRows[] = {
     {"it", "frmBases", "txtNum", Shows::ContextMenu, "Ann&ulla"},
     {"it", "frmRoman", "frmRoman", Shows::WindowTitle, "Convertitore di numeri romani"},
     {"it", "frmRoman", "lstFrom", Shows::Items, "arabo|romano"},
-    {"it", "frmAbout", "cmdSysInfo", Shows::Text, "Info di &sistema…"},
+    {"it", "frmAbout", "cmdSysInfo", Shows::Text, "Info &sistema…"},
     {"it", "frmAbout", "cmdSysInfo", Shows::Message,
      "Le informazioni di sistema non sono al momento disponibili"},
     {"pt_BR", "frmBases", "frmBases", Shows::WindowTitle, "Corvane: conversor de bases numéricas"},
@@ -223,7 +223,7 @@ const ShownRow kShownRows[] = {
     {"ja", "frmBases", "txtNum", Shows::ContextMenu, "元に戻す(&U)"},
     {"ja", "frmRoman", "frmRoman", Shows::WindowTitle, "ローマ数字変換"},
     {"ja", "frmRoman", "lstFrom", Shows::Items, "アラビア|ローマ"},
-    {"ja", "frmAbout", "cmdSysInfo", Shows::Text, "システム情報(&S)…"},
+    {"ja", "frmAbout", "cmdSysInfo", Shows::Text, "システム情報(&S)"},
     {"ja", "frmAbout", "cmdSysInfo", Shows::Message, "システム情報は現在利用できません"},
 };
 
@@ -315,12 +315,17 @@ QStringList Problems(QObject* control, const QString& englishText, QWidget* wind
     } else if (auto* button = qobject_cast<QPushButton*>(control)) {
         QStyleOptionButton option;
         option.initFrom(button);
-        const QRect room =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        QSize room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).size();
         QSize caption = QFontMetrics(button->font()).size(Qt::TextShowMnemonic, text);
-        if (qobject_cast<PictureButton*>(button))
-            caption.rheight() += button->iconSize().height() + 2; // the picture above it
-        fits(text, caption, room.size());
+        if (qobject_cast<PictureButton*>(button)) {
+            // The picture and the caption below it stand inside the button's frame.
+            caption.rheight() += button->iconSize().height() + 2;
+            const int frame =
+                button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
+            room.setHeight(button->height() - 2 * frame);
+        }
+        fits(text, caption, room);
         keyOnce(text, WindowTexts(window));
     } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
         QStyleOptionGroupBox option;
