@@ -104,7 +104,7 @@ struct ShownRow {
 // window's button and its message when there is no system-information tool.
 const ShownRow kShownRows[] = {
     {"de", "frmBases", "frmBases", Shows::WindowTitle, "Corvane: Umrechner für Zahlensysteme"},
-    {"de", "frmBases", "Label1_2", Shows::Text, "von Basis:"},
+    {"de", "frmBases", "Label1_2", Shows::Text, "Basis:"},
     {"de", "frmBases", "cmdConvert", Shows::ToolTip, "Zahl in die neue Basis umrechnen"},
     {"de", "frmBases", "mnuPrecision", Shows::Text, "&Genauigkeit"},
     {"de", "frmBases", "txtNewNum", Shows::Output, "Fehler"},
@@ -121,7 +121,7 @@ const ShownRow kShownRows[] = {
      "Systeminformationen sind zurzeit nicht verfügbar"},
     {"fr", "frmBases", "frmBases", Shows::WindowTitle,
      "Corvane\u00a0: convertisseur de bases numériques"},
-    {"fr", "frmBases", "Label1_2", Shows::Text, "de base\u00a0:"},
+    {"fr", "frmBases", "Label1_2", Shows::Text, "de base :"},
     {"fr", "frmBases", "cmdConvert", Shows::ToolTip, "Convertir le nombre dans la nouvelle base"},
     {"fr", "frmBases", "mnuPrecision", Shows::Text, "&Précision"},
     {"fr", "frmBases", "txtNewNum", Shows::Output, "Erreur"},
@@ -169,7 +169,7 @@ const ShownRow kShownRows[] = {
     {"it", "frmAbout", "cmdSysInfo", Shows::Message,
      "Le informazioni di sistema non sono al momento disponibili"},
     {"pt_BR", "frmBases", "frmBases", Shows::WindowTitle, "Corvane: conversor de bases numéricas"},
-    {"pt_BR", "frmBases", "Label1_2", Shows::Text, "da base:"},
+    {"pt_BR", "frmBases", "Label1_2", Shows::Text, "origem:"},
     {"pt_BR", "frmBases", "cmdConvert", Shows::ToolTip, "Converter o número para a nova base"},
     {"pt_BR", "frmBases", "mnuPrecision", Shows::Text, "&Precisão"},
     {"pt_BR", "frmBases", "txtNewNum", Shows::Output, "Erro"},
@@ -263,18 +263,20 @@ QRect Inside(const QWidget* container)
 }
 
 // Where a control that sizes itself to its text leaves its container or runs into a
-// control beside it.
+// control beside it: it keeps at least the 2 pixels to its left and right that the design
+// leaves between "Programmed by" and the author's name.
 QStringList PlaceProblems(const QWidget* widget, const QString& text)
 {
+    constexpr int kGap = 2;
     QStringList problems;
-    const QRect place = widget->geometry();
+    const QRect place = widget->geometry().adjusted(-kGap, 0, kGap, 0);
     const QWidget* container = widget->parentWidget();
     if (!Inside(container).contains(place))
         problems.append(QStringLiteral("\"%1\" at %2,%3, %4, runs out of %5")
                             .arg(text)
-                            .arg(place.x())
-                            .arg(place.y())
-                            .arg(Size(place.size()), container->objectName()));
+                            .arg(widget->x())
+                            .arg(widget->y())
+                            .arg(Size(widget->size()), container->objectName()));
     for (const QObject* sibling : container->children()) {
         const auto* other = qobject_cast<const QWidget*>(sibling);
         if (other == nullptr || other == widget || other->isWindow() || !other->isVisible())
