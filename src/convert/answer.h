@@ -1,0 +1,18 @@
+#pragma once
+// What a convert command shows, the same for the base converter's and the Roman numeral
+// window's commands.
+#include <string_view>
+
+namespace corvane {
+
+// The output marker: what a convert command shows when its input gives no acceptable result.
+inline constexpr std::string_view kErrorMarker = "Error";
+
+// How a run of a convert command ended.
+enum class Answer {
+    Result,     // a converted number
+    Error,      // the output marker
+    InputError, // the base converter's failure branch: no output, the "Input Error" message
+};
+
+} // namespace corvane
