@@ -1,6 +1,7 @@
 #include "frmbases.h"
 
 #include "base_command.h"
+#include "base_engine.h"
 #include "enginetext.h"
 #include "frmabout.h"
 #include "frmroman.h"
@@ -99,7 +100,7 @@ void frmBases::BuildMenu()
 
 void frmBases::Form_Load()
 {
-    for (int n = 2; n <= 36; ++n) {
+    for (int n = corvane::kMinBase; n <= corvane::kMaxBase; ++n) {
         lstFrom->addItem(QString::number(n));
         lstTo->addItem(QString::number(n));
     }
@@ -143,8 +144,10 @@ void frmBases::cmdConvert_Click()
 
 void frmBases::mnuRoman_Click()
 {
-    // A new window for every opening, gone when it closes; no owner window is named.
-    frmRoman window;
+    // A new window for every opening, gone when it closes. The main window owns it, so that
+    // it stays above the window it blocks and has no taskbar button: without an owner a
+    // window manager may raise the main window over it, and Wine names no owner to one.
+    frmRoman window(this);
     window.exec();
 }
 
@@ -164,8 +167,8 @@ void frmBases::mnuPrecision_Click()
 
 void frmBases::mnuAbout_Click()
 {
-    // A new window each time, discarded when it closes. As a child of the main window it
-    // gets no taskbar button of its own.
+    // A new window each time, discarded when it closes. Owned by the main window, as the
+    // Roman window is.
     frmAbout about(services_, this);
     about.exec();
 }

@@ -1,5 +1,6 @@
 // The input box used as a user uses it: real key, mouse and input-method events on the
 // offscreen platform.
+#include "active_window.h"
 #include "defaultbutton.h"
 #include "formstyle.h"
 #include "inputbox.h"
@@ -81,7 +82,7 @@ void InputBoxTest::init()
     layout->addWidget(before_);
     layout->addWidget(box_);
     window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(corvane::testing::ActivateAndWait(window_.get()));
     box_->setFocus();
 }
 

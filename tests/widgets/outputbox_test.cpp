@@ -1,3 +1,4 @@
+#include "active_window.h"
 #include "formstyle.h"
 #include "outputbox.h"
 
@@ -74,7 +75,7 @@ void OutputBoxTest::init()
     layout->addWidget(before_);
     layout->addWidget(box_);
     window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(corvane::testing::WaitUntilExposed(window_.get()));
 }
 
 void OutputBoxTest::cleanup()
