@@ -59,6 +59,15 @@ private:
     RomanConvertPieces pieces_;
 };
 
+// Appends the rest of an answer line after the output: "Input Error" in place of the output
+// of the failure branch, and the line end.
+void EndLine(Answer answer, bool carriageReturn, std::string& out)
+{
+    if (answer == Answer::InputError) out.append(kInputErrorTitle);
+    if (carriageReturn) out.push_back('\r');
+    out.push_back('\n');
+}
+
 } // namespace
 
 std::unique_ptr<LineConverter> MakeConverter(const Invocation& run)
@@ -126,12 +135,6 @@ void LineAnswerer::ShowInLocale(std::size_t start, std::string& out)
         out.resize(start);
         out.append(shown);
     }
-}
-
-void LineAnswerer::EndLine(Answer answer, bool carriageReturn, std::string& out)
-{
-    if (answer == Answer::InputError) out.append(kInputErrorTitle);
-    out.append(carriageReturn ? "\r\n" : "\n");
 }
 
 } // namespace corvane::cli

@@ -54,7 +54,6 @@ private:
     Answer AppendPiecesAnswer(std::string_view lastPiece, std::string& out);
     // After the converter appended its output to out from start on.
     void ShowInLocale(std::size_t start, std::string& out);
-    static void EndLine(Answer answer, bool carriageReturn, std::string& out);
 
     std::unique_ptr<LineConverter> converter_;
     LocaleCodec codec_;

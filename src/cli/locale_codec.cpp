@@ -3,6 +3,7 @@
 #include "charset.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <strings.h>
 
@@ -13,8 +14,17 @@ using Stop = os::EncodingConverter::Stop;
 
 bool IsAscii(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    // Eight bytes at a time: a line of digits takes two or three steps.
+    constexpr std::uint64_t kTopBits = 0x8080808080808080u;
+    std::uint64_t bits = 0;
+    std::size_t at = 0;
+    for (; at + sizeof bits <= text.size(); at += sizeof bits) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        bits |= word;
+    }
+    for (; at < text.size(); ++at) bits |= static_cast<unsigned char>(text[at]);
+    return (bits & kTopBits) == 0;
 }
 
 bool SameName(std::string_view a, const char* b)

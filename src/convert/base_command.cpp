@@ -99,9 +99,13 @@ void BaseConvertCommand::Run(std::string_view input, BaseConvertOutcome& outcome
 
 Answer BaseConvertCommand::AppendOutput(std::string_view input, std::string& out)
 {
+    const std::string_view trimmed = TrimSpaces(input);
+    // A numeral of a failing shape takes the failure branch, whatever else would fail first:
+    // the common failures cost no throw.
+    if (detail::ShapeFailure(trimmed)) return Answer::InputError;
     const std::size_t start = out.size();
     try { // the same error trap as Run's
-        AppendAfterTrim(TrimSpaces(input), out);
+        AppendAfterTrim(trimmed, out);
     } catch (const std::bad_alloc&) {
         out.resize(start);
         throw;
