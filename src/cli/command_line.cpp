@@ -90,7 +90,7 @@ std::string MakeHelp()
         {"{most}", std::to_string(kMostDigits)},
         {"{default}", std::to_string(kDefaultDecimals)},
         {"{native}", native.empty() ? ""
-                                    : "  " + native + std::string(12 - native.size(), ' ')
+                                    : "  " + native + std::string(14 - native.size(), ' ')
                                           + "show this text, as --help does\n"},
         {"{text}", std::string(os::HelpOnText())},
         {"{example}", std::string(os::HelpBatchExample())},

@@ -112,7 +112,7 @@ bool ConvertAtOnce(os::EncodingConverter& converter, std::string_view text, std:
     std::size_t outLeft = buffer.size();
     const Stop stop = converter.Convert(text, out, outLeft);
     if (stop == Stop::Invalid) {
-        made = "?";
+        made.assign(1, '?');
         return true;
     }
     char* const converted = out;

@@ -277,6 +277,27 @@ TEST(Version, NamesTheProgram)
     EXPECT_TRUE(run.out.starts_with("corvane-cli ")) << run.out;
 }
 
+#ifdef _WIN32
+// A console shows what the program writes as it is meant, whatever the console's code page:
+// an argument with a letter beyond ASCII in a message, and an answer.
+TEST(Console, ShowsTheTextWhateverTheCodePage)
+{
+    const std::string bogus = "bog\xC3\xBCs"; // u-umlaut
+    for (const unsigned codePage : {437u, 850u, 1252u, 65001u}) {
+        const cli::test::ConsoleRun usage =
+            cli::test::RunCliOnConsole({"base", bogus, "10", "5"}, codePage);
+        EXPECT_EQ(usage.status, 64) << codePage;
+        EXPECT_NE(usage.shown.find("not '" + bogus + "'"), std::string::npos)
+            << codePage << ": " << usage.shown;
+        const cli::test::ConsoleRun answer =
+            cli::test::RunCliOnConsole({"roman", "arabic", "roman", "1999"}, codePage);
+        EXPECT_EQ(answer.status, 0) << codePage;
+        EXPECT_NE(answer.shown.find("MCMXCIX"), std::string::npos)
+            << codePage << ": " << answer.shown;
+    }
+}
+#endif
+
 // --- batch mode ---------------------------------------------------------------------
 
 struct BatchCase {
