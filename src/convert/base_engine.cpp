@@ -1,6 +1,7 @@
 #include "base_engine.h"
 
 #include "base_engine_detail.h"
+#include "base_engine_powers.h"
 #include "numeric.h"
 
 #include "failure.h"
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,12 +31,17 @@ void CheckBase(std::int16_t base)
     }
 }
 
-// Powers of one base exactly as the C runtime's pow gives them, kept per thread as they are first
-// asked for, so that a long numeral costs one pow per new exponent and sums stay
-// bit-identical to a pow per digit.
+// The powers of one base, each the double nearest to it, kept per thread as they are first
+// asked for: a long numeral costs one step of the series per new exponent, and a later one
+// nothing.
+struct PowerList {
+    std::vector<double> values;                   // exponents 0, 1, 2, ... or 0, -1, -2, ...
+    std::optional<detail::PowerSeries> following; // the powers after them
+};
+
 struct Powers {
-    std::vector<double> up;   // exponents 0, 1, 2, ...
-    std::vector<double> down; // exponents 0, -1, -2, ...
+    PowerList up;
+    PowerList down;
 };
 
 Powers& PowersOf(std::int16_t base)
@@ -51,21 +58,31 @@ Powers& PowersOf(std::int16_t base)
 #endif
 }
 
-[[gnu::noinline]] void ExtendPowers(std::vector<double>& list, std::int16_t base, std::size_t index,
-                                    int sign)
+[[gnu::noinline]] void ExtendPowers(PowerList& list, std::int16_t base, std::size_t count,
+                                    detail::PowerSeries::Direction direction)
 {
-    while (list.size() <= index) {
-        const int exponent = sign * static_cast<int>(list.size());
-        list.push_back(RuntimePow(static_cast<double>(base), exponent));
+    if (!list.following) {
+        list.following.emplace(base, direction);
+    }
+    // Rising powers stop at the first infinity: the sum fails there, and reads none beyond it.
+    const auto pastInfinity = [&] {
+        return !list.values.empty() && std::isinf(list.values.back());
+    };
+    while (list.values.size() < count && !pastInfinity()) {
+        list.values.push_back(list.following->Current());
+        list.following->Advance();
     }
 }
 
-inline double PowerAt(std::vector<double>& list, std::int16_t base, std::size_t index, int sign)
+// The first count powers of the list, worked out where they are not yet (up to the first
+// infinity).
+inline const double* FirstPowers(PowerList& list, std::int16_t base, std::size_t count,
+                                 detail::PowerSeries::Direction direction)
 {
-    if (index >= list.size()) {
-        ExtendPowers(list, base, index, sign);
+    if (count > list.values.size()) {
+        ExtendPowers(list, base, count, direction);
     }
-    return list[index];
+    return list.values.data();
 }
 
 // LetterVal of every character code: 0 to 35 for 0 to 9 and A to Z, else kNoDigit.
@@ -89,30 +106,17 @@ inline int DigitOf(char ch, std::int16_t base)
 
 constexpr std::uint64_t kTwoTo53 = std::uint64_t{1} << 53;
 
-// For each base, how many of its powers 1, b, b^2, ... the runtime's pow gives exactly, up
-// to the last one of at most 2^53. Checked once, as the process first needs it, so that the
-// whole-number shortcut never trusts a pow it has not seen.
-using PowerCounts = std::array<std::uint8_t, kMaxBase + 1>;
-
-[[gnu::noinline]] PowerCounts CountExactPowers()
-{
-    PowerCounts counts{};
-    for (int base = kMinBase; base <= kMaxBase; ++base) {
-        std::uint8_t count = 0;
-        for (std::uint64_t power = 1; power <= kTwoTo53; power *= static_cast<unsigned>(base)) {
-            if (RuntimePow(base, count) != static_cast<double>(power)) break;
-            ++count;
+// For each base, how many of its powers 1, b, b^2, ... are at most 2^53: each of them is
+// that whole number exactly.
+constexpr auto kExactPowerCounts = [] {
+    std::array<std::uint8_t, kMaxBase + 1> counts{};
+    for (unsigned base = kMinBase; base <= kMaxBase; ++base) {
+        for (std::uint64_t power = 1; power <= kTwoTo53; power *= base) {
+            ++counts[base];
         }
-        counts[static_cast<std::size_t>(base)] = count;
     }
     return counts;
-}
-
-const PowerCounts& ExactPowerCounts()
-{
-    static const PowerCounts counts = CountExactPowers();
-    return counts;
-}
+}();
 
 [[noreturn, gnu::noinline]] void Fail(const char* what) { throw Failure(what); }
 
@@ -318,7 +322,7 @@ bool ExactWholeValue(std::string_view text, std::int16_t base, const DigitTable&
 {
     // With every power exact and the value at most 2^53, each term digit * b^i and each
     // partial sum lies in 0 to 2^53 and is a whole number: no step of the sum rounds.
-    if (text.empty() || text.size() > ExactPowerCounts()[static_cast<std::size_t>(base)]) {
+    if (text.empty() || text.size() > kExactPowerCounts[static_cast<std::size_t>(base)]) {
         return false;
     }
     const auto radix = static_cast<std::uint64_t>(base);
@@ -409,21 +413,27 @@ double SumOfTerms(std::string_view text, std::int16_t FromBase)
     const std::size_t integerCount = shape.integerCount;
     const std::size_t fractionCount = shape.fractionCount;
 
+    using Direction = PowerSeries::Direction;
     Powers& powers = PowersOf(FromBase);
+    const double* up = FirstPowers(powers.up, FromBase, integerCount, Direction::Rising);
     double sum = 0.0;
     for (std::size_t i = 0; i < integerCount; ++i) { // least significant first
         const int digit = DigitOf(text[integerCount - 1 - i], FromBase);
         if (digit < 0) {
             return 0.0;
         }
-        sum = AddTerm(sum, PowerAt(powers.up, FromBase, i, 1), digit);
+        sum = AddTerm(sum, up[i], digit);
     }
+    if (fractionCount == 0) {
+        return sum;
+    }
+    const double* down = FirstPowers(powers.down, FromBase, fractionCount + 1, Direction::Falling);
     for (std::size_t j = 1; j <= fractionCount; ++j) { // the digit after the point first
         const int digit = DigitOf(text[dot + j], FromBase);
         if (digit < 0) {
             return 0.0;
         }
-        sum = AddTerm(sum, PowerAt(powers.down, FromBase, j, -1), digit);
+        sum = AddTerm(sum, down[j], digit);
     }
     return sum;
 }

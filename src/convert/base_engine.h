@@ -33,9 +33,9 @@ std::int16_t LetterVal(std::string_view Letter);
 // The structural failures come before any digit; a rejected digit and an overflow count
 // in the order the digits are examined (integer digits from the last one, then the fraction).
 //   ConvertToBase10("Z" + 400 zeros, 10) fails,  ConvertToBase10(400 zeros + "Z", 10) -> 0
-// Each power is the C runtime's pow(FromBase, exponent) (std::pow; on MinGW-w64 the
-// runtime DLL's, not MinGW's own), so the result is bit-identical to a sum built term by
-// term with pow.
+// Each power is the double nearest to the exact power of FromBase (detail::NearestPower), the
+// same on every platform, so the result is bit-identical to a sum built term by term with
+// those powers (0 where a fraction digit's power is below the smallest subnormal).
 double ConvertToBase10(std::string& InputNumber, std::int16_t FromBase,
                        const UpperCaseTable& upper = DefaultUpperCase());
 

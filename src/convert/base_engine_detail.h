@@ -21,10 +21,10 @@ const DigitTable& DefaultDigits(std::int16_t base);
 
 // What ConvertToBase10 gives text as a whole number, without the double steps, where they
 // are provably exact for it: text holds only digits of base (2 to 36; digits is the
-// DigitTable of that base, and says what a digit is), every power of
-// the base that the steps use is the runtime pow's exact power, and the value is at most
-// 2^53, so that every term and every partial sum is a whole double without rounding.
-// False where that does not hold; the double steps decide then.
+// DigitTable of that base, and says what a digit is) and its value is at most 2^53, so that
+// every power the steps use is at most 2^53 and exact, and every term and every partial sum
+// is a whole double without rounding. False where that does not hold; the double steps
+// decide then.
 //   ExactWholeValue("ff", 16, table, value) -> true, value 255
 //   ExactWholeValue("ff.8", 16, table, value) -> false
 bool ExactWholeValue(std::string_view text, std::int16_t base, const DigitTable& digits,

@@ -41,6 +41,7 @@ void WholeLineMessageBox::KeepLinesWhole()
 void ShowOutOfMemory(QWidget* parent)
 {
     WholeLineMessageBox message(QMessageBox::Critical, QtText(corvane::kApplicationTitle),
-                                QStringLiteral("Out of memory."), QMessageBox::Ok, parent);
+                                QCoreApplication::translate("corvane", "Out of memory."),
+                                QMessageBox::Ok, parent);
     message.exec();
 }
