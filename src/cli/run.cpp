@@ -11,10 +11,6 @@
 #include <exception>
 #include <string>
 
-#ifndef CORVANE_VERSION
-#define CORVANE_VERSION "unknown"
-#endif
-
 namespace corvane::cli {
 namespace {
 

@@ -51,6 +51,7 @@ public:
     RomanConvertPieces(std::string_view fromText, std::string_view toText,
                        const UpperCaseTable& upper = DefaultUpperCase());
     void Add(std::string_view piece);
+    // The output as a text of its own; for the fuzz targets and the tests.
     std::string Output() const;
     // Appends Output() to out and says how the command ended: Error for the output marker,
     // Result otherwise (also when the command does not run, and nothing is appended).
