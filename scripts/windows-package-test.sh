@@ -2,8 +2,9 @@
 # Tests the Windows downloads that scripts/build-windows.sh put into dist/, under Wine as a
 # user would use them, each in a fresh Wine prefix, on a private Xvfb with a window manager:
 # - the portable zip: every DLL that its programs and DLLs load is in it or part of
-#   Windows, the licence texts are there, the programs carry their icon and version,
-#   corvane-cli.exe converts, and corvane.exe opens its window;
+#   Windows, the licence texts are there, the programs carry their icon, version and
+#   manifest (scripts/check-windows-resources.py), corvane-cli.exe converts, and
+#   corvane.exe opens its window;
 # - the installer: an earlier version is installed silently (/S), then this one over it,
 #   which replaces it (a file that only the earlier one had is gone); the folder in
 #   Program Files, the Start-menu entries for the program and its uninstaller and the entry
@@ -100,12 +101,10 @@ find "$folder" -iname '*.exe' -o -iname '*.dll' | while read -r binary; do
   done
 done
 
-# The icon (resource types 3 and 14) and the version information (16), in both programs.
+# The icon, the version information and the manifest, in both programs.
+scripts/check-windows-resources.py --windows "$folder/corvane.exe" || fail "corvane.exe's resources are wrong"
+scripts/check-windows-resources.py "$folder/corvane-cli.exe" || fail "corvane-cli.exe's resources are wrong"
 for program in corvane.exe corvane-cli.exe; do
-  resources=$(x86_64-w64-mingw32-objdump -p "$folder/$program" | sed -n 's/^[0-9a-f]\{3\}   Entry: ID: 0x0000\(..\),.*/\1/p')
-  for type in 03 0e 10; do
-    grep -qx "$type" <<<"$resources" || fail "$program lacks the resources of type 0x$type (icon, version)"
-  done
   strings -el "$folder/$program" | grep -qx "$version" || fail "$program does not carry its version $version"
 done
 
