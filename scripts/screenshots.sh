@@ -42,7 +42,7 @@ close_dialog() {
 }
 
 start_x
-QT_SCALE_FACTOR=${CORVANE_SCREENSHOT_SCALE:-2} start_program "Corvane: Numerical Base Converter" "$program"
+QT_SCALE_FACTOR=${CORVANE_SCREENSHOT_SCALE:-2} start_program "$main_window_title" "$program"
 x xdotool windowfocus --sync "$window"
 x xdotool type --delay 20 "ff.8"
 x xdotool key Tab

@@ -27,12 +27,12 @@ setup=$here/dist/corvane-$version-win64-setup.exe
 for download in "$zip" "$setup"; do
   [ -s "$download" ] || { echo "windows-package-test: $download is missing (scripts/build-windows.sh makes it)" >&2; exit 1; }
 done
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-server=$(dirname "$wine")/wineserver
-[ -x "${server}64" ] && server=${server}64
-title="Corvane: Numerical Base Converter"
+source tests/support/wine_tools.sh
+find_wine || exit 1
+server=$wineserver
 
 source tests/smoke/xsession.sh
+title=$main_window_title
 openbox_pid=
 prefixes=()
 stop_wine() {
@@ -137,8 +137,7 @@ system_state() {
 }
 
 start_x
-openbox >"$work/openbox.log" 2>&1 &
-openbox_pid=$!
+openbox_start "$work" || fail "no window manager"
 
 echo "== the portable zip"
 new_prefix zip

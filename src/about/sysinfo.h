@@ -1,6 +1,7 @@
 #pragma once
 // Finds the system-information tool through two registry values and starts it.
 #include "platform.h"
+#include "translatable.h"
 
 #include <string>
 #include <string_view>
@@ -8,7 +9,7 @@
 namespace corvane {
 
 inline constexpr std::string_view kSysInfoUnavailable =
-    "System Information Is Unavailable At This Time";
+    CORVANE_TRANSLATE_NOOP("corvane", "System Information Is Unavailable At This Time");
 inline constexpr std::string_view kApplicationTitle = "Corvane";
 
 // Reads one value below root as text into KeyVal. The key is opened with kKeyRead and

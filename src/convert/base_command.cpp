@@ -28,7 +28,7 @@ BaseConvertCommand::BaseConvertCommand(std::string_view fromBaseText, std::strin
     : from_(ReadListBase(fromBaseText, format)), to_(ReadListBase(toBaseText, format)),
       numDecimals_(numDecimals), upper_(upper)
 {
-    const bool plainBase = from_.base >= 2 && from_.base <= 36;
+    const bool plainBase = from_.base >= kMinBase && from_.base <= kMaxBase;
     if (&upper == &DefaultUpperCase() && plainBase)
         defaultDigits_ = &detail::DefaultDigits(from_.base);
     else
@@ -57,19 +57,9 @@ std::int16_t BaseConvertCommand::ListBase::Get() const
 
 void BaseConvertCommand::AppendAfterTrim(std::string_view trimmed, std::string& out)
 {
-    const std::int16_t fromBase = from_.Get();
-    // A whole numeral below 2^53 needs neither the upper-cased copy nor the double steps.
-    const bool plainBase = fromBase >= 2 && fromBase <= 36;
-    std::uint64_t whole = 0;
-    double value = 0.0;
-    if (plainBase
-        && detail::ExactWholeValue(trimmed, fromBase,
-                                   defaultDigits_ ? *defaultDigits_ : digitsOfUpperCase_, whole)) {
-        value = static_cast<double>(whole);
-    } else {
-        parsed_.assign(trimmed); // ConvertToBase10 upper-cases it
-        value = ConvertToBase10(parsed_, fromBase, upper_);
-    }
+    const double value =
+        detail::ConvertCopyToBase10(trimmed, from_.Get(), upper_,
+                                    defaultDigits_ ? *defaultDigits_ : digitsOfUpperCase_, parsed_);
     const std::int16_t toBase = to_.Get();
     const std::size_t start = out.size();
     AppendConvertFromBase10(value, toBase, numDecimals_, out);

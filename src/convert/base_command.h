@@ -3,6 +3,7 @@
 #include "base_engine_detail.h"
 #include "charset.h"
 #include "numeric.h"
+#include "translatable.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,11 +13,13 @@
 
 namespace corvane {
 
-inline constexpr std::string_view kErrorMarker = "Error";
-inline constexpr std::string_view kInputErrorTitle = "Input Error";
-inline constexpr std::string_view kInputErrorText =
-    "An error has occured.\nYou must enter a whole input number, the input base, as well as the "
-    "output base.";
+// The windows show these in the user's language; the command line prints them as they are.
+inline constexpr std::string_view kErrorMarker = CORVANE_TRANSLATE_NOOP("corvane", "Error");
+inline constexpr std::string_view kInputErrorTitle =
+    CORVANE_TRANSLATE_NOOP("corvane", "Input Error");
+inline constexpr std::string_view kInputErrorText = CORVANE_TRANSLATE_NOOP(
+    "corvane", "An error has occured.\nYou must enter a whole input number, the input base, as "
+               "well as the output base.");
 
 struct BaseConvertOutcome {
     // The edit of the input box, made whatever else happens: this many spaces go from its

@@ -3,6 +3,7 @@
 #include "charset.h"
 #include "numeric.h"
 #include "roman.h"
+#include "translatable.h"
 
 #include <cstddef>
 #include <string>
@@ -10,8 +11,10 @@
 
 namespace corvane {
 
-inline constexpr std::string_view kNotationArabic = "Arabic";
-inline constexpr std::string_view kNotationRoman = "Roman";
+// The notations by the names that the command line takes; the window's lists show them in
+// the user's language.
+inline constexpr std::string_view kNotationArabic = CORVANE_TRANSLATE_NOOP("corvane", "Arabic");
+inline constexpr std::string_view kNotationRoman = CORVANE_TRANSLATE_NOOP("corvane", "Roman");
 
 struct RomanConvertOutcome {
     bool ran = false;       // false: the notations were missing or the same; nothing changes

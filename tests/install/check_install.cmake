@@ -1,5 +1,6 @@
 # Installs the build in BUILD_DIR into PREFIX and checks the files that must be there.
-# cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DAPPSTREAMCLI=... -P check_install.cmake
+# cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DAPPSTREAMCLI=...
+#   -DTRANSLATIONS=share/corvane/translations -DLANGUAGES=de,fr,... -P check_install.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
   OUTPUT_QUIET RESULT_VARIABLE rc)
@@ -19,6 +20,10 @@ foreach(size IN LISTS icon_sizes)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
 list(APPEND expected share/man/man1/corvane.1)
+string(REPLACE "," ";" LANGUAGES "${LANGUAGES}")
+foreach(language IN LISTS LANGUAGES)
+  list(APPEND expected ${TRANSLATIONS}/corvane_${language}.qm)
+endforeach()
 foreach(path IN LISTS expected)
   if(NOT EXISTS ${PREFIX}/${path})
     message(FATAL_ERROR "missing from the install tree: ${path}")

@@ -433,15 +433,16 @@ void TestFrmRoman::menuOpensAFreshModalWindowEachTime()
     corvane::testing::FakeServices services;
     frmBases main(services.View());
     main.show();
-    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QVERIFY(corvane::testing::ActivateAndWait(&main));
     auto* mnuRoman = main.findChild<QAction*>(QStringLiteral("mnuRoman"));
     QVERIFY(mnuRoman != nullptr);
 
     QPointer<QWidget> first;
-    ModalAnswer typeAndClose([&first](QWidget* dialog) {
+    ModalAnswer typeAndClose([&first, &main](QWidget* dialog) {
         first = dialog;
         QCOMPARE(dialog->objectName(), QStringLiteral("frmRoman"));
         QVERIFY(dialog->isModal());
+        QCOMPARE(dialog->parentWidget(), &main); // its owner, which it stays above
         QCOMPARE(dialog->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
         auto* input = dialog->findChild<InputBox*>(QStringLiteral("txtNum"));
         QTest::keyClicks(input, QStringLiteral("mmxxvi"));
@@ -462,8 +463,7 @@ void TestFrmRoman::menuOpensAFreshModalWindowEachTime()
         dialog->close();
     });
     // This platform activates no window after a modal one closes; a window manager would.
-    main.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QVERIFY(corvane::testing::ActivateAndWait(&main));
     QTest::keyClick(&main, Qt::Key_R, Qt::AltModifier);
     QTRY_VERIFY(look.answered());
     QVERIFY(fresh);
@@ -478,11 +478,11 @@ void TestFrmRoman::menuOpensTheWindowActiveWithTheKeyboardInTheInput()
     corvane::testing::FakeServices services;
     frmBases main(services.View());
     main.show();
-    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QVERIFY(corvane::testing::ActivateAndWait(&main));
     bool active = false;
     QString keyboard;
     ModalAnswer look([&](QWidget* dialog) {
-        active = QTest::qWaitForWindowActive(dialog);
+        active = corvane::testing::WaitUntilActive(dialog);
         const QWidget* focus = QApplication::focusWidget();
         if (focus != nullptr && focus->window() == dialog) keyboard = focus->objectName();
         dialog->close();

@@ -154,8 +154,7 @@ QString TestFrmBases::enterPrecision(const QString& entry, bool cancel)
     });
     // The offscreen platform gives the activation back to no window when a dialog
     // closes; a desktop gives it back to the main window, and access keys need it.
-    window_->activateWindow();
-    if (!QTest::qWaitForWindowActive(window_.get()))
+    if (!corvane::testing::ActivateAndWait(window_.get()))
         qWarning("the main window did not become active");
     QTest::keyClick(window_.get(), Qt::Key_P, Qt::AltModifier);
     if (!answer.answered()) qWarning("no input dialog came up");
@@ -164,7 +163,7 @@ QString TestFrmBases::enterPrecision(const QString& entry, bool cancel)
 
 void TestFrmBases::windowHasItsFixedSizeAndParts()
 {
-    QCOMPARE(window_->windowTitle(), QStringLiteral("Corvane: Numerical Base Converter"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral(CORVANE_MAIN_WINDOW_TITLE));
     QCOMPARE(window_->centralWidget()->size(), QSize(298, 158));
     QCOMPARE(window_->centralWidget()->y(), window_->menuBar()->height());
     QCOMPARE(window_->minimumSize(), window_->maximumSize());
@@ -603,4 +602,4 @@ void TestFrmBases::largestPrecisionFillsTheOutputBox()
 }
 
 QTEST_MAIN(TestFrmBases)
-#include "test_frmbases.moc"
+#include "frmbases_test.moc"

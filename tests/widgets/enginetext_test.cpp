@@ -96,4 +96,4 @@ void TestEngineText::upperCaseFollowsTheLocale()
 }
 
 QTEST_MAIN(TestEngineText)
-#include "test_enginetext.moc"
+#include "enginetext_test.moc"
