@@ -3,7 +3,8 @@
 #   corvane-<version>-win64.zip        a portable folder
 #   corvane-<version>-win64-setup.exe  an installer into Program Files
 # Both hold the same folder: the two programs, the Qt DLLs and plugins they load, the
-# compiler's runtime DLLs, all stripped, and the licence texts of everything in it.
+# compiler's runtime DLLs, all stripped, the translations (translations/CMakeLists.txt
+# installs Corvane's and Qt's) and the licence texts of everything in it.
 if(NOT CORVANE_BUILD_GUI)
   return()
 endif()
@@ -44,6 +45,7 @@ endfunction()
 corvane_package_version(gcc-mingw-w64-x86-64-posix-runtime CORVANE_GCC_RUNTIME_VERSION)
 corvane_package_version(mingw-w64-x86-64-dev CORVANE_MINGW_VERSION)
 corvane_package_version(qt6-base-dev-tools CORVANE_QT_SOURCE_VERSION)
+corvane_package_version(qt6-translations-l10n CORVANE_QT_TRANSLATIONS_VERSION)
 set(CORVANE_QT_VERSION ${Qt6_VERSION})
 # The build of Qt that scripts/build-windows-qt.sh made records its source and options.
 set(qt_build_record ${CORVANE_WINDOWS_QT_PREFIX}/corvane-qt-build.txt)
@@ -57,6 +59,7 @@ set(licence_files
   "GPL-3.txt|/usr/share/common-licenses/GPL-3|base-files"
   "LGPL-3.txt|/usr/share/common-licenses/LGPL-3|base-files"
   "Qt.txt|/usr/share/doc/qt6-base-dev/copyright|qt6-base-dev"
+  "Qt-translations.txt|/usr/share/doc/qt6-translations-l10n/copyright|qt6-translations-l10n"
   "GCC.txt|/usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright|gcc-mingw-w64-x86-64-posix-runtime"
   "MinGW-w64.txt|/usr/share/doc/mingw-w64-x86-64-dev/copyright|mingw-w64-x86-64-dev")
 set(licences ${PROJECT_BINARY_DIR}/licenses)

@@ -2,7 +2,7 @@
 # Tests the Windows downloads that scripts/build-windows.sh put into dist/, under Wine as a
 # user would use them, each in a fresh Wine prefix, on a private Xvfb with a window manager:
 # - the portable zip: every DLL that its programs and DLLs load is in it or part of
-#   Windows, the licence texts are there, the programs carry their icon, version and
+#   Windows, the translations and the licence texts are there, the programs carry their icon, version and
 #   manifest (scripts/check-windows-resources.py), corvane-cli.exe converts, and
 #   corvane.exe opens its window;
 # - the installer: an earlier version, made by CPack's own installer script as earlier
@@ -147,8 +147,14 @@ folder=$work/zip/corvane-$version-win64
 for file in corvane.exe corvane-cli.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
   platforms/qwindows.dll styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll \
   libwinpthread-1.dll THIRD-PARTY.txt licenses/LGPL-3.txt licenses/GPL-3.txt licenses/Qt.txt \
-  licenses/GCC.txt licenses/MinGW-w64.txt; do
+  licenses/GCC.txt licenses/MinGW-w64.txt licenses/Qt-translations.txt; do
   [ -s "$folder/$file" ] || fail "the zip lacks $file"
+done
+# Corvane's translations and Qt's, for each language the windows speak.
+for language in de fr es it pt_BR ru zh_CN ja; do
+  [ -s "$folder/translations/corvane_$language.qm" ] || fail "the zip lacks Corvane's translation $language"
+  [ -s "$folder/translations/qtbase_$language.qm" ] || [ -s "$folder/translations/qtbase_${language%_*}.qm" ] ||
+    fail "the zip lacks Qt's translation $language"
 done
 [ ! -f COPYING ] || [ -s "$folder/COPYING.txt" ] || fail "the zip lacks COPYING.txt"
 grep -qF "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)" "$folder/THIRD-PARTY.txt" ||
