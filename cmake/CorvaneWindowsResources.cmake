@@ -1,22 +1,9 @@
 # The Windows resources of a program: the program icon and the version information.
 #   corvane_windows_resources(corvane "Corvane number converter")
-#
-# The icon is the 32 x 32 program icon as it is, beside renderings at 16, 48 and 256
-# pixels that keep its pixels sharp, for the Start menu, Explorer and the installer.
 enable_language(RC)
-find_program(CORVANE_IMAGEMAGICK convert REQUIRED)
-set(CORVANE_WINDOWS_ICON ${PROJECT_BINARY_DIR}/resources/windows/corvane.ico)
-set(corvane_icon_source ${PROJECT_SOURCE_DIR}/resources/corvane.png)
-set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${corvane_icon_source})
-file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/resources/windows)
-execute_process(
-  COMMAND ${CORVANE_IMAGEMAGICK} ${corvane_icon_source} -filter point
-    ( -clone 0 -resize 16x16 ) ( -clone 0 -resize 48x48 ) ( -clone 0 -resize 256x256 )
-    ${CORVANE_WINDOWS_ICON}
-  RESULT_VARIABLE icon_result ERROR_VARIABLE icon_error)
-if(NOT icon_result EQUAL 0)
-  message(FATAL_ERROR "Rendering the Windows program icon failed: ${icon_error}")
-endif()
+# The program icon at 16, 32, 48 and 256 pixels (resources/draw-icons.py), for the
+# Start menu, Explorer, the list of installed programs and the installer.
+set(CORVANE_WINDOWS_ICON ${PROJECT_SOURCE_DIR}/resources/windows/corvane.ico)
 
 # The copyright line of the programs and the installer, as the About window has it.
 function(corvane_windows_copyright out)

@@ -93,11 +93,11 @@ Sie müssen eine vollständige Eingabezahl, die Eingabebasis und die Ausgabebasi
     </message>
     <message>
         <source>in base:</source>
-        <translation>von Basis:</translation>
+        <translation>Basis:</translation>
     </message>
     <message>
         <source>to base:</source>
-        <translation>in Basis:</translation>
+        <translation>Zielbasis:</translation>
     </message>
     <message>
         <source>output</source>

@@ -66,7 +66,7 @@ Vous devez saisir un nombre complet, la base d’entrée et la base de sortie.</
     </message>
     <message>
         <source>&amp;System Info…</source>
-        <translation>Infos &amp;système…</translation>
+        <translation>Info &amp;système…</translation>
     </message>
     <message>
         <source>Programmed by</source>

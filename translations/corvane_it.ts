@@ -66,7 +66,7 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>&amp;System Info…</source>
-        <translation>Info di &amp;sistema…</translation>
+        <translation>Info &amp;sistema…</translation>
     </message>
     <message>
         <source>Programmed by</source>

@@ -93,11 +93,11 @@ Você deve informar um número de entrada completo, a base de entrada e a base d
     </message>
     <message>
         <source>in base:</source>
-        <translation>da base:</translation>
+        <translation>origem:</translation>
     </message>
     <message>
         <source>to base:</source>
-        <translation>para base:</translation>
+        <translation>destino:</translation>
     </message>
     <message>
         <source>output</source>

@@ -23,11 +23,15 @@ namespace {
 
 constexpr std::size_t kMaxCount = 32767; // counts and positions are 16-bit
 
-void CheckBase(std::int16_t base)
+[[noreturn, gnu::noinline, gnu::cold]] void FailBase()
+{
+    throw Failure("base outside " + std::to_string(kMinBase) + " to " + std::to_string(kMaxBase));
+}
+
+inline void CheckBase(std::int16_t base)
 {
     if (base < kMinBase || base > kMaxBase) {
-        throw Failure("base outside " + std::to_string(kMinBase) + " to "
-                      + std::to_string(kMaxBase));
+        FailBase();
     }
 }
 
@@ -402,11 +406,11 @@ const char* ShapeFailure(std::string_view text) noexcept
     return ReadShape(text, shape);
 }
 
-double SumOfTerms(std::string_view text, std::int16_t FromBase)
+double SumOfTerms(std::string_view upperText, std::int16_t base)
 {
-    CheckBase(FromBase);
+    CheckBase(base);
     NumeralShape shape;
-    if (const char* failure = ReadShape(text, shape)) {
+    if (const char* failure = ReadShape(upperText, shape)) {
         throw Failure(failure);
     }
     const std::size_t dot = shape.dot;
@@ -414,11 +418,11 @@ double SumOfTerms(std::string_view text, std::int16_t FromBase)
     const std::size_t fractionCount = shape.fractionCount;
 
     using Direction = PowerSeries::Direction;
-    Powers& powers = PowersOf(FromBase);
-    const double* up = FirstPowers(powers.up, FromBase, integerCount, Direction::Rising);
+    Powers& powers = PowersOf(base);
+    const double* up = FirstPowers(powers.up, base, integerCount, Direction::Rising);
     double sum = 0.0;
     for (std::size_t i = 0; i < integerCount; ++i) { // least significant first
-        const int digit = DigitOf(text[integerCount - 1 - i], FromBase);
+        const int digit = DigitOf(upperText[integerCount - 1 - i], base);
         if (digit < 0) {
             return 0.0;
         }
@@ -427,9 +431,9 @@ double SumOfTerms(std::string_view text, std::int16_t FromBase)
     if (fractionCount == 0) {
         return sum;
     }
-    const double* down = FirstPowers(powers.down, FromBase, fractionCount + 1, Direction::Falling);
+    const double* down = FirstPowers(powers.down, base, fractionCount + 1, Direction::Falling);
     for (std::size_t j = 1; j <= fractionCount; ++j) { // the digit after the point first
-        const int digit = DigitOf(text[dot + j], FromBase);
+        const int digit = DigitOf(upperText[dot + j], base);
         if (digit < 0) {
             return 0.0;
         }
@@ -442,16 +446,25 @@ double SumOfTerms(std::string_view text, std::int16_t FromBase)
 
 namespace {
 
-// The value of text in base: the whole number itself where ExactWholeValue answers, else the
-// double steps on the upper-cased text that upperCased() gives.
-template <typename UpperCased>
+// The value of text in base: the whole number itself where ExactWholeValue answers, else
+// what the double steps give, sum().
+template <typename Sum>
 double WholeValueOrSum(std::string_view text, std::int16_t base, const detail::DigitTable& digits,
-                       UpperCased upperCased)
+                       Sum sum)
 {
     if (std::uint64_t whole = 0; detail::ExactWholeValue(text, base, digits, whole)) {
         return static_cast<double>(whole);
     }
-    return detail::SumOfTerms(upperCased(), base);
+    return sum();
+}
+
+// The double steps on an upper-cased copy of text, kept out of the whole-number shortcut's way.
+[[gnu::noinline]] double SumOfUpperCasedCopy(std::string_view text, std::int16_t base,
+                                             const UpperCaseTable& upper, std::string& upperCopy)
+{
+    upperCopy.assign(text);
+    UpperCaseInPlace(upperCopy, upper);
+    return detail::SumOfTerms(upperCopy, base);
 }
 
 } // namespace
@@ -462,21 +475,19 @@ double ConvertToBase10(std::string& InputNumber, std::int16_t FromBase, const Up
     UpperCaseInPlace(InputNumber, upper);
     // The text is upper-cased already, and upper-casing it again would make no other digits.
     return WholeValueOrSum(InputNumber, FromBase, detail::DefaultDigits(FromBase),
-                           [&] { return std::string_view(InputNumber); });
+                           [&] { return detail::SumOfTerms(InputNumber, FromBase); });
 }
 
 namespace detail {
 
-double ConvertCopyToBase10(std::string_view text, std::int16_t FromBase,
-                           const UpperCaseTable& upper, const DigitTable& digits,
-                           std::string& upperCopy)
+// Flattened: the shortcut's steps inline, so that a batch of whole numbers pays no call for them.
+[[gnu::flatten]] double ConvertCopyToBase10(std::string_view text, std::int16_t FromBase,
+                                            const UpperCaseTable& upper, const DigitTable& digits,
+                                            std::string& upperCopy)
 {
     CheckBase(FromBase);
-    return WholeValueOrSum(text, FromBase, digits, [&] {
-        upperCopy.assign(text);
-        UpperCaseInPlace(upperCopy, upper);
-        return std::string_view(upperCopy);
-    });
+    return WholeValueOrSum(text, FromBase, digits,
+                           [&] { return SumOfUpperCasedCopy(text, FromBase, upper, upperCopy); });
 }
 
 } // namespace detail

@@ -104,7 +104,7 @@ struct ShownRow {
 // window's button and its message when there is no system-information tool.
 const ShownRow kShownRows[] = {
     {"de", "frmBases", "frmBases", Shows::WindowTitle, "Corvane: Umrechner für Zahlensysteme"},
-    {"de", "frmBases", "Label1_2", Shows::Text, "von Basis:"},
+    {"de", "frmBases", "Label1_2", Shows::Text, "Basis:"},
     {"de", "frmBases", "cmdConvert", Shows::ToolTip, "Zahl in die neue Basis umrechnen"},
     {"de", "frmBases", "mnuPrecision", Shows::Text, "&Genauigkeit"},
     {"de", "frmBases", "txtNewNum", Shows::Output, "Fehler"},
@@ -121,7 +121,7 @@ const ShownRow kShownRows[] = {
      "Systeminformationen sind zurzeit nicht verfügbar"},
     {"fr", "frmBases", "frmBases", Shows::WindowTitle,
      "Corvane\u00a0: convertisseur de bases numériques"},
-    {"fr", "frmBases", "Label1_2", Shows::Text, "de base\u00a0:"},
+    {"fr", "frmBases", "Label1_2", Shows::Text, "de base :"},
     {"fr", "frmBases", "cmdConvert", Shows::ToolTip, "Convertir le nombre dans la nouvelle base"},
     {"fr", "frmBases", "mnuPrecision", Shows::Text, "&Précision"},
     {"fr", "frmBases", "txtNewNum", Shows::Output, "Erreur"},
@@ -133,7 +133,7 @@ const ShownRow kShownRows[] = {
     {"fr", "frmBases", "txtNum", Shows::ContextMenu, "&Annuler"},
     {"fr", "frmRoman", "frmRoman", Shows::WindowTitle, "Convertisseur de chiffres romains"},
     {"fr", "frmRoman", "lstFrom", Shows::Items, "arabe|romain"},
-    {"fr", "frmAbout", "cmdSysInfo", Shows::Text, "Infos &système…"},
+    {"fr", "frmAbout", "cmdSysInfo", Shows::Text, "Info &système…"},
     {"fr", "frmAbout", "cmdSysInfo", Shows::Message,
      "Les informations système ne sont pas disponibles pour le moment"},
     {"es", "frmBases", "frmBases", Shows::WindowTitle, "Corvane: conversor de bases numéricas"},
@@ -165,11 +165,11 @@ const ShownRow kShownRows[] = {
     {"it", "frmBases", "txtNum", Shows::ContextMenu, "Ann&ulla"},
     {"it", "frmRoman", "frmRoman", Shows::WindowTitle, "Convertitore di numeri romani"},
     {"it", "frmRoman", "lstFrom", Shows::Items, "arabo|romano"},
-    {"it", "frmAbout", "cmdSysInfo", Shows::Text, "Info di &sistema…"},
+    {"it", "frmAbout", "cmdSysInfo", Shows::Text, "Info &sistema…"},
     {"it", "frmAbout", "cmdSysInfo", Shows::Message,
      "Le informazioni di sistema non sono al momento disponibili"},
     {"pt_BR", "frmBases", "frmBases", Shows::WindowTitle, "Corvane: conversor de bases numéricas"},
-    {"pt_BR", "frmBases", "Label1_2", Shows::Text, "da base:"},
+    {"pt_BR", "frmBases", "Label1_2", Shows::Text, "origem:"},
     {"pt_BR", "frmBases", "cmdConvert", Shows::ToolTip, "Converter o número para a nova base"},
     {"pt_BR", "frmBases", "mnuPrecision", Shows::Text, "&Precisão"},
     {"pt_BR", "frmBases", "txtNewNum", Shows::Output, "Erro"},
@@ -223,7 +223,7 @@ const ShownRow kShownRows[] = {
     {"ja", "frmBases", "txtNum", Shows::ContextMenu, "元に戻す(&U)"},
     {"ja", "frmRoman", "frmRoman", Shows::WindowTitle, "ローマ数字変換"},
     {"ja", "frmRoman", "lstFrom", Shows::Items, "アラビア|ローマ"},
-    {"ja", "frmAbout", "cmdSysInfo", Shows::Text, "システム情報(&S)…"},
+    {"ja", "frmAbout", "cmdSysInfo", Shows::Text, "システム情報(&S)"},
     {"ja", "frmAbout", "cmdSysInfo", Shows::Message, "システム情報は現在利用できません"},
 };
 
@@ -263,18 +263,20 @@ QRect Inside(const QWidget* container)
 }
 
 // Where a control that sizes itself to its text leaves its container or runs into a
-// control beside it.
+// control beside it: it keeps at least the 2 pixels to its left and right that the design
+// leaves between "Programmed by" and the author's name.
 QStringList PlaceProblems(const QWidget* widget, const QString& text)
 {
+    constexpr int kGap = 2;
     QStringList problems;
-    const QRect place = widget->geometry();
+    const QRect place = widget->geometry().adjusted(-kGap, 0, kGap, 0);
     const QWidget* container = widget->parentWidget();
     if (!Inside(container).contains(place))
         problems.append(QStringLiteral("\"%1\" at %2,%3, %4, runs out of %5")
                             .arg(text)
-                            .arg(place.x())
-                            .arg(place.y())
-                            .arg(Size(place.size()), container->objectName()));
+                            .arg(widget->x())
+                            .arg(widget->y())
+                            .arg(Size(widget->size()), container->objectName()));
     for (const QObject* sibling : container->children()) {
         const auto* other = qobject_cast<const QWidget*>(sibling);
         if (other == nullptr || other == widget || other->isWindow() || !other->isVisible())
@@ -315,12 +317,17 @@ QStringList Problems(QObject* control, const QString& englishText, QWidget* wind
     } else if (auto* button = qobject_cast<QPushButton*>(control)) {
         QStyleOptionButton option;
         option.initFrom(button);
-        const QRect room =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        QSize room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).size();
         QSize caption = QFontMetrics(button->font()).size(Qt::TextShowMnemonic, text);
-        if (qobject_cast<PictureButton*>(button))
-            caption.rheight() += button->iconSize().height() + 2; // the picture above it
-        fits(text, caption, room.size());
+        if (qobject_cast<PictureButton*>(button)) {
+            // The picture and the caption below it stand inside the button's frame.
+            caption.rheight() += button->iconSize().height() + 2;
+            const int frame =
+                button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
+            room.setHeight(button->height() - 2 * frame);
+        }
+        fits(text, caption, room);
         keyOnce(text, WindowTexts(window));
     } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
         QStyleOptionGroupBox option;
