@@ -25,14 +25,15 @@ struct BatchOutcome {
 std::string FailureMessage(const std::exception& failure);
 
 // Reads lines from inFd until its end (see LineReader) and writes to outFd, for each
-// line, its answer line (LineAnswerer::AnswerLine). Output is written in large blocks, and always
-// before the program waits for more input, so an interactive partner gets its answers. With several
-// threads, blocks of lines are converted side by side and their answers written in input order. A
-// line longer than the read buffer is converted piece by piece as it comes, after the lines before
-// it are written. Memory stays bounded by a few blocks and the longest answer per thread, however
-// long the lines. Converts on fewer threads than asked when no more can be had, and on the calling
-// thread when none can. Fails (Failure) where LocaleCodec does, before reading; a failure on
-// another thread ends in the outcome.
+// line, its answer line (LineAnswerer::AnswerLine). Output is written in large blocks, and
+// always before the program waits for more input, so an interactive partner gets its
+// answers. With several threads, blocks of lines are converted side by side and their
+// answers written in input order. A line longer than the read buffer is converted piece by
+// piece as it comes, after the lines before it are written. Memory stays bounded by a few
+// blocks and the longest answer per thread, however long the lines. Converts on fewer
+// threads than asked when no more can be had, and on the calling thread when none can.
+// Fails (Failure) where LocaleCodec does, before reading; a failure on another thread
+// ends in the outcome.
 BatchOutcome RunBatch(int inFd, int outFd, const ConverterFactory& makeConverter,
                       const BatchSettings& settings);
 

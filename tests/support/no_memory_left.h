@@ -2,8 +2,10 @@
 // While it lives, the test's process has no memory left to allocate but small blocks, as
 // when memory runs out: the address space is limited to what the process has mapped
 // (ulimit -v), and what the allocator holds free in it is taken. An allocation of some
-// kilobytes then fails with std::bad_alloc. Only on Linux without AddressSanitizer (whose
-// shadow memory takes terabytes of address space); Active() says whether it holds.
+// kilobytes then fails with std::bad_alloc; with room, one of more than room bytes does,
+// while smaller ones (a message box's) can still be had. Only on Linux without
+// AddressSanitizer (whose shadow memory takes terabytes of address space); Active() says
+// whether it holds.
 //   const NoMemoryLeft noMemory; if (!noMemory.Active()) GTEST_SKIP();
 #include <cstddef>
 #include <cstdlib>
@@ -20,7 +22,7 @@ namespace corvane {
 
 class NoMemoryLeft {
 public:
-    NoMemoryLeft()
+    explicit NoMemoryLeft(std::size_t room = 0)
     {
 #if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
         TouchStack();
@@ -36,6 +38,10 @@ public:
                 *static_cast<void**>(block) = taken_;
                 taken_ = block;
             }
+        tight.rlim_cur += room;
+        if (active_ && room > 0) active_ = setrlimit(RLIMIT_AS, &tight) == 0;
+#else
+        (void)room;
 #endif
     }
 
