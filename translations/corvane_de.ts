@@ -33,6 +33,10 @@ Sie müssen eine vollständige Eingabezahl, die Eingabebasis und die Ausgabebasi
         <source>System Information Is Unavailable At This Time</source>
         <translation>Systeminformationen sind zurzeit nicht verfügbar</translation>
     </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Nicht genügend Arbeitsspeicher.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

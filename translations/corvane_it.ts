@@ -33,6 +33,10 @@ You must enter a whole input number, the input base, as well as the output base.
         <source>System Information Is Unavailable At This Time</source>
         <translation>Le informazioni di sistema non sono al momento disponibili</translation>
     </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memoria insufficiente.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

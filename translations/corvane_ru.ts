@@ -33,6 +33,10 @@ You must enter a whole input number, the input base, as well as the output base.
         <source>System Information Is Unavailable At This Time</source>
         <translation>Сведения о системе сейчас недоступны</translation>
     </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Недостаточно памяти.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
