@@ -279,7 +279,7 @@ while kill -0 "$program_pid" 2>/dev/null; do
   [ "$SECONDS" -lt "$deadline" ] || fail "the installer's wizard did not finish"
   # The window goes once Finish is pressed.
   id=$(other_window "$english") && keys_to "$id" alt+f || true
-  sleep 1
+  sleep 0.25
 done
 wait "$program_pid" || fail "the installer's wizard ended with status $?"
 program_pid=
