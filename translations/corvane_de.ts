@@ -33,6 +33,10 @@ Sie müssen eine vollständige Eingabezahl, die Eingabebasis und die Ausgabebasi
         <source>System Information Is Unavailable At This Time</source>
         <translation>Systeminformationen sind zurzeit nicht verfügbar</translation>
     </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Nicht genügend Arbeitsspeicher.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -74,7 +78,7 @@ Sie müssen eine vollständige Eingabezahl, die Eingabebasis und die Ausgabebasi
     </message>
     <message>
         <source>Corvane is free software: you may pass it on and change it under the GNU General Public License, version 3 or any later version. It comes without any warranty; the author accepts no liability for any damage from its use.</source>
-        <translation>Corvane ist freie Software: Sie dürfen es unter der GNU GPL, Version 3 oder später, weitergeben und ändern. Es kommt ohne jede Garantie; der Autor haftet nicht für Schäden aus seiner Nutzung.</translation>
+        <translation>Corvane ist freie Software: Sie dürfen es unter der GNU GPL, Version 3 oder später, weitergeben und ändern. Es wird ohne Gewährleistung bereitgestellt; der Autor haftet nicht für Schäden aus seiner Nutzung.</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,10 @@ Debe introducir un número de entrada completo, la base de entrada y la base de 
         <source>System Information Is Unavailable At This Time</source>
         <translation>La información del sistema no está disponible en este momento</translation>
     </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memoria insuficiente.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

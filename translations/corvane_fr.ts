@@ -33,6 +33,10 @@ Vous devez saisir un nombre complet, la base d’entrée et la base de sortie.</
         <source>System Information Is Unavailable At This Time</source>
         <translation>Les informations système ne sont pas disponibles pour le moment</translation>
     </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Mémoire insuffisante.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

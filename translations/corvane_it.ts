@@ -33,6 +33,10 @@ You must enter a whole input number, the input base, as well as the output base.
         <source>System Information Is Unavailable At This Time</source>
         <translation>Le informazioni di sistema non sono al momento disponibili</translation>
     </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memoria insufficiente.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -74,7 +78,7 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>Corvane is free software: you may pass it on and change it under the GNU General Public License, version 3 or any later version. It comes without any warranty; the author accepts no liability for any damage from its use.</source>
-        <translation>Corvane è software libero: puoi ridistribuirlo e modificarlo secondo la GNU General Public License, versione 3 o successiva. È fornito senza alcuna garanzia; l’autore non risponde di alcun danno derivante dal suo uso.</translation>
+        <translation>Corvane è software libero: è possibile ridistribuirlo e modificarlo secondo la GNU GPL, versione 3 o successiva. È fornito senza alcuna garanzia; l’autore non risponde di alcun danno derivante dal suo uso.</translation>
     </message>
 </context>
 <context>

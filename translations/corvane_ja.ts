@@ -33,6 +33,10 @@ You must enter a whole input number, the input base, as well as the output base.
         <source>System Information Is Unavailable At This Time</source>
         <translation>システム情報は現在利用できません</translation>
     </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>メモリが不足しています。</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

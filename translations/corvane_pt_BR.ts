@@ -33,6 +33,10 @@ Você deve informar um número de entrada completo, a base de entrada e a base d
         <source>System Information Is Unavailable At This Time</source>
         <translation>As informações do sistema não estão disponíveis no momento</translation>
     </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memória insuficiente.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -33,6 +33,10 @@ You must enter a whole input number, the input base, as well as the output base.
         <source>System Information Is Unavailable At This Time</source>
         <translation>Сведения о системе сейчас недоступны</translation>
     </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Недостаточно памяти.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -74,7 +78,7 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>Corvane is free software: you may pass it on and change it under the GNU General Public License, version 3 or any later version. It comes without any warranty; the author accepts no liability for any damage from its use.</source>
-        <translation>Corvane — свободная программа: её можно распространять и изменять по GNU GPL версии 3 или более поздней. Без каких-либо гарантий; автор не отвечает за ущерб от её использования.</translation>
+        <translation>Corvane — свободная программа: её можно распространять и изменять на условиях GNU GPL версии 3 или более поздней. Без гарантий; автор не отвечает за ущерб от её использования.</translation>
     </message>
 </context>
 <context>

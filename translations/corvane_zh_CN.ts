@@ -33,6 +33,10 @@ You must enter a whole input number, the input base, as well as the output base.
         <source>System Information Is Unavailable At This Time</source>
         <translation>系统信息当前不可用</translation>
     </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>内存不足。</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -1,5 +1,6 @@
 #pragma once
 // Finds the system-information tool through two registry values and starts it.
+#include "application.h"
 #include "platform.h"
 #include "translatable.h"
 
@@ -10,7 +11,6 @@ namespace corvane {
 
 inline constexpr std::string_view kSysInfoUnavailable =
     CORVANE_TRANSLATE_NOOP("corvane", "System Information Is Unavailable At This Time");
-inline constexpr std::string_view kApplicationTitle = "Corvane";
 
 // Reads one value below root as text into KeyVal. The key is opened with kKeyRead and
 // the value queried into a zero-filled 1024-byte buffer; a final zero byte is dropped.

@@ -20,6 +20,8 @@
 #include <QMenuBar>
 #include <QThreadPool>
 
+#include <new>
+
 namespace {
 
 // The window as designed: captions, and places in twips inside each control's container.
@@ -113,9 +115,15 @@ void frmBases::Form_Load()
 void frmBases::cmdConvert_Click()
 {
     const QString typed = txtNum->toPlainText();
-    const corvane::BaseConvertOutcome outcome = corvane::RunBaseConvert(
-        EngineText(typed), EngineText(lstFrom->currentText()), EngineText(lstTo->currentText()),
-        NUMDECIMALS, LocaleNumberFormat(), upperCase_);
+    corvane::BaseConvertOutcome outcome;
+    try {
+        outcome = corvane::RunBaseConvert(EngineText(typed), EngineText(lstFrom->currentText()),
+                                          EngineText(lstTo->currentText()), NUMDECIMALS,
+                                          LocaleNumberFormat(), upperCase_);
+    } catch (const std::bad_alloc&) { // no fault of the input: nothing changes
+        ShowOutOfMemory(this);
+        return;
+    }
 
     // A space is one character in the box as in the engine's copy, so the blanks at the
     // ends are the box's own; everything else stays as typed.
@@ -152,7 +160,11 @@ void frmBases::mnuPrecision_Click()
                               tr("Please enter the number of floating point digits for output:"),
                               QLineEdit::Normal, QString::number(NUMDECIMALS));
     // Cancel gives the empty text, which sets the default like every unusable entry.
-    NUMDECIMALS = corvane::PrecisionFromEntry(EngineText(entry), LocaleNumberFormat());
+    try {
+        NUMDECIMALS = corvane::PrecisionFromEntry(EngineText(entry), LocaleNumberFormat());
+    } catch (const std::bad_alloc&) { // no fault of the entry: the precision stays
+        ShowOutOfMemory(this);
+    }
 }
 
 void frmBases::mnuAbout_Click()

@@ -40,9 +40,9 @@ bool Install(const QString& path)
 
 } // namespace
 
-QStringList TranslationFolders()
+QStringList TranslationFolders(const QString& programFolder)
 {
-    const QDir program(QCoreApplication::applicationDirPath());
+    const QDir program(programFolder);
     return {QDir::cleanPath(program.filePath(QStringLiteral(CORVANE_TRANSLATIONS_DIR))),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
 }

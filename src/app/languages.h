@@ -5,13 +5,16 @@
 // language: an English entry, or a list with no language that Corvane speaks, leaves
 // every text as it is, and so does the C locale.
 //   InstallTranslations(QLocale::system().uiLanguages(), TranslationFolders());
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
-// Where the .qm files are looked for, in this order: Corvane's folder (beside the program
-// on Windows, the data folder of a Linux install, and the same places in a build tree),
-// then Qt's own folder of translations, where Linux keeps qtbase_*.qm.
-QStringList TranslationFolders();
+// Where the .qm files are looked for, in this order: Corvane's folder, found from the
+// folder that holds the program (beside it on Windows, the data folder of a Linux install,
+// and the same places in a build tree), then Qt's own folder of translations, where Linux
+// keeps qtbase_*.qm.
+QStringList
+TranslationFolders(const QString& programFolder = QCoreApplication::applicationDirPath());
 
 // Installs into the application, for the first of uiLanguages (BCP 47 names, "de-DE",
 // "zh-Hans-CN") that Corvane has a translation for in folders, Corvane's translation and,

@@ -360,27 +360,62 @@ bool ExactWholeValue(std::string_view text, std::int16_t base, const DigitTable&
     return true;
 }
 
+namespace {
+
+// Where a numeral's parts lie: the first ".", and the digits before and after it.
+struct NumeralShape {
+    std::size_t dot = std::string_view::npos;
+    std::size_t integerCount = 0;
+    std::size_t fractionCount = 0;
+};
+
+// The shape of text, or the failure that its shape is (before any digit is looked at).
+const char* ReadShape(std::string_view text, NumeralShape& shape) noexcept
+{
+    // Split position P, 1-based: the first ".", or one past the end.
+    shape.dot = text.find('.');
+    const bool hasFraction = shape.dot != std::string_view::npos;
+    const std::size_t split = (hasFraction ? shape.dot : text.size()) + 1;
+    if (split > kMaxCount) {
+        return "numeral too long for its split position";
+    }
+    shape.integerCount = split - 1;
+    if (shape.integerCount == 0) {
+        return "no integer digits";
+    }
+    shape.fractionCount = hasFraction ? text.size() - split : 0;
+    if (hasFraction && shape.fractionCount == 0) {
+        return "no fraction digits after the point";
+    }
+    if (shape.fractionCount > kMaxCount) {
+        return "too many fraction digits";
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const char* ShapeFailure(std::string_view text) noexcept
+{
+    // Only a text that is empty, begins or ends with a point, or is long can fail for its
+    // shape; the others need no search for the point.
+    if (!text.empty() && text.front() != '.' && text.back() != '.' && text.size() < kMaxCount) {
+        return nullptr;
+    }
+    NumeralShape shape;
+    return ReadShape(text, shape);
+}
+
 double SumOfTerms(std::string_view upperText, std::int16_t base)
 {
     CheckBase(base);
-    // Split position P, 1-based: the first ".", or one past the end.
-    const std::size_t dot = upperText.find('.');
-    const bool hasFraction = dot != std::string_view::npos;
-    const std::size_t split = (hasFraction ? dot : upperText.size()) + 1;
-    if (split > kMaxCount) {
-        throw Failure("numeral too long for its split position");
+    NumeralShape shape;
+    if (const char* failure = ReadShape(upperText, shape)) {
+        throw Failure(failure);
     }
-    const std::size_t integerCount = split - 1;
-    if (integerCount == 0) {
-        throw Failure("no integer digits");
-    }
-    const std::size_t fractionCount = hasFraction ? upperText.size() - split : 0;
-    if (hasFraction && fractionCount == 0) {
-        throw Failure("no fraction digits after the point");
-    }
-    if (fractionCount > kMaxCount) {
-        throw Failure("too many fraction digits");
-    }
+    const std::size_t dot = shape.dot;
+    const std::size_t integerCount = shape.integerCount;
+    const std::size_t fractionCount = shape.fractionCount;
 
     using Direction = PowerSeries::Direction;
     Powers& powers = PowersOf(base);

@@ -48,6 +48,12 @@ double ConvertCopyToBase10(std::string_view text, std::int16_t FromBase,
 // by tests and fuzz targets only.
 double SumOfTerms(std::string_view upperText, std::int16_t base);
 
+// The message of the failure that ConvertToBase10 gives text for its shape alone, before
+// it reads any digit (empty, no digit before the first ".", none after it, too long), or
+// null for a text of a sound shape; without a throw, for callers that answer many texts.
+//   ShapeFailure("12.") -> "no fraction digits after the point",  ShapeFailure("1.5") -> null
+const char* ShapeFailure(std::string_view text) noexcept;
+
 // Writes count fraction digits of 0 <= fraction < 1 in base (2 to 36) to out: each step
 // multiplies by the base, writes the truncation as a digit and keeps the rest.
 //   FractionDigits(0.5, 16, out, 3) writes "800"

@@ -2,6 +2,7 @@
 
 #include "enginetext.h"
 #include "inputbox.h"
+#include "messagebox.h"
 #include "outputbox.h"
 #include "picturebutton.h"
 #include "roman_command.h"
@@ -11,6 +12,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QShowEvent>
+
+#include <new>
 
 namespace {
 
@@ -124,9 +127,15 @@ void frmRoman::cmdConvert_Click()
 {
     const QString typed = txtNum->toPlainText();
     const std::string engineTyped = EngineText(typed);
-    const corvane::RomanConvertOutcome outcome =
-        corvane::RunRomanConvert(engineTyped, EngineText(lstFrom->currentData().toString()),
-                                 EngineText(lstTo->currentData().toString()), upperCase_);
+    corvane::RomanConvertOutcome outcome;
+    try {
+        outcome =
+            corvane::RunRomanConvert(engineTyped, EngineText(lstFrom->currentData().toString()),
+                                     EngineText(lstTo->currentData().toString()), upperCase_);
+    } catch (const std::bad_alloc&) { // no fault of the input: nothing changes
+        ShowOutOfMemory(this);
+        return;
+    }
     if (!outcome.ran) return;
     // Upper case keeps every position, so the caret stays on its character, and the edit
     // can be undone.

@@ -204,6 +204,14 @@ def random_numeral(rng, base):
     return text
 
 
+def expected_answer(line, from_base, to_base, count):
+    """The batch's answer line to line without its "\n": a "\r" that ends the line ends it
+    as in a Windows text file, and is no part of the numeral; the answer ends as it did."""
+    if line.endswith("\r"):
+        return convert(line[:-1], from_base, to_base, count) + "\r"
+    return convert(line, from_base, to_base, count)
+
+
 def run_group(command, from_base, to_base, count, lines):
     """corvane-cli's answers to lines, with count fraction digits (None: its default)."""
     data = "".join(line + "\n" for line in lines).encode("utf-8")
@@ -246,7 +254,7 @@ def main():
             size = args.per_group
         lines = [random_numeral(rng, from_base) for _ in range(size)]
         got = run_group(command, from_base, to_base, count, lines)
-        expected = [convert(line, from_base, to_base, count) for line in lines]
+        expected = [expected_answer(line, from_base, to_base, count) for line in lines]
         cases += len(lines)
         if len(got) != len(expected):
             print(f"group {group}: {len(got)} answers for {len(expected)} lines")

@@ -69,17 +69,28 @@ QString Size(QSize size)
 }
 
 // What a row of showsTranslations reads: a control's text (a menu item's too), its tool
-// tip, the window's title, a list's items, the first item of a text box's context menu
-// (Qt's words); what the output box shows after a conversion to "Error"; the text of the
-// message box that a click on the control brings up; the prompt of the dialog that the
-// menu item opens.
-enum class Shows { Text, ToolTip, WindowTitle, Items, ContextMenu, Output, Message, Prompt };
+// tip, the name that screen readers read for it, the window's title, a list's items, the first item
+// of a text box's context menu (Qt's words); what the output box shows after a conversion to
+// "Error"; the text of the message box that a click on the control brings up; the prompt of the
+// dialog that the menu item opens.
+enum class Shows {
+    Text,
+    ToolTip,
+    AccessibleName,
+    WindowTitle,
+    Items,
+    ContextMenu,
+    Output,
+    Message,
+    Prompt
+};
 
 const char* ShowsName(Shows shows)
 {
     switch (shows) {
     case Shows::Text: return "text";
     case Shows::ToolTip: return "tool tip";
+    case Shows::AccessibleName: return "accessible name";
     case Shows::WindowTitle: return "window title";
     case Shows::Items: return "items";
     case Shows::ContextMenu: return "context menu";
@@ -98,14 +109,16 @@ struct ShownRow {
     const char* expected;
 };
 
-// In each language: the main window's title, a label, the button's tool tip, a menu item,
-// "Error" in the output box, the input-error message, the precision prompt and Qt's own
-// words in the input box's menu; the Roman window's title and notations; the About
-// window's button and its message when there is no system-information tool.
+// In each language: the main window's title, a label, the button's tool tip, a list's
+// accessible name (its label's text), a menu item, "Error" in the output box, the
+// input-error message, the precision prompt and Qt's own words in the input box's menu;
+// the Roman window's title and notations; the About window's button, a separator's
+// accessible name, and the button's message when there is no system-information tool.
 const ShownRow kShownRows[] = {
     {"de", "frmBases", "frmBases", Shows::WindowTitle, "Corvane: Umrechner für Zahlensysteme"},
     {"de", "frmBases", "Label1_2", Shows::Text, "Basis:"},
     {"de", "frmBases", "cmdConvert", Shows::ToolTip, "Zahl in die neue Basis umrechnen"},
+    {"de", "frmBases", "lstTo", Shows::AccessibleName, "Zielbasis:"},
     {"de", "frmBases", "mnuPrecision", Shows::Text, "&Genauigkeit"},
     {"de", "frmBases", "txtNewNum", Shows::Output, "Fehler"},
     {"de", "frmBases", "cmdConvert", Shows::Message,
@@ -117,12 +130,14 @@ const ShownRow kShownRows[] = {
     {"de", "frmRoman", "frmRoman", Shows::WindowTitle, "Umrechner für römische Zahlen"},
     {"de", "frmRoman", "lstFrom", Shows::Items, "arab.|röm."},
     {"de", "frmAbout", "cmdSysInfo", Shows::Text, "&Systeminfo…"},
+    {"de", "frmAbout", "Line1_1", Shows::AccessibleName, "Trennlinie"},
     {"de", "frmAbout", "cmdSysInfo", Shows::Message,
      "Systeminformationen sind zurzeit nicht verfügbar"},
     {"fr", "frmBases", "frmBases", Shows::WindowTitle,
      "Corvane\u00a0: convertisseur de bases numériques"},
     {"fr", "frmBases", "Label1_2", Shows::Text, "de base :"},
     {"fr", "frmBases", "cmdConvert", Shows::ToolTip, "Convertir le nombre dans la nouvelle base"},
+    {"fr", "frmBases", "lstTo", Shows::AccessibleName, "en base :"},
     {"fr", "frmBases", "mnuPrecision", Shows::Text, "&Précision"},
     {"fr", "frmBases", "txtNewNum", Shows::Output, "Erreur"},
     {"fr", "frmBases", "cmdConvert", Shows::Message,
@@ -134,11 +149,13 @@ const ShownRow kShownRows[] = {
     {"fr", "frmRoman", "frmRoman", Shows::WindowTitle, "Convertisseur de chiffres romains"},
     {"fr", "frmRoman", "lstFrom", Shows::Items, "arabe|romain"},
     {"fr", "frmAbout", "cmdSysInfo", Shows::Text, "Info &système…"},
+    {"fr", "frmAbout", "Line1_1", Shows::AccessibleName, "Séparateur"},
     {"fr", "frmAbout", "cmdSysInfo", Shows::Message,
      "Les informations système ne sont pas disponibles pour le moment"},
     {"es", "frmBases", "frmBases", Shows::WindowTitle, "Corvane: conversor de bases numéricas"},
     {"es", "frmBases", "Label1_2", Shows::Text, "de base:"},
     {"es", "frmBases", "cmdConvert", Shows::ToolTip, "Convertir el número a la nueva base"},
+    {"es", "frmBases", "lstTo", Shows::AccessibleName, "a base:"},
     {"es", "frmBases", "mnuPrecision", Shows::Text, "&Precisión"},
     {"es", "frmBases", "txtNewNum", Shows::Output, "Error"},
     {"es", "frmBases", "cmdConvert", Shows::Message,
@@ -150,11 +167,13 @@ const ShownRow kShownRows[] = {
     {"es", "frmRoman", "frmRoman", Shows::WindowTitle, "Conversor de números romanos"},
     {"es", "frmRoman", "lstFrom", Shows::Items, "arábigo|romano"},
     {"es", "frmAbout", "cmdSysInfo", Shows::Text, "Info. &sistema…"},
+    {"es", "frmAbout", "Line1_1", Shows::AccessibleName, "Separador"},
     {"es", "frmAbout", "cmdSysInfo", Shows::Message,
      "La información del sistema no está disponible en este momento"},
     {"it", "frmBases", "frmBases", Shows::WindowTitle, "Corvane: convertitore di basi numeriche"},
     {"it", "frmBases", "Label1_2", Shows::Text, "da base:"},
     {"it", "frmBases", "cmdConvert", Shows::ToolTip, "Converti il numero nella nuova base"},
+    {"it", "frmBases", "lstTo", Shows::AccessibleName, "a base:"},
     {"it", "frmBases", "mnuPrecision", Shows::Text, "&Precisione"},
     {"it", "frmBases", "txtNewNum", Shows::Output, "Errore"},
     {"it", "frmBases", "cmdConvert", Shows::Message,
@@ -166,11 +185,13 @@ const ShownRow kShownRows[] = {
     {"it", "frmRoman", "frmRoman", Shows::WindowTitle, "Convertitore di numeri romani"},
     {"it", "frmRoman", "lstFrom", Shows::Items, "arabo|romano"},
     {"it", "frmAbout", "cmdSysInfo", Shows::Text, "Info &sistema…"},
+    {"it", "frmAbout", "Line1_1", Shows::AccessibleName, "Separatore"},
     {"it", "frmAbout", "cmdSysInfo", Shows::Message,
      "Le informazioni di sistema non sono al momento disponibili"},
     {"pt_BR", "frmBases", "frmBases", Shows::WindowTitle, "Corvane: conversor de bases numéricas"},
     {"pt_BR", "frmBases", "Label1_2", Shows::Text, "origem:"},
     {"pt_BR", "frmBases", "cmdConvert", Shows::ToolTip, "Converter o número para a nova base"},
+    {"pt_BR", "frmBases", "lstTo", Shows::AccessibleName, "destino:"},
     {"pt_BR", "frmBases", "mnuPrecision", Shows::Text, "&Precisão"},
     {"pt_BR", "frmBases", "txtNewNum", Shows::Output, "Erro"},
     {"pt_BR", "frmBases", "cmdConvert", Shows::Message,
@@ -182,11 +203,13 @@ const ShownRow kShownRows[] = {
     {"pt_BR", "frmRoman", "frmRoman", Shows::WindowTitle, "Conversor de números romanos"},
     {"pt_BR", "frmRoman", "lstFrom", Shows::Items, "arábico|romano"},
     {"pt_BR", "frmAbout", "cmdSysInfo", Shows::Text, "Info. &sistema…"},
+    {"pt_BR", "frmAbout", "Line1_1", Shows::AccessibleName, "Separador"},
     {"pt_BR", "frmAbout", "cmdSysInfo", Shows::Message,
      "As informações do sistema não estão disponíveis no momento"},
     {"ru", "frmBases", "frmBases", Shows::WindowTitle, "Corvane: конвертер систем счисления"},
     {"ru", "frmBases", "Label1_2", Shows::Text, "из осн.:"},
     {"ru", "frmBases", "cmdConvert", Shows::ToolTip, "Перевести число в новую систему счисления"},
+    {"ru", "frmBases", "lstTo", Shows::AccessibleName, "в осн.:"},
     {"ru", "frmBases", "mnuPrecision", Shows::Text, "&Точность"},
     {"ru", "frmBases", "txtNewNum", Shows::Output, "Ошибка"},
     {"ru", "frmBases", "cmdConvert", Shows::Message,
@@ -198,10 +221,12 @@ const ShownRow kShownRows[] = {
     {"ru", "frmRoman", "frmRoman", Shows::WindowTitle, "Конвертер римских чисел"},
     {"ru", "frmRoman", "lstFrom", Shows::Items, "араб.|рим."},
     {"ru", "frmAbout", "cmdSysInfo", Shows::Text, "&О системе…"},
+    {"ru", "frmAbout", "Line1_1", Shows::AccessibleName, "Разделитель"},
     {"ru", "frmAbout", "cmdSysInfo", Shows::Message, "Сведения о системе сейчас недоступны"},
     {"zh_CN", "frmBases", "frmBases", Shows::WindowTitle, "Corvane：进制转换器"},
     {"zh_CN", "frmBases", "Label1_2", Shows::Text, "原进制："},
     {"zh_CN", "frmBases", "cmdConvert", Shows::ToolTip, "将数字转换为新的进制"},
+    {"zh_CN", "frmBases", "lstTo", Shows::AccessibleName, "目标进制："},
     {"zh_CN", "frmBases", "mnuPrecision", Shows::Text, "精度(&P)"},
     {"zh_CN", "frmBases", "txtNewNum", Shows::Output, "错误"},
     {"zh_CN", "frmBases", "cmdConvert", Shows::Message,
@@ -211,10 +236,12 @@ const ShownRow kShownRows[] = {
     {"zh_CN", "frmRoman", "frmRoman", Shows::WindowTitle, "罗马数字转换器"},
     {"zh_CN", "frmRoman", "lstFrom", Shows::Items, "阿拉伯|罗马"},
     {"zh_CN", "frmAbout", "cmdSysInfo", Shows::Text, "系统信息(&S)…"},
+    {"zh_CN", "frmAbout", "Line1_1", Shows::AccessibleName, "分隔线"},
     {"zh_CN", "frmAbout", "cmdSysInfo", Shows::Message, "系统信息当前不可用"},
     {"ja", "frmBases", "frmBases", Shows::WindowTitle, "Corvane: 基数変換ツール"},
     {"ja", "frmBases", "Label1_2", Shows::Text, "入力基数:"},
     {"ja", "frmBases", "cmdConvert", Shows::ToolTip, "数値を新しい基数に変換"},
+    {"ja", "frmBases", "lstTo", Shows::AccessibleName, "出力基数:"},
     {"ja", "frmBases", "mnuPrecision", Shows::Text, "精度(&P)"},
     {"ja", "frmBases", "txtNewNum", Shows::Output, "エラー"},
     {"ja", "frmBases", "cmdConvert", Shows::Message,
@@ -224,6 +251,7 @@ const ShownRow kShownRows[] = {
     {"ja", "frmRoman", "frmRoman", Shows::WindowTitle, "ローマ数字変換"},
     {"ja", "frmRoman", "lstFrom", Shows::Items, "アラビア|ローマ"},
     {"ja", "frmAbout", "cmdSysInfo", Shows::Text, "システム情報(&S)"},
+    {"ja", "frmAbout", "Line1_1", Shows::AccessibleName, "区切り線"},
     {"ja", "frmAbout", "cmdSysInfo", Shows::Message, "システム情報は現在利用できません"},
 };
 
@@ -528,6 +556,7 @@ void TestTranslations::showsTranslations()
     switch (shows) {
     case Shows::Text: seen = object->property("text").toString(); break;
     case Shows::ToolTip: seen = qobject_cast<QWidget*>(object)->toolTip(); break;
+    case Shows::AccessibleName: seen = qobject_cast<QWidget*>(object)->accessibleName(); break;
     case Shows::WindowTitle: seen = form->windowTitle(); break;
     case Shows::Items: {
         auto* list = qobject_cast<QComboBox*>(object);

@@ -12,7 +12,7 @@ about_title=$6
 about_key=$7
 wine_run=("${@:8}")
 source "$(dirname "${BASH_SOURCE[0]}")/../smoke/wine_session.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/find_window.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/language_session.sh"
 mkdir -p "$artefacts"
 
 # Wine reads the user's language from the C library's locale, which must exist: one that
@@ -24,22 +24,9 @@ localedef -i "${language%%.*}" -f "${language#*.}" "$locales/$language" >"$work/
 start_program "$title" env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$language" LOCPATH="$locales" \
   "${wine_run[@]}" "$program"
 x xdotool windowactivate --sync "$window"
-
-x xdotool type --delay 20 " ff.8"
-x xdotool key Return
-wait_for 60 find_window "$error_title" || fail "no message box titled '$error_title'"
-x xdotool key Return
-wait_for 60 window_gone "$error_title" || fail "the message box did not close"
-x xdotool windowactivate --sync "$window"
-pick_lists_and_convert 16 10
-expect_boxes "255.5" "ff.8" "the trimmed"
+convert_after_message windowactivate
 x import -window "$window" "$artefacts/wine-frmbases-${language%%.*}.png" || fail "no screenshot"
-
-x xdotool key "$about_key"
-wait_for 60 find_window "$about_title" || fail "$about_key opened no window titled '$about_title'"
-x xdotool key Escape
-wait_for 60 window_gone "$about_title" || fail "Escape did not close the About window"
-
+open_and_close_about
 close_window "$window"
 expect_program_end
 echo "Wine smoke run in $language passed"
