@@ -49,6 +49,10 @@ for pattern in /usr/bin/corvane /usr/bin/corvane-cli '/usr/share/applications/.*
     /usr/share/doc/corvane/copyright /usr/share/doc/corvane/changelog.Debian.gz; do
   grep -qx "$pattern" <<<"$files" || fail "the package holds no $pattern"
 done
+for ts in translations/corvane_*.ts; do
+  qm=/usr/share/corvane/translations/$(basename "${ts%.ts}").qm
+  grep -qx "$qm" <<<"$files" || fail "the package holds no $qm"
+done
 desktop-file-validate $(grep -x '/usr/share/applications/.*\.desktop' <<<"$files") \
   || fail "the installed desktop entry does not validate"
 appstreamcli validate --no-net $(grep -x '/usr/share/metainfo/.*\.xml' <<<"$files") >/dev/null \
@@ -75,7 +79,7 @@ xvfb_start "$work" || fail "no X server"
 xvfb_use
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
-/usr/bin/corvane &
+env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=C.UTF-8 /usr/bin/corvane &
 app_pid=$!
 title=$(<tests/support/main_window_title.txt)
 window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" | head -1) \
@@ -85,6 +89,19 @@ scripts/x11-close-window.py "$window"
 timeout 60 tail --pid="$app_pid" -f /dev/null || fail "corvane did not end when its window closed"
 wait "$app_pid" || fail "corvane ended with status $?"
 echo "corvane ended when its window closed"
+
+# In the first language of the smoke runs the installed program finds its translation.
+IFS='|' read -r lang title _ < <(grep -v '^#' tests/l10n/smoke_languages.txt | head -n 1)
+env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$lang" /usr/bin/corvane &
+app_pid=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$app_pid" | head -1) \
+  || fail "the main window of the installed corvane did not appear in $lang"
+[ "$(xdotool getwindowname "$window")" = "$title" ] \
+  || fail "the installed corvane shows '$(xdotool getwindowname "$window")' in $lang, expected '$title'"
+echo "corvane speaks $lang"
+scripts/x11-close-window.py "$window"
+timeout 60 tail --pid="$app_pid" -f /dev/null || fail "corvane did not end when its window closed"
+wait "$app_pid" || fail "corvane ended with status $?"
 
 cleanup
 trap - EXIT

@@ -88,6 +88,10 @@ def instructions(probe, arguments, env):
 
 
 def peak_memory(corvane, env):
+    # In English, whatever LANG the caller has: the window is found by its English title.
+    env = dict(env, LANG="C.UTF-8")
+    for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+        env.pop(name, None)
     timed = subprocess.Popen(["/usr/bin/time", "-v", corvane], env=env,
                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     deadline = time.monotonic() + 15

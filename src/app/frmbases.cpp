@@ -1,16 +1,15 @@
 #include "frmbases.h"
 
 #include "base_command.h"
-#include "defaultbutton.h"
+#include "base_engine.h"
 #include "enginetext.h"
-#include "formcontrols.h"
-#include "formstyle.h"
 #include "frmabout.h"
 #include "frmroman.h"
 #include "inputbox.h"
 #include "messagebox.h"
 #include "outputbox.h"
 #include "picturebutton.h"
+#include "window_title.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -21,7 +20,29 @@
 #include <QMenuBar>
 #include <QThreadPool>
 
+#include <new>
+
 namespace {
+
+// The window as designed: captions, and places in twips inside each control's container.
+// The builder shows the captions in the user's language.
+const ConverterLayout kLayout{
+    .client = {4470, 2370},
+    .Frame2 = {QT_TRANSLATE_NOOP("frmBases", "input"), {0, 0, 4470, 1215}},
+    .Label1_0 = {QT_TRANSLATE_NOOP("frmBases", "alphanumeric number (0-9, A-Z):"),
+                 {210, 240, 2505, 180}},
+    .txtNum = {nullptr, {210, 480, 2490, 555}},
+    .Label1_2 = {QT_TRANSLATE_NOOP("frmBases", "in base:"), {2925, 480, 600, 180}},
+    .lstFrom = {nullptr, {2910, 720, 615, 300}},
+    .Label1_3 = {QT_TRANSLATE_NOOP("frmBases", "to base:"), {3675, 480, 615, 180}},
+    .lstTo = {nullptr, {3675, 720, 615, 300}},
+    .Frame1 = {QT_TRANSLATE_NOOP("frmBases", "output"), {0, 1275, 2895, 1095}},
+    .txtNewNum = {nullptr, {210, 360, 2490, 555}},
+    .Frame3 = {nullptr, {3000, 1275, 1470, 1095}},
+    .cmdConvert = {QT_TRANSLATE_NOOP("frmBases", "&convert"), {90, 165, 1290, 855}},
+    .cmdConvertToolTip = QT_TRANSLATE_NOOP("frmBases", "Convert Number to New Base"),
+    .cmdConvertPicture = ":/icons/convert.png",
+};
 
 // The first picture that Qt reads loads every image format plugin, to ask each whether it
 // reads the picture's kind: a pool thread has them loaded while the controls are built.
@@ -44,9 +65,13 @@ frmBases::frmBases(const corvane::platform::Services& services, QWidget* parent)
       services_(services), upperCase_(LocaleUpperCase())
 {
     setObjectName(QStringLiteral("frmBases"));
-    setWindowTitle(QStringLiteral("Corvane: Numerical Base Converter"));
+    setWindowTitle(ShownText(corvane::kMainWindowTitle));
     LoadPictureReadersAhead();
-    BuildControls();
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    BuildConverterControls(client, kLayout, *this);
+    connect(cmdConvert, &QPushButton::clicked, this, &frmBases::cmdConvert_Click);
     BuildMenu();
     // Its picture after the controls, as the button's and the menu bar's arrow for items
     // that do not fit come late in them too: by then the pool thread has the readers.
@@ -57,47 +82,14 @@ frmBases::frmBases(const corvane::platform::Services& services, QWidget* parent)
     txtNum->setFocus();
 }
 
-void frmBases::BuildControls()
-{
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(Twips(4470), Twips(2370));
-    setCentralWidget(client);
-    SetFormStyle(client);
-
-    Frame2 = AddFrame(client, "Frame2", QStringLiteral("input"), Twips(0, 0, 4470, 1215));
-    Label1_0 =
-        AddLabel(Frame2, "Label1_0", QStringLiteral("alphanumeric number (0-9, A-Z):"), 210, 240);
-    txtNum = new InputBox(Frame2);
-    SetUpBox(txtNum, "txtNum", Label1_0->text(), Twips(210, 480, 2490, 555));
-    Label1_2 = AddLabel(Frame2, "Label1_2", QStringLiteral("in base:"), 2925, 480);
-    lstFrom = AddChoiceList(Frame2, "lstFrom", Label1_2, Twips(2910, 720, 615, 300));
-    Label1_3 = AddLabel(Frame2, "Label1_3", QStringLiteral("to base:"), 3675, 480);
-    lstTo = AddChoiceList(Frame2, "lstTo", Label1_3, Twips(3675, 720, 615, 300));
-
-    Frame1 = AddFrame(client, "Frame1", QStringLiteral("output"), Twips(0, 1275, 2895, 1095));
-    txtNewNum = new OutputBox(Frame1);
-    SetUpBox(txtNewNum, "txtNewNum", Frame1->title(), Twips(210, 360, 2490, 555));
-
-    Frame3 = AddFrame(client, "Frame3", QString(), Twips(3000, 1275, 1470, 1095));
-    cmdConvert = AddConvertButton(Frame3, QStringLiteral(":/icons/convert.png"));
-    connect(cmdConvert, &QPushButton::clicked, this, &frmBases::cmdConvert_Click);
-    MakeDefaultButton(this, cmdConvert, {txtNum, txtNewNum});
-
-    setTabOrder(txtNum, lstFrom);
-    setTabOrder(lstFrom, lstTo);
-    setTabOrder(lstTo, cmdConvert);
-    setTabOrder(cmdConvert, txtNewNum);
-}
-
 void frmBases::BuildMenu()
 {
     QMenuBar* bar = menuBar();
-    mnuRoman = bar->addAction(QStringLiteral("&Roman Numerals"));
+    mnuRoman = bar->addAction(tr("&Roman Numerals"));
     mnuRoman->setObjectName(QStringLiteral("mnuRoman"));
-    mnuPrecision = bar->addAction(QStringLiteral("&Precision"));
+    mnuPrecision = bar->addAction(tr("&Precision"));
     mnuPrecision->setObjectName(QStringLiteral("mnuPrecision"));
-    mnuAbout = bar->addAction(QStringLiteral("&About"));
+    mnuAbout = bar->addAction(tr("&About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
     // The menu bar keeps an item lit until its command returns, and these commands open
     // windows that stay up meanwhile: the item goes dark first.
@@ -110,7 +102,7 @@ void frmBases::BuildMenu()
 
 void frmBases::Form_Load()
 {
-    for (int n = 2; n <= 36; ++n) {
+    for (int n = corvane::kMinBase; n <= corvane::kMaxBase; ++n) {
         lstFrom->addItem(QString::number(n));
         lstTo->addItem(QString::number(n));
     }
@@ -123,9 +115,15 @@ void frmBases::Form_Load()
 void frmBases::cmdConvert_Click()
 {
     const QString typed = txtNum->toPlainText();
-    const corvane::BaseConvertOutcome outcome = corvane::RunBaseConvert(
-        EngineText(typed), EngineText(lstFrom->currentText()), EngineText(lstTo->currentText()),
-        NUMDECIMALS, LocaleNumberFormat(), upperCase_);
+    corvane::BaseConvertOutcome outcome;
+    try {
+        outcome = corvane::RunBaseConvert(EngineText(typed), EngineText(lstFrom->currentText()),
+                                          EngineText(lstTo->currentText()), NUMDECIMALS,
+                                          LocaleNumberFormat(), upperCase_);
+    } catch (const std::bad_alloc&) { // no fault of the input: nothing changes
+        ShowOutOfMemory(this);
+        return;
+    }
 
     // A space is one character in the box as in the engine's copy, so the blanks at the
     // ends are the box's own; everything else stays as typed.
@@ -137,36 +135,42 @@ void frmBases::cmdConvert_Click()
     txtNum->replace(trim);
 
     if (!outcome.failed) {
-        txtNewNum->setPlainText(QtText(outcome.output));
+        txtNewNum->setPlainText(ShownOutput(outcome.output));
         return;
     }
-    WholeLineMessageBox message(QMessageBox::Critical, QtText(corvane::kInputErrorTitle),
-                                QtText(corvane::kInputErrorText), QMessageBox::Ok, this);
+    WholeLineMessageBox message(QMessageBox::Critical, ShownText(corvane::kInputErrorTitle),
+                                ShownText(corvane::kInputErrorText), QMessageBox::Ok, this);
     message.exec();
     txtNum->setFocus();
 }
 
 void frmBases::mnuRoman_Click()
 {
-    // A new window for every opening, gone when it closes; no owner window is named.
-    frmRoman window;
+    // A new window for every opening, gone when it closes. The main window owns it, so that
+    // it stays above the window it blocks and has no taskbar button: without an owner a
+    // window manager may raise the main window over it, and Wine names no owner to one.
+    frmRoman window(this);
     window.exec();
 }
 
 void frmBases::mnuPrecision_Click()
 {
-    const QString entry = QInputDialog::getText(
-        this, QStringLiteral("Output Precision"),
-        QStringLiteral("Please enter the number of floating point digits for output:"),
-        QLineEdit::Normal, QString::number(NUMDECIMALS));
+    const QString entry =
+        QInputDialog::getText(this, tr("Output Precision"),
+                              tr("Please enter the number of floating point digits for output:"),
+                              QLineEdit::Normal, QString::number(NUMDECIMALS));
     // Cancel gives the empty text, which sets the default like every unusable entry.
-    NUMDECIMALS = corvane::PrecisionFromEntry(EngineText(entry), LocaleNumberFormat());
+    try {
+        NUMDECIMALS = corvane::PrecisionFromEntry(EngineText(entry), LocaleNumberFormat());
+    } catch (const std::bad_alloc&) { // no fault of the entry: the precision stays
+        ShowOutOfMemory(this);
+    }
 }
 
 void frmBases::mnuAbout_Click()
 {
-    // A new window each time, discarded when it closes. As a child of the main window it
-    // gets no taskbar button of its own.
+    // A new window each time, discarded when it closes. Owned by the main window, as the
+    // Roman window is.
     frmAbout about(services_, this);
     about.exec();
 }

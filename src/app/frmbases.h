@@ -6,21 +6,16 @@
 // window gets the platform services that main.cpp made once and handed to this window,
 // which must outlive it.
 #include "charset.h"
+#include "converterform.h"
 #include "platform.h"
 
 #include <QMainWindow>
 
 #include <cstdint>
 
-class InputBox;
-class OutputBox;
-class PictureButton;
 class QAction;
-class QComboBox;
-class QGroupBox;
-class QLabel;
 
-class frmBases : public QMainWindow {
+class frmBases : public QMainWindow, private ConverterControls {
     Q_OBJECT
 public:
     explicit frmBases(const corvane::platform::Services& services, QWidget* parent = nullptr);
@@ -34,21 +29,10 @@ private slots:
     void mnuAbout_Click();
 
 private:
-    void BuildControls();
     void BuildMenu();
     void Form_Load();
 
-    QGroupBox* Frame2 = nullptr;
-    QLabel* Label1_0 = nullptr;
-    InputBox* txtNum = nullptr;
-    QLabel* Label1_2 = nullptr;
-    QComboBox* lstFrom = nullptr;
-    QLabel* Label1_3 = nullptr;
-    QComboBox* lstTo = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    OutputBox* txtNewNum = nullptr;
-    QGroupBox* Frame3 = nullptr;
-    PictureButton* cmdConvert = nullptr;
+    // The controls Frame2 to cmdConvert come from ConverterControls.
     QAction* mnuRoman = nullptr;
     QAction* mnuPrecision = nullptr;
     QAction* mnuAbout = nullptr;

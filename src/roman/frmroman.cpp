@@ -1,10 +1,8 @@
 #include "frmroman.h"
 
-#include "defaultbutton.h"
 #include "enginetext.h"
-#include "formcontrols.h"
-#include "formstyle.h"
 #include "inputbox.h"
+#include "messagebox.h"
 #include "outputbox.h"
 #include "picturebutton.h"
 #include "roman_command.h"
@@ -15,7 +13,28 @@
 #include <QLabel>
 #include <QShowEvent>
 
+#include <new>
+
 namespace {
+
+// The window as designed: captions, and places in twips inside each control's container.
+const ConverterLayout kLayout{
+    .client = {4950, 2370},
+    .Frame2 = {QT_TRANSLATE_NOOP("frmRoman", "input"), {0, 0, 4950, 1215}},
+    .Label1_0 = {QT_TRANSLATE_NOOP("frmRoman", "whole number (Arabic or Roman):"),
+                 {210, 240, 2490, 180}},
+    .txtNum = {nullptr, {210, 480, 2490, 555}},
+    .Label1_2 = {QT_TRANSLATE_NOOP("frmRoman", "from:"), {2925, 480, 390, 180}},
+    .lstFrom = {nullptr, {2910, 720, 855, 300}},
+    .Label1_3 = {QT_TRANSLATE_NOOP("frmRoman", "to:"), {3915, 480, 210, 180}},
+    .lstTo = {nullptr, {3915, 720, 855, 300}},
+    .Frame1 = {QT_TRANSLATE_NOOP("frmRoman", "output"), {0, 1275, 3375, 1095}},
+    .txtNewNum = {nullptr, {210, 360, 2970, 555}},
+    .Frame3 = {nullptr, {3480, 1275, 1470, 1095}},
+    .cmdConvert = {QT_TRANSLATE_NOOP("frmRoman", "&convert"), {90, 165, 1290, 855}},
+    .cmdConvertToolTip = QT_TRANSLATE_NOOP("frmRoman", "Convert Number to New Base"),
+    .cmdConvertPicture = ":/icons/roman.png",
+};
 
 // The input box's edit that the command's upper-casing describes: the typed characters
 // from the first to the last that it changed, each changed one in upper case. Each
@@ -65,49 +84,22 @@ frmRoman::frmRoman(QWidget* parent)
       upperCase_(LocaleUpperCase())
 {
     setObjectName(QStringLiteral("frmRoman"));
-    setWindowTitle(QStringLiteral("Roman Numeral Converter"));
-    setFixedSize(Twips(4950), Twips(2370));
-    BuildControls();
+    setWindowTitle(tr("Roman Numeral Converter"));
+    BuildConverterControls(this, kLayout, *this);
+    connect(cmdConvert, &QPushButton::clicked, this, &frmRoman::cmdConvert_Click);
     Form_Load();
     txtNum->setFocus();
 }
 
-void frmRoman::BuildControls()
-{
-    SetFormStyle(this);
-    Frame2 = AddFrame(this, "Frame2", QStringLiteral("input"), Twips(0, 0, 4950, 1215));
-    Label1_0 =
-        AddLabel(Frame2, "Label1_0", QStringLiteral("whole number (Arabic or Roman):"), 210, 240);
-    txtNum = new InputBox(Frame2);
-    SetUpBox(txtNum, "txtNum", Label1_0->text(), Twips(210, 480, 2490, 555));
-    Label1_2 = AddLabel(Frame2, "Label1_2", QStringLiteral("from:"), 2925, 480);
-    lstFrom = AddChoiceList(Frame2, "lstFrom", Label1_2, Twips(2910, 720, 855, 300));
-    Label1_3 = AddLabel(Frame2, "Label1_3", QStringLiteral("to:"), 3915, 480);
-    lstTo = AddChoiceList(Frame2, "lstTo", Label1_3, Twips(3915, 720, 855, 300));
-
-    Frame1 = AddFrame(this, "Frame1", QStringLiteral("output"), Twips(0, 1275, 3375, 1095));
-    txtNewNum = new OutputBox(Frame1);
-    SetUpBox(txtNewNum, "txtNewNum", Frame1->title(), Twips(210, 360, 2970, 555));
-
-    Frame3 = AddFrame(this, "Frame3", QString(), Twips(3480, 1275, 1470, 1095));
-    cmdConvert = AddConvertButton(Frame3, QStringLiteral(":/icons/roman.png"));
-    connect(cmdConvert, &QPushButton::clicked, this, &frmRoman::cmdConvert_Click);
-    MakeDefaultButton(this, cmdConvert, {txtNum, txtNewNum});
-
-    setTabOrder(txtNum, lstFrom);
-    setTabOrder(lstFrom, lstTo);
-    setTabOrder(lstTo, cmdConvert);
-    setTabOrder(cmdConvert, txtNewNum);
-}
-
 void frmRoman::Form_Load()
 {
+    // Each item shows its notation in the user's language and keeps the command's name of it.
     const QString arabic = QtText(corvane::kNotationArabic);
     const QString roman = QtText(corvane::kNotationRoman);
-    lstFrom->addItem(arabic);
-    lstTo->addItem(arabic);
-    lstFrom->addItem(roman);
-    lstTo->addItem(roman);
+    lstFrom->addItem(ShownText(corvane::kNotationArabic), arabic);
+    lstTo->addItem(ShownText(corvane::kNotationArabic), arabic);
+    lstFrom->addItem(ShownText(corvane::kNotationRoman), roman);
+    lstTo->addItem(ShownText(corvane::kNotationRoman), roman);
     // Adding to an empty list picks its first item; nothing is picked when the window opens.
     lstFrom->setCurrentIndex(-1);
     lstTo->setCurrentIndex(-1);
@@ -135,13 +127,19 @@ void frmRoman::cmdConvert_Click()
 {
     const QString typed = txtNum->toPlainText();
     const std::string engineTyped = EngineText(typed);
-    const corvane::RomanConvertOutcome outcome =
-        corvane::RunRomanConvert(engineTyped, EngineText(lstFrom->currentText()),
-                                 EngineText(lstTo->currentText()), upperCase_);
+    corvane::RomanConvertOutcome outcome;
+    try {
+        outcome =
+            corvane::RunRomanConvert(engineTyped, EngineText(lstFrom->currentData().toString()),
+                                     EngineText(lstTo->currentData().toString()), upperCase_);
+    } catch (const std::bad_alloc&) { // no fault of the input: nothing changes
+        ShowOutOfMemory(this);
+        return;
+    }
     if (!outcome.ran) return;
     // Upper case keeps every position, so the caret stays on its character, and the edit
     // can be undone.
     if (outcome.upperFrom < outcome.upperTo)
         txtNum->replace({UpperCaseEdit(typed, engineTyped, outcome)});
-    txtNewNum->setPlainText(QtText(outcome.output));
+    txtNewNum->setPlainText(ShownOutput(outcome.output));
 }

@@ -72,17 +72,18 @@ void SetUpBox(TextBox* box, const char* name, const QString& accessibleName, QRe
     box->setAccessibleName(accessibleName);
 }
 
-PictureButton* AddConvertButton(QWidget* parent, const QString& picture)
+PictureButton* AddPictureButton(QWidget* parent, const char* name, const QString& caption,
+                                const QString& toolTip, const QString& picture, QRect geometry)
 {
     auto* button = new PictureButton(parent);
-    button->setObjectName(QStringLiteral("cmdConvert"));
-    button->setText(QStringLiteral("&convert"));
+    button->setObjectName(QLatin1String(name));
+    button->setText(caption);
     button->setIcon(QIcon(picture));
     button->setFont(FormFont(kVerdana, kFrameFontSize, true));
-    button->setGeometry(Twips(90, 165, 1290, 855));
-    button->setToolTip(QStringLiteral("Convert Number to New Base"));
-    button->setAccessibleName(QStringLiteral("convert"));
-    button->setAccessibleDescription(button->toolTip());
+    button->setGeometry(geometry);
+    button->setToolTip(toolTip);
+    button->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    button->setAccessibleDescription(toolTip);
     QPalette white = button->palette();
     white.setColor(QPalette::Button, Qt::white);
     button->setPalette(white);

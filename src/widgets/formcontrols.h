@@ -1,8 +1,10 @@
 #pragma once
-// The controls of the converter windows, built alike in each: frames, labels, choice
-// lists and text boxes placed in twips with the form's fonts, and the picture button.
+// The controls of the converter windows (converterform.h builds them): frames, labels,
+// choice lists and text boxes placed in pixels with the form's fonts, and the picture
+// button.
 //   SetFormStyle(client);
-//   Frame2 = AddFrame(client, "Frame2", QStringLiteral("input"), Twips(0, 0, 4470, 1215));
+//   QGroupBox* frame = AddFrame(client, "Frame2", QStringLiteral("input"), Twips(0, 0, 4470,
+//   1215));
 #include <QRect>
 #include <QString>
 
@@ -29,6 +31,7 @@ QComboBox* AddChoiceList(QWidget* parent, const char* name, const QLabel* label,
 // Both text boxes of a window, in Fixedsys at their place.
 void SetUpBox(TextBox* box, const char* name, const QString& accessibleName, QRect geometry);
 
-// The window's convert button: "&convert" under the picture, on white, with the tool tip
-// "Convert Number to New Base", at its place in the button frame.
-PictureButton* AddConvertButton(QWidget* parent, const QString& picture);
+// A button with the picture (a resource path) above its caption, on white, in bold
+// Verdana 8.25; its accessible name is the caption without the access key's "&".
+PictureButton* AddPictureButton(QWidget* parent, const char* name, const QString& caption,
+                                const QString& toolTip, const QString& picture, QRect geometry);

@@ -28,6 +28,11 @@ QRect Twips(int left, int top, int width, int height)
     return {Twips(left), Twips(top), Twips(width), Twips(height)};
 }
 
+QRect Twips(const QRect& twips)
+{
+    return Twips(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
 QFont FormFont(const QString& face, double points, bool bold)
 {
     QFont font(face);

@@ -8,6 +8,7 @@
 
 // Twips to pixels: Twips(210, 480, 2490, 555) -> QRect(14, 32, 166, 37).
 QRect Twips(int left, int top, int width, int height);
+QRect Twips(const QRect& twips);
 int Twips(int twips);
 
 // A font of face and size in points. "Verdana" falls back to DejaVu Sans, "Arial" to

@@ -3,6 +3,10 @@
 # The waits are generous, for a busy machine; they end as soon as what they wait for is
 # there.
 set -euo pipefail
+# The programs speak English, the language that the checks expect, whatever language the
+# caller's desktop has; a run in another language sets LANG for its program itself.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 support=$(cd "$(dirname "${BASH_SOURCE[0]}")/../support" && pwd)
 source "$support/xvfb.sh"
 # The main window's title, as the tests and scripts find the window by it.

@@ -8,6 +8,7 @@
 //   QVERIFY(ActivateAndWait(window));      // a window the test shows, or wants back
 //   QVERIFY(WaitUntilActive(dialog));      // a window that the program activates itself
 //   QVERIFY(WaitUntilExposed(window));     // a window on the screen, for tests without keys
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QTest>
 #include <QWidget>
@@ -18,11 +19,15 @@ namespace corvane::testing {
 
 inline constexpr int kWindowPatienceMs = 60'000;
 
+// Whether window itself has the keyboard focus. Not QWidget::isActiveWindow(), nor
+// qWaitForWindowActive, which count an owned tool window as active while its owner is.
+inline bool IsActive(const QWidget* window) { return QApplication::activeWindow() == window; }
+
 // Waits, without helping, for a window that is shown to become active: for a window whose
 // activation is the program's own work.
 inline bool WaitUntilActive(QWidget* window)
 {
-    return QTest::qWaitForWindowActive(window, kWindowPatienceMs);
+    return QTest::qWaitFor([window] { return IsActive(window); }, kWindowPatienceMs);
 }
 
 // Waits for a window that is shown to be on the screen.
@@ -41,7 +46,7 @@ inline bool ActivateAndWait(QWidget* window)
     for (;;) {
         window->activateWindow();
         const int slice = int(std::min<qint64>(1000, deadline.remainingTime()));
-        if (QTest::qWaitForWindowActive(window, slice)) return true;
+        if (QTest::qWaitFor([window] { return IsActive(window); }, slice)) return true;
         if (deadline.hasExpired()) return false;
     }
 }

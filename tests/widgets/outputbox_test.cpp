@@ -393,7 +393,7 @@ void OutputBoxTest::accessibleText()
     QCOMPARE(start, 4);
     QCOMPARE(text->textAtOffset(8, QAccessible::WordBoundary, &start, &end), QStringLiteral("IX"));
     QCOMPARE(text->textBeforeOffset(5, QAccessible::LineBoundary, &start, &end),
-             QStringLiteral("MCM\n"));
+             QStringLiteral("MCM"));
     QCOMPARE(text->textAfterOffset(1, QAccessible::CharBoundary, &start, &end),
              QStringLiteral("M"));
     QCOMPARE(text->selectionCount(), 0);

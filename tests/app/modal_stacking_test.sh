@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Every modal window of corvane under a window manager (openbox on Xvfb), as the window
+# manager sees it: transient for the window it blocks (WM_TRANSIENT_FOR), so that a
+# taskbar leaves it out while the main window keeps its entry; above that window in the
+# stacking order (_NET_CLIENT_LIST_STACKING) and active; and still both when the user
+# drags it aside and clicks the blocked window's title bar.
+#   modal_stacking_test.sh PROGRAM                  corvane on a private Xvfb with openbox
+#   modal_stacking_test.sh PROGRAM WINE_RUN...      corvane.exe in the Wine test session
+#                                                   (WINE_RUN: cmake/wine-run.sh STATE WINE)
+program=$1
+main_title="Corvane: Numerical Base Converter"
+if [ $# -gt 1 ]; then
+  wine_run=("${@:2}")
+  source "$(dirname "${BASH_SOURCE[0]}")/../smoke/wine_session.sh"
+  start_wine_main_window "$program"
+else
+  source "$(dirname "${BASH_SOURCE[0]}")/../smoke/xsession.sh"
+  start_x
+  openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 &
+  wm_running() { x xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+  wait_for 10 wm_running || fail "openbox did not start: $(cat "$work/openbox.log")"
+  # With no system-information tool on the path, System Info shows its message.
+  start_program "$main_title" env PATH=/nonexistent "$program"
+  x xdotool windowactivate --sync "$window"
+fi
+main=$window
+
+# Window ids as xprop writes them.
+hex() { printf '0x%x' "$1"; }
+transient_for() { x xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p'; }
+skips_taskbar() { x xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR; }
+is_active() { [ "$(x xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')" = "$(hex "$1")" ]; }
+# Where window $1 stands in the stacking order, counted from the bottom.
+height() {
+  x xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //' | tr ', ' '\n\n' | grep -v '^$' |
+    grep -nx "$(hex "$1")" | cut -d: -f1
+}
+# Whether window $1 is active and stands above window $2.
+on_top() {
+  local top bottom
+  top=$(height "$1") && bottom=$(height "$2") && [ "$top" -gt "$bottom" ] && is_active "$1"
+}
+# Whether on_top holds for a second on end.
+stays_on_top() {
+  local check
+  for check in 1 2 3 4 5 6 7 8 9 10; do
+    on_top "$@" || return 1
+    sleep 0.1
+  done
+}
+origin() { x xwininfo -id "$1" | sed -n "s/.*Absolute upper-left $2: *//p"; }
+top_at_least() { [ "$(origin "$1" Y)" -ge "$2" ]; }
+title_bar_height() { x xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //' | cut -d, -f3 | tr -d ' '; }
+
+# The window manager has handled every event sent before this returns: it takes its
+# requests in turn, and answers this one by adding a desktop, and the next by taking it
+# away again.
+desktops() { x xprop -root _NET_NUMBER_OF_DESKTOPS | sed 's/.*= //'; }
+desktops_are() { [ "$(desktops)" = "$1" ]; }
+window_manager_caught_up() {
+  local count
+  count=$(desktops)
+  x xdotool set_num_desktops $((count + 1))
+  wait_for 20 desktops_are $((count + 1)) || fail "the window manager took no requests"
+  x xdotool set_num_desktops "$count"
+  wait_for 20 desktops_are "$count" || fail "the window manager took no requests"
+}
+
+# The modal window titled $1 has come up over its owner $2; sets modal.
+expect_modal_over() {
+  wait_for 20 find_window "$1" || fail "no window titled '$1' came up"
+  modal=$(find_window "$1")
+  local owner
+  owner=$(transient_for "$modal")
+  [ "$owner" = "$(hex "$2")" ] || fail "'$1' is transient for '${owner:-no window}', not for $(hex "$2")"
+  wait_for 20 on_top "$modal" "$2" || fail "'$1' is not the active window above its owner"
+
+  # Dragged below the owner's title bar, so that the click finds the owner.
+  local left top bar
+  left=$(origin "$2" X) top=$(origin "$2" Y) bar=$(title_bar_height "$2")
+  x xdotool windowmove "$modal" "$left" $((top + 60))
+  wait_for 20 top_at_least "$modal" $((top + 60)) || fail "'$1' could not be moved aside"
+  x xdotool mousemove $((left + 40)) $((top - bar / 2)) click 1 mousemove restore
+  window_manager_caught_up
+  # The program's answer to the click may come later still; wait for it to settle.
+  wait_for 20 stays_on_top "$modal" "$2" ||
+    fail "a click on its owner's title bar left '$1' below it, or not active"
+}
+
+skips_taskbar "$main" && fail "the main window has no taskbar entry"
+
+x xdotool key alt+r
+expect_modal_over "Roman Numeral Converter" "$main"
+x python3 "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x11-close-window.py" "$modal"
+wait_for 20 window_gone "Roman Numeral Converter" || fail "the Roman numeral window did not close"
+
+x xdotool windowactivate --sync "$main"
+x xdotool key alt+p
+expect_modal_over "Output Precision" "$main"
+x xdotool key Escape
+wait_for 20 window_gone "Output Precision" || fail "Escape did not close the precision dialog"
+
+# Enter with no base picked: the input error's message box.
+x xdotool windowactivate --sync "$main"
+x xdotool key Return
+expect_modal_over "Input Error" "$main"
+x xdotool key Return
+wait_for 20 window_gone "Input Error" || fail "Enter did not close the message box"
+
+x xdotool windowactivate --sync "$main"
+x xdotool key alt+a
+expect_modal_over "About Velmont Corvane" "$main"
+about=$modal
+# No system-information tool is registered: the message, over the About window.
+x xdotool key alt+s
+expect_modal_over "Corvane" "$about"
+x xdotool key Return
+wait_for 20 window_gone "Corvane" || fail "Enter did not close the message"
+x xdotool windowactivate --sync "$about"
+x xdotool key Escape
+wait_for 20 window_gone "About Velmont Corvane" || fail "Escape did not close the About window"
+echo "modal windows stay above their owners"
