@@ -8,7 +8,6 @@
 #   modal_stacking_test.sh PROGRAM WINE_RUN...      corvane.exe in the Wine test session
 #                                                   (WINE_RUN: cmake/wine-run.sh STATE WINE)
 program=$1
-main_title="Corvane: Numerical Base Converter"
 if [ $# -gt 1 ]; then
   wine_run=("${@:2}")
   source "$(dirname "${BASH_SOURCE[0]}")/../smoke/wine_session.sh"
@@ -16,11 +15,9 @@ if [ $# -gt 1 ]; then
 else
   source "$(dirname "${BASH_SOURCE[0]}")/../smoke/xsession.sh"
   start_x
-  openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 &
-  wm_running() { x xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-  wait_for 10 wm_running || fail "openbox did not start: $(cat "$work/openbox.log")"
+  openbox_start "$work" || fail "no window manager"
   # With no system-information tool on the path, System Info shows its message.
-  start_program "$main_title" env PATH=/nonexistent "$program"
+  start_program "$main_window_title" env PATH=/nonexistent "$program"
   x xdotool windowactivate --sync "$window"
 fi
 main=$window
