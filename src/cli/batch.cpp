@@ -362,7 +362,8 @@ BatchOutcome RunBatch(int inFd, int outFd, const ConverterFactory& makeConverter
                       const BatchSettings& settings)
 {
     const LocaleCodec check(settings.codeset); // fails here, before any thread starts
-    LineReader reader(inFd);                   // before the threads, which take what memory is left
+    // Before the threads, which take what memory is left.
+    LineReader reader(inFd, check.ReadsUtf8());
     if (settings.threads > 1 && !settings.flushEachLine) {
         // Under a limit on the address space, what the threads reserve must leave room for
         // the lines.

@@ -42,6 +42,8 @@ public:
     // The locale form of Windows-1252 text, as ToCp1252 gives it.
     std::string_view FromCp1252(std::string_view text, std::string& scratch);
 
+    bool ReadsUtf8() const { return kind_ == Kind::Utf8; }
+
 private:
     enum class Kind { Utf8, Cp1252, SingleByte, Other };
     using ByteTable = std::array<char, 256>;

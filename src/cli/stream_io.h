@@ -20,9 +20,12 @@ namespace corvane::cli {
 // sent); when it returns false, reading stops. Memory: the read buffer, 1 MiB, whatever the
 // lines. A non-blocking fd is waited for. Returns 0, or the errno of a failed read.
 //   "ff\n10" -> onLines("ff\n10\n") (or "ff\n", then "10\n", as the reads fall)
+//
+// With skipUtf8Mark, a UTF-8 byte-order mark that opens the input (Windows editors write
+// one) is no part of the first line; one anywhere else is.
 class LineReader {
 public:
-    explicit LineReader(int fd);
+    LineReader(int fd, bool skipUtf8Mark);
 
     template <typename OnLines, typename OnLongLine, typename BeforeRead>
     int ForEachBlock(OnLines&& onLines, OnLongLine&& onLongLine, BeforeRead&& beforeRead)
@@ -59,6 +62,7 @@ public:
             if (!beforeRead()) return 0;
             std::size_t got = 0;
             if (const int error = Read(end, got)) return error;
+            if (markPending_ && got > 0) SkipUtf8Mark(begin, fresh, end + got);
             if (got == 0) {
                 if (inLongLine) {
                     onLongLine(std::string_view(buffer_.get() + begin, end - begin), true);
@@ -77,8 +81,12 @@ private:
     // then has room to read more, and one byte beyond.
     void MakeRoom(std::size_t& begin, std::size_t& end);
     int Read(std::size_t at, std::size_t& got);
+    // Steps begin and fresh over the mark once the input's first bytes tell whether it
+    // opens with one; until then nothing of them has been handed out.
+    void SkipUtf8Mark(std::size_t& begin, std::size_t& fresh, std::size_t end);
 
     int fd_;
+    bool markPending_; // the input's first bytes may still be a byte-order mark
     std::unique_ptr<char[]> buffer_;
     std::size_t capacity_; // what reads may fill; the buffer holds one byte more
 };

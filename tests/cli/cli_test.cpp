@@ -28,6 +28,7 @@ using Args = std::vector<std::string>;
 
 const std::string kEAcute = "\xC3\xA9";          // in Windows-1252, upper-cases to a non-digit
 const std::string kRomanTwelve = "\xE2\x85\xAB"; // not in Windows-1252: becomes "?"
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
 const std::string kInputErrorMessage = std::string(kInputErrorText) + "\n";
 
 std::string Repeat(char c, std::size_t count) { return std::string(count, c); }
@@ -335,6 +336,18 @@ const BatchCase kBatchCases[] = {
     {"CarriageReturnAtTheEnd", kHexToDecimal, "ff\r\n10\r", "255\r\n16\r\n"},
     {"CarriageReturnInsideTheLine", kHexToDecimal, "f\rf\r\n", "Error\r\n"},
     {"TwoCarriageReturns", kHexToDecimal, "ff\r\r\n", "Error\r\n"},
+    // A UTF-8 byte-order mark, as Windows editors write one, opens the input; only one
+    // there is skipped, and one anywhere else is part of its line.
+    {"ByteOrderMarkSkipped", kHexToDecimal, kByteOrderMark + "ff\r\n10\r\n", "255\r\n16\r\n"},
+    {"ByteOrderMarkBeforeAnEmptyLine", kHexToDecimal, kByteOrderMark + "\nff\n",
+     "Input Error\n255\n"},
+    {"ByteOrderMarkAlone", kHexToDecimal, kByteOrderMark, ""},
+    {"SecondByteOrderMarkKept", kHexToDecimal, kByteOrderMark + kByteOrderMark + "ff\n", "Error\n"},
+    {"ByteOrderMarkOnALaterLine", kHexToDecimal, "ff\n" + kByteOrderMark + "10\n", "255\nError\n"},
+    {"ByteOrderMarkCutShort", kHexToDecimal,
+     "\xEF\xBB"
+     "ff\n",
+     "Error\n"},
     {"SpacesTrimmedPerLine", kHexToDecimal, "  ff  \n", "255\n"},
     {"FailingLineGoesOn", kHexToDecimal, "12.\nff\n", "Input Error\n255\n"},
     {"NonAsciiLines", kHexToDecimal, kEAcute + "\n1" + kRomanTwelve + "\n\xFF\n",
@@ -585,7 +598,10 @@ TEST_P(BatchStreaming, AnswersWhileInputStaysOpen)
     CliOptions options;
     options.oneProcessor = GetParam() == Processors::One;
     CliSession session({"base", "16", "10", "--batch"}, options);
-    session.Send("ff\n");
+    // A byte-order mark is skipped however its bytes come.
+    session.Send(kByteOrderMark.substr(0, 2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    session.Send(kByteOrderMark.substr(2) + "ff\n");
     EXPECT_EQ(session.ReceiveLine(), "255\n");
     session.Send("12.\n");
     EXPECT_EQ(session.ReceiveLine(), "Input Error\n");
@@ -687,6 +703,14 @@ TEST(AsciiLocale, BytesBeyondAsciiAreQuestionMarks)
     EXPECT_EQ(RunCli({"roman", "Roman", "Arabic", "MCM" + kEAcute}, options).out, "1900\n");
     options.input = "ff\n" + kEAcute + "\n";
     EXPECT_EQ(RunCli({"base", "16", "10", "--batch"}, options).out, "255\nError\n");
+    // UTF-8's byte-order mark is no mark in this encoding; Windows reads UTF-8 whatever the
+    // locale variables say.
+    options.input = kByteOrderMark + "ff\n";
+#ifdef _WIN32
+    EXPECT_EQ(RunCli({"base", "16", "10", "--batch"}, options).out, "255\n");
+#else
+    EXPECT_EQ(RunCli({"base", "16", "10", "--batch"}, options).out, "Error\n");
+#endif
     // Far more bad bytes than the encoding is converted at a time.
     options.input = Repeat('\xFF', 100000) + "MCM\n";
     EXPECT_EQ(RunCli({"roman", "Roman", "Arabic", "--batch"}, options).out, "1900\n");

@@ -110,7 +110,8 @@ std::string_view HelpOnText()
 {
     return R"(Text: arguments and input lines are read in the encoding of the locale
 (LC_ALL, LC_CTYPE, LANG) and converted to Windows-1252; characters outside it
-become "?". Output is converted back.
+become "?". Output is converted back. In a UTF-8 locale, a byte-order mark that
+opens the batch input is skipped.
 )";
 }
 

@@ -130,7 +130,8 @@ std::string_view HelpOnText()
     return R"(Text: arguments are read as Unicode, input lines as UTF-8, and both are
 converted to Windows-1252; characters outside it become "?". Output to a
 console is shown as Unicode whatever the console's code page; output to a file
-or a pipe is written in UTF-8.
+or a pipe is written in UTF-8. A byte-order mark that opens the batch input is
+skipped.
 )";
 }
 
