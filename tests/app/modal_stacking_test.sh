@@ -119,4 +119,11 @@ wait_for 20 window_gone "Corvane" || fail "Enter did not close the message"
 x xdotool windowactivate --sync "$about"
 x xdotool key Escape
 wait_for 20 window_gone "About Velmont Corvane" || fail "Escape did not close the About window"
+
+# Closed as a user closes it, and gone before the next test looks for its window.
+x python3 "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x11-close-window.py" "$main"
+program_ended() { ! ps -o stat= -p "$program_pid" | grep -qv '^Z'; }
+wait_for 20 program_ended || fail "the program did not end when its main window closed"
+wait "$program_pid" || fail "the program ended with status $?"
+program_pid=
 echo "modal windows stay above their owners"
