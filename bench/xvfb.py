@@ -1,7 +1,13 @@
-"""A private Xvfb for the start-up benchmarks."""
+"""What the start-up benchmarks share: a private Xvfb, the same X server that
+tests/support/xvfb.sh starts for the tests and scripts, and the main window's title, which
+the tests and scripts find the window by too."""
 import os
 import subprocess
 import sys
+
+SUPPORT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support")
+with open(os.path.join(SUPPORT, "main_window_title.txt"), encoding="utf-8") as title_file:
+    MAIN_WINDOW_TITLE = title_file.readline().rstrip("\n")
 
 
 def start_xvfb():

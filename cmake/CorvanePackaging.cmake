@@ -29,6 +29,9 @@ command-line program (corvane-cli).")
 # Liberation) are not libraries.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, fonts-liberation2")
+# Qt's translations of its own dialog buttons and menus; without them those stay in English
+# and the rest of the windows is translated all the same.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
 if(NOT WIN32)
   include(${PROJECT_SOURCE_DIR}/resources/linux/debian/DebianDocs.cmake)

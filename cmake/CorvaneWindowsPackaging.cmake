@@ -3,7 +3,8 @@
 #   corvane-<version>-win64.zip        a portable folder
 #   corvane-<version>-win64-setup.exe  an installer into Program Files
 # Both hold the same folder: the two programs, the Qt DLLs and plugins they load, the
-# compiler's runtime DLLs, all stripped, and the licence texts of everything in it.
+# compiler's runtime DLLs, all stripped, the translations (translations/CMakeLists.txt
+# installs Corvane's and Qt's) and the licence texts of everything in it.
 if(NOT CORVANE_BUILD_GUI)
   return()
 endif()
@@ -44,6 +45,7 @@ endfunction()
 corvane_package_version(gcc-mingw-w64-x86-64-posix-runtime CORVANE_GCC_RUNTIME_VERSION)
 corvane_package_version(mingw-w64-x86-64-dev CORVANE_MINGW_VERSION)
 corvane_package_version(qt6-base-dev-tools CORVANE_QT_SOURCE_VERSION)
+corvane_package_version(qt6-translations-l10n CORVANE_QT_TRANSLATIONS_VERSION)
 set(CORVANE_QT_VERSION ${Qt6_VERSION})
 # The build of Qt that scripts/build-windows-qt.sh made records its source and options.
 set(qt_build_record ${CORVANE_WINDOWS_QT_PREFIX}/corvane-qt-build.txt)
@@ -57,6 +59,7 @@ set(licence_files
   "GPL-3.txt|/usr/share/common-licenses/GPL-3|base-files"
   "LGPL-3.txt|/usr/share/common-licenses/LGPL-3|base-files"
   "Qt.txt|/usr/share/doc/qt6-base-dev/copyright|qt6-base-dev"
+  "Qt-translations.txt|/usr/share/doc/qt6-translations-l10n/copyright|qt6-translations-l10n"
   "GCC.txt|/usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright|gcc-mingw-w64-x86-64-posix-runtime"
   "MinGW-w64.txt|/usr/share/doc/mingw-w64-x86-64-dev/copyright|mingw-w64-x86-64-dev")
 set(licences ${PROJECT_BINARY_DIR}/licenses)
@@ -87,13 +90,28 @@ else()
 endif()
 install(FILES ${package_notices} DESTINATION .)
 
-# The installer's licence page shows all of them, Corvane's own first.
-set(installer_licence ${PROJECT_BINARY_DIR}/installer-licence.txt)
-file(WRITE ${installer_licence} "")
+# The installer's licence page shows each text once, Corvane's own first, under the names
+# of the files that hold it (Corvane's licence is also the GPL that Qt's and the runtime's
+# build on), in UTF-8 with the byte order mark by which NSIS knows it.
+set(texts)
 foreach(text ${package_notices} ${licence_texts})
-  cmake_path(GET text FILENAME name)
   file(READ ${text} content)
-  file(APPEND ${installer_licence} "-------- ${name} --------\n\n${content}\n")
+  cmake_path(RELATIVE_PATH text BASE_DIRECTORY ${PROJECT_BINARY_DIR} OUTPUT_VARIABLE name)
+  string(REPLACE "/" "\\" name "${name}") # as Windows writes the path
+  string(SHA256 digest "${content}")
+  if(digest IN_LIST texts)
+    string(APPEND names_${digest} ", ${name}")
+  else()
+    list(APPEND texts ${digest})
+    set(names_${digest} "${name}")
+    set(content_${digest} "${content}")
+  endif()
+endforeach()
+set(installer_licence ${PROJECT_BINARY_DIR}/installer-licence.txt)
+string(ASCII 239 187 191 byte_order_mark)
+file(WRITE ${installer_licence} "${byte_order_mark}")
+foreach(digest IN LISTS texts)
+  file(APPEND ${installer_licence} "-------- ${names_${digest}} --------\n\n${content_${digest}}\n")
 endforeach()
 
 set(CPACK_PACKAGE_FILE_NAME corvane-${PROJECT_VERSION}-win64)
@@ -102,14 +120,16 @@ set(CPACK_RESOURCE_FILE_LICENSE ${installer_licence})
 # The installer's own name gets "-setup"; everything else is the same for both downloads.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CorvaneWindowsPackagingPerGenerator.cmake)
 
-# The installer: Program Files\Corvane whatever the version, so that a newer one finds the
-# older one (its uninstaller runs silently first) and replaces it.
+# The installer, from the project's script (resources/windows/NSIS.template.in) and its
+# texts in each language: Program Files\Corvane whatever the version; an installed
+# version, wherever it is, is uninstalled when the user clicks Install.
+set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/resources/windows)
+set(CPACK_NSIS_CORVANE_TEXTS ${PROJECT_SOURCE_DIR}/resources/windows/installer-texts.nsh)
 set(CPACK_NSIS_PACKAGE_NAME Corvane)
 set(CPACK_NSIS_DISPLAY_NAME Corvane)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Corvane)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Corvane)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_PACKAGE_EXECUTABLES corvane Corvane)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_INSTALLED_ICON_NAME corvane.exe)
@@ -117,17 +137,13 @@ set(CPACK_NSIS_MUI_ICON ${CORVANE_WINDOWS_ICON})
 set(CPACK_NSIS_MUI_UNIICON ${CORVANE_WINDOWS_ICON})
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
-# The publisher's key, empty once the program's own key is gone; CPack's uninstaller
-# removes only the latter, and this hook is the first to run after that.
-set(CPACK_NSIS_DELETE_ICONS_EXTRA "DeleteRegKey /ifempty SHCTX `Software\\\\${CPACK_PACKAGE_VENDOR}`")
-# A 64-bit installer, as the program is: it runs where the program runs (wine64 alone
-# runs no 32-bit program), and it sees Program Files and the registry as the program does.
-# Then the installer's own version information, beside its icon. NSIS quotes with
-# backticks here: CPack passes double quotes in this setting on as list separators.
+# The contact in the list of installed programs.
+set(CPACK_NSIS_CONTACT "${CORVANE_AUTHOR_EMAIL}")
+# The installer's own version information, beside its icon. NSIS quotes with backticks
+# here: CPack passes double quotes in this setting on as list separators.
 corvane_windows_copyright(copyright)
 string(REPLACE "`" "'" copyright "${copyright}")
 set(CPACK_NSIS_DEFINES "
-  Target amd64-unicode
   BrandingText `Corvane ${PROJECT_VERSION}`
   VIProductVersion ${PROJECT_VERSION}.0
   VIAddVersionKey /LANG=1033 ProductName Corvane

@@ -28,8 +28,17 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-# wine64 alone: Debian keeps it out of PATH unless the "wine" wrapper package is installed.
-find_program(CORVANE_WINE NAMES wine64 wine HINTS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
+# wine64 runs the tests, found as the scripts find it (tests/support/wine_tools.sh).
+if(NOT CORVANE_WINE)
+  execute_process(COMMAND ${CMAKE_CURRENT_LIST_DIR}/../tests/support/wine_tools.sh
+    OUTPUT_VARIABLE corvane_wine_tools ERROR_QUIET RESULT_VARIABLE corvane_wine_missing)
+  string(REGEX REPLACE "\n.*" "" corvane_wine_tools "${corvane_wine_tools}")
+  if(corvane_wine_missing)
+    set(corvane_wine_tools CORVANE_WINE-NOTFOUND)
+  endif()
+  set(CORVANE_WINE "${corvane_wine_tools}" CACHE FILEPATH "The wine64 loader that runs the tests"
+    FORCE)
+endif()
 if(CORVANE_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR
     ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${CMAKE_BINARY_DIR}/wine ${CORVANE_WINE})

@@ -130,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     BaseConvertCommand command(fromText, toText, digits, format);
     std::string appended = "x";
     const auto branch = Timed([&] { return command.AppendOutput(input, appended); });
-    CORVANE_FUZZ_CHECK((branch == BaseConvertCommand::Branch::InputError) == outcome.failed);
+    CORVANE_FUZZ_CHECK((branch == Answer::InputError) == outcome.failed);
     CORVANE_FUZZ_CHECK(appended == "x" + outcome.output);
     // And in two pieces, as a line too long to hold is read.
     const std::size_t cut =

@@ -1,20 +1,25 @@
 // ConvertToBase10 and ConvertFromBase10 against slow readings of their contracts: a sum
-// of std::pow terms digit by digit, the exact digits of the floor by long division, and the
-// fraction digits by repeated multiplication. Results must agree to the bit and the
-// character, failures included.
+// of terms digit by digit, each power the nearest double to it (NearestPower, one call a
+// power), the exact digits of the floor by long division, and the fraction digits by
+// repeated multiplication. Results must agree to the bit and the character, failures
+// included.
 #include "base_engine.h"
 #include "base_engine_detail.h"
+#include "base_engine_powers.h"
 #include "failure.h"
 #include "fuzz_support.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,6 +30,26 @@ using fuzz::Timed;
 char DigitChar(unsigned value)
 {
     return static_cast<char>(value < 10 ? '0' + value : 'A' + (value - 10));
+}
+
+// NearestPower(base, exponent), each worked out once: the reference needs up to 32767 of them
+// for one numeral. The powers fall with the exponent, and so do the nearest doubles: past the
+// first one of 0, every one is 0.
+double Power(int base, int exponent)
+{
+    static std::map<std::pair<int, int>, double> known;
+    static std::map<int, int> firstZero; // the exponent, by base
+    if (const auto zero = firstZero.find(base); zero != firstZero.end() && exponent <= zero->second)
+        return 0.0;
+    const auto [entry, added] = known.try_emplace({base, exponent}, 0.0);
+    if (added) {
+        entry->second = detail::NearestPower(static_cast<std::int16_t>(base), exponent);
+        if (entry->second == 0.0) {
+            const auto [zero, first] = firstZero.try_emplace(base, exponent);
+            if (!first) zero->second = std::max(zero->second, exponent);
+        }
+    }
+    return entry->second;
 }
 
 // nullopt where the routine must fail.
@@ -49,7 +74,7 @@ std::optional<double> ReferenceToBase10(std::string& text, int base)
     auto add = [&](char c, int exponent) -> std::optional<bool> { // false: digit rejected
         const int v = digitValue(c);
         if (v >= base) return false;
-        const double power = std::pow(static_cast<double>(base), exponent);
+        const double power = Power(base, exponent);
         if (std::isinf(power)) return std::nullopt;
         sum += power * v;
         if (std::isinf(sum)) return std::nullopt;

@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
-"""Draws Corvane's 32 x 32, 16-colour pictures and writes each as PNG and ICO.
+"""Draws Corvane's pictures: the windows' 32 x 32, 16-colour pictures, each as PNG and ICO,
+and the program icon at each size it is shown at, for the hicolor theme (icons/) and as
+the Windows program icon (windows/corvane.ico).
 
 Run from anywhere: python3 resources/draw-icons.py. The files it writes are committed,
-so the build needs no Python; run it again after changing a drawing.
+so the build needs no Python; run it again after changing a drawing. With --check it
+writes nothing and fails when a file differs from what it draws.
 """
+import math
 import os
 import struct
+import sys
 import zlib
 
 # The 16 colours of the classic desktop palette.
@@ -33,13 +38,31 @@ GLYPHS = {
     "F": ["###", "#..", "##.", "#..", "#.."],
 }
 
+# For the 16 pixel icon: as narrow as the digits can be.
+GLYPHS_16 = {
+    "0": ["###", "#.#", "#.#", "#.#", "###"],
+    "1": [".#", "##", ".#", ".#", ".#"],
+    "6": ["###", "#..", "###", "#.#", "###"],
+    "A": [".#.", "#.#", "###", "#.#", "#.#"],
+}
+
+# For the 48 pixel icon: the numerals in strokes two pixels wide.
+GLYPHS_48 = {
+    "0": [".###.", "##.##", "##.##", "##.##", "##.##", "##.##", "##.##", ".###."],
+    "1": ["..##", ".###", "####", "..##", "..##", "..##", "..##", "..##"],
+    "A": ["..#..", ".###.", ".#.#.", "##.##", "##.##", "#####", "##.##", "##.##"],
+}
+
 
 class Canvas:
-    def __init__(self):
-        self.px = [[CLEAR] * SIZE for _ in range(SIZE)]
+    """A picture in the 16 colours, pixel by pixel."""
+
+    def __init__(self, size=SIZE):
+        self.size = size
+        self.px = [[CLEAR] * size for _ in range(size)]
 
     def put(self, x, y, colour):
-        if 0 <= x < SIZE and 0 <= y < SIZE:
+        if 0 <= x < self.size and 0 <= y < self.size:
             self.px[y][x] = colour
 
     def rect(self, x0, y0, x1, y1, colour):
@@ -71,14 +94,16 @@ class Canvas:
                 err += dx
                 y0 += sy
 
-    def text(self, x, y, chars, colour, scale=1):
+    def text(self, x, y, chars, colour, scale=1, font=None, spacing=1):
+        font = font or GLYPHS
         for ch in chars:
-            for row, bits in enumerate(GLYPHS[ch]):
+            glyph = font[ch]
+            for row, bits in enumerate(glyph):
                 for col, bit in enumerate(bits):
                     if bit == "#":
                         self.rect(x + col * scale, y + row * scale,
                                   x + col * scale + scale - 1, y + row * scale + scale - 1, colour)
-            x += 4 * scale
+            x += (len(glyph[0]) + spacing) * scale
 
     def arrow_right(self, x0, x1, y, colour):
         self.rect(x0, y - 1, x1 - 3, y + 1, colour)
@@ -100,6 +125,152 @@ def program_icon():
     c.text(13, 22, "16", AQUA)
     c.rect(4, 29, 27, 29, TEAL)
     return c
+
+
+def program_icon_16():
+    """The program icon drawn for 16 x 16: the numerals and the arrow, without the base of
+    the first numeral and the bar, for which there is no room."""
+    c = Canvas(16)
+    c.rect(1, 1, 14, 14, NAVY)
+    c.frame(0, 0, 15, 15, BLACK)
+    c.line(1, 1, 14, 1, BLUE)
+    c.line(1, 1, 1, 14, BLUE)
+    c.text(2, 2, "1010", WHITE, font=GLYPHS_16)
+    c.rect(2, 8, 10, 8, YELLOW)
+    c.rect(11, 7, 11, 9, YELLOW)
+    c.put(12, 8, YELLOW)
+    c.put(12, 7, OLIVE)                    # the slopes of the arrow's head, half lit
+    c.put(12, 9, OLIVE)
+    c.text(3, 10, "A", WHITE, font=GLYPHS_16)
+    c.text(7, 10, "16", AQUA, font=GLYPHS_16)
+    return c
+
+
+def program_icon_48():
+    """The program icon drawn for 48 x 48: the numerals in bold strokes, their bases in
+    small digits below their ends."""
+    c = Canvas(48)
+    c.rect(1, 1, 46, 46, NAVY)
+    c.frame(0, 0, 47, 47, BLACK)
+    c.rect(1, 1, 46, 2, BLUE)
+    c.rect(1, 1, 2, 46, BLUE)
+    c.text(5, 5, "1010", WHITE, font=GLYPHS_48, spacing=2)
+    c.text(30, 14, "2", AQUA)
+    c.rect(7, 24, 32, 28, YELLOW)
+    for i in range(8):
+        c.line(33 + i, 19 + i, 33 + i, 33 - i, YELLOW)
+    c.text(11, 33, "A", WHITE, font=GLYPHS_48)
+    c.text(18, 36, "16", AQUA)
+    c.rect(6, 43, 41, 44, TEAL)
+    return c
+
+
+class Drawing:
+    """An anti-aliased picture of size x size pixels, drawn in the coordinates of a 256 x 256
+    design: each pixel takes the share of its 4 x 4 sample points that a shape covers."""
+
+    SAMPLES = 4
+
+    def __init__(self, size):
+        self.size = size
+        self.scale = size / 256
+        self.rgba = [[(0.0, 0.0, 0.0, 0.0)] * size for _ in range(size)]
+
+    def _paint(self, box, covers, colour):
+        """Lays colour over the pixels of box (design units) where covers(x, y) holds."""
+        n = self.SAMPLES
+        x0, y0, x1, y1 = (v * self.scale for v in box)
+        for py in range(max(0, int(y0)), min(self.size, int(y1) + 1)):
+            for px in range(max(0, int(x0)), min(self.size, int(x1) + 1)):
+                hits = sum(covers((px + (i + 0.5) / n) / self.scale, (py + (j + 0.5) / n) / self.scale)
+                           for j in range(n) for i in range(n))
+                if hits:
+                    self._blend(px, py, colour, hits / (n * n))
+
+    def _blend(self, x, y, colour, alpha):
+        r, g, b, a = self.rgba[y][x]
+        out = alpha + a * (1 - alpha)
+        mix = [(c * alpha + old * a * (1 - alpha)) / out for c, old in zip(PALETTE[colour], (r, g, b))]
+        self.rgba[y][x] = (*mix, out)
+
+    def rounded_rect(self, x0, y0, x1, y1, radius, colour):
+        def covers(x, y):
+            dx = max(x0 + radius - x, 0, x - (x1 - radius))
+            dy = max(y0 + radius - y, 0, y - (y1 - radius))
+            return x0 <= x <= x1 and y0 <= y <= y1 and dx * dx + dy * dy <= radius * radius
+        self._paint((x0, y0, x1, y1), covers, colour)
+
+    def polygon(self, points, colour):
+        def covers(x, y):
+            inside = False
+            for (ax, ay), (bx, by) in zip(points, points[1:] + points[:1]):
+                if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
+                    inside = not inside
+            return inside
+        xs, ys = [p[0] for p in points], [p[1] for p in points]
+        self._paint((min(xs), min(ys), max(xs), max(ys)), covers, colour)
+
+    def stroke(self, points, width, colour):
+        """A line through points, width wide, with round ends and joints."""
+        r2 = (width / 2) ** 2
+        segments = list(zip(points, points[1:])) or [(points[0], points[0])]
+
+        def covers(x, y):
+            for (ax, ay), (bx, by) in segments:
+                vx, vy = bx - ax, by - ay
+                length2 = vx * vx + vy * vy
+                t = 0 if length2 == 0 else max(0, min(1, ((x - ax) * vx + (y - ay) * vy) / length2))
+                dx, dy = x - ax - t * vx, y - ay - t * vy
+                if dx * dx + dy * dy <= r2:
+                    return True
+            return False
+        xs, ys = [p[0] for p in points], [p[1] for p in points]
+        w = width / 2
+        self._paint((min(xs) - w, min(ys) - w, max(xs) + w, max(ys) + w), covers, colour)
+
+    def text(self, x, y, chars, colour, height, width, stroke, spacing):
+        """Numerals in strokes: each character a box width x height from x, y."""
+        for ch in chars:
+            for line in STROKE_GLYPHS[ch]:
+                self.stroke([(x + stroke / 2 + u * (width - stroke), y + stroke / 2 + v * (height - stroke))
+                             for u, v in line], stroke, colour)
+            x += width + spacing
+
+    def rgba_rows(self):
+        return [[(round(r), round(g), round(b), round(a * 255)) for r, g, b, a in row] for row in self.rgba]
+
+
+def _arc(cx, cy, rx, ry, start, end, steps=24):
+    """Points along an ellipse from angle start to end, in degrees, clockwise on screen."""
+    return [(cx + rx * math.cos(math.radians(start + (end - start) * i / steps)),
+             cy + ry * math.sin(math.radians(start + (end - start) * i / steps))) for i in range(steps + 1)]
+
+
+# The numerals as lines through points in a unit box, y downwards.
+STROKE_GLYPHS = {
+    "0": [_arc(0.5, 0.5, 0.5, 0.5, 0, 360, 48)],
+    "1": [[(0.1, 0.22), (0.55, 0), (0.55, 1)], [(0.1, 1), (1, 1)]],
+    "2": [_arc(0.5, 0.27, 0.5, 0.27, 180, 390) + [(0, 1), (1, 1)]],
+    "6": [_arc(0.5, 0.69, 0.5, 0.31, 0, 360, 40),
+          _arc(0.95, 0.69, 0.95, 0.69, 240, 180, 16)],
+    "A": [[(0, 1), (0.5, 0), (1, 1)], [(0.2, 0.68), (0.8, 0.68)]],
+}
+
+
+def program_icon_drawing(size):
+    """The program icon for 64 pixels and more, as the 32 x 32 one, in smooth lines."""
+    d = Drawing(size)
+    d.rounded_rect(4, 4, 252, 252, 28, BLACK)
+    d.rounded_rect(10, 10, 246, 246, 22, BLUE)
+    d.rounded_rect(17, 17, 246, 246, 18, NAVY)
+    d.text(28, 26, "1010", WHITE, height=46, width=26, stroke=10, spacing=8)
+    d.text(136, 78, "2", AQUA, height=34, width=20, stroke=7, spacing=0)
+    d.rounded_rect(40, 128, 190, 152, 4, YELLOW)
+    d.polygon([(170, 96), (222, 140), (170, 184)], YELLOW)
+    d.text(56, 180, "A", WHITE, height=46, width=36, stroke=10, spacing=0)
+    d.text(104, 192, "16", AQUA, height=34, width=20, stroke=7, spacing=7)
+    d.rounded_rect(32, 230, 224, 238, 4, TEAL)
+    return d
 
 
 def convert_picture():
@@ -166,28 +337,32 @@ def roman_picture():
     return c
 
 
+def _chunk(kind, data):
+    body = kind + data
+    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+
+def _png(width, height, colour_type, bit_depth, rows, extra=b""):
+    """A PNG of rows of bytes as they are, with the chunks in extra before the pixels."""
+    raw = b"".join(b"\0" + bytes(row) for row in rows)
+    return (b"\x89PNG\r\n\x1a\n"
+            + _chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, bit_depth, colour_type, 0, 0, 0))
+            + extra
+            + _chunk(b"IDAT", zlib.compress(raw, 9))
+            + _chunk(b"IEND", b""))
+
+
 def png_bytes(canvas):
     """A 4-bit palette PNG; transparency through a tRNS entry for the clear index."""
     clear_index = _clear_slot(canvas)
     palette = [PALETTE[i] if i != clear_index else (0, 0, 0) for i in range(16)]
-    raw = bytearray()
+    rows = []
     for row in canvas.px:
-        raw.append(0)
         idx = [clear_index if p == CLEAR else p for p in row]
-        for i in range(0, SIZE, 2):
-            raw.append((idx[i] << 4) | idx[i + 1])
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
+        rows.append([(idx[i] << 4) | idx[i + 1] for i in range(0, SIZE, 2)])
     trns = bytes(255 if i != clear_index else 0 for i in range(clear_index + 1))
-    return (b"\x89PNG\r\n\x1a\n"
-            + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 4, 3, 0, 0, 0))
-            + chunk(b"PLTE", b"".join(bytes(c) for c in palette))
-            + chunk(b"tRNS", trns)
-            + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-            + chunk(b"IEND", b""))
+    return _png(SIZE, SIZE, 3, 4, rows,
+                _chunk(b"PLTE", b"".join(bytes(c) for c in palette)) + _chunk(b"tRNS", trns))
 
 
 def _clear_slot(canvas):
@@ -219,15 +394,91 @@ def ico_bytes(canvas):
     return directory + image
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
+def rgba_rows(picture):
+    """The pixels of a Canvas or a Drawing as rows of (red, green, blue, alpha)."""
+    if isinstance(picture, Drawing):
+        return picture.rgba_rows()
+    return [[(0, 0, 0, 0) if p == CLEAR else (*PALETTE[p], 255) for p in row] for row in picture.px]
+
+
+def rgba_png_bytes(rows):
+    """A PNG of 8-bit red, green, blue and alpha, which every reader draws alike."""
+    return _png(len(rows[0]), len(rows), 6, 8, [[v for px in row for v in px] for row in rows])
+
+
+def rgba_bmp_image(rows):
+    """An icon image in the classic form: 32-bit BGRA bits, bottom row first, and the 1-bit
+    mask of the transparent pixels that readers without alpha use."""
+    size = len(rows)
+    colour = b"".join(bytes((b, g, r, a)) for row in reversed(rows) for r, g, b, a in row)
+    mask = bytearray()
+    for row in reversed(rows):
+        bits = 0
+        for x, (_, _, _, a) in enumerate(row):
+            if a == 0:
+                bits |= 1 << (31 - x % 32)
+            if x % 32 == 31 or x == size - 1:
+                mask += struct.pack(">I", bits)
+                bits = 0
+    header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 32, 0, len(colour) + len(mask), 0, 0, 0, 0)
+    return header + colour + bytes(mask)
+
+
+def program_ico_bytes(images):
+    """A Windows icon of several sizes: below 256 pixels as bitmaps, 256 as a PNG."""
+    entries = []
+    for rows in images:
+        size = len(rows)
+        entries.append((size, rgba_png_bytes(rows) if size >= 256 else rgba_bmp_image(rows)))
+    offset = 6 + 16 * len(entries)
+    directory = struct.pack("<HHH", 0, 1, len(entries))
+    for size, data in entries:
+        directory += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(data), offset)
+        offset += len(data)
+    return directory + b"".join(data for _, data in entries)
+
+
+# The program icon at each size it is shown at: 16, 32 and 48 pixels in the 16 colours,
+# pixel by pixel; the larger ones drawn smooth. Windows takes 16, 32, 48 and 256 from the
+# program's icon; the Linux desktops take them all from the hicolor theme.
+PROGRAM_ICON_SIZES = {16: program_icon_16, 32: program_icon, 48: program_icon_48}
+PROGRAM_ICON_SIZES.update({size: (lambda size=size: program_icon_drawing(size)) for size in (64, 128, 256)})
+WINDOWS_ICON_SIZES = (16, 32, 48, 256)
+
+
+def files():
+    """Every file this script writes, by its path under resources/, with its bytes."""
+    out = {}
+    # The windows' pictures, 32 x 32 in 16 colours.
     for name, draw in (("corvane", program_icon), ("convert", convert_picture),
                        ("roman", roman_picture)):
         canvas = draw()
-        with open(os.path.join(here, name + ".png"), "wb") as f:
-            f.write(png_bytes(canvas))
-        with open(os.path.join(here, name + ".ico"), "wb") as f:
-            f.write(ico_bytes(canvas))
+        out[name + ".png"] = png_bytes(canvas)
+        out[name + ".ico"] = ico_bytes(canvas)
+    # The program icon.
+    images = {size: rgba_rows(draw()) for size, draw in PROGRAM_ICON_SIZES.items()}
+    for size, rows in images.items():
+        out[f"icons/corvane-{size}.png"] = rgba_png_bytes(rows)
+    out["windows/corvane.ico"] = program_ico_bytes([images[size] for size in WINDOWS_ICON_SIZES])
+    return out
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    check = sys.argv[1:] == ["--check"]
+    stale = []
+    for name, data in files().items():
+        path = os.path.join(here, name)
+        if check:
+            with open(path, "rb") as f:
+                if f.read() != data:
+                    stale.append(name)
+        else:
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "wb") as f:
+                f.write(data)
+    if stale:
+        sys.exit("not as resources/draw-icons.py draws them (run it again): " + ", ".join(stale))
 
 
 if __name__ == "__main__":

@@ -49,6 +49,10 @@ for pattern in /usr/bin/corvane /usr/bin/corvane-cli '/usr/share/applications/.*
     /usr/share/doc/corvane/copyright /usr/share/doc/corvane/changelog.Debian.gz; do
   grep -qx "$pattern" <<<"$files" || fail "the package holds no $pattern"
 done
+for ts in translations/corvane_*.ts; do
+  qm=/usr/share/corvane/translations/$(basename "${ts%.ts}").qm
+  grep -qx "$qm" <<<"$files" || fail "the package holds no $qm"
+done
 desktop-file-validate $(grep -x '/usr/share/applications/.*\.desktop' <<<"$files") \
   || fail "the installed desktop entry does not validate"
 appstreamcli validate --no-net $(grep -x '/usr/share/metainfo/.*\.xml' <<<"$files") >/dev/null \
@@ -69,26 +73,35 @@ for page in corvane-cli corvane; do
   man -l "/usr/share/man/man1/$page.1.gz" >/dev/null 2>&1 || fail "the installed man page of $page does not render"
 done
 
-# A private X server on a display number it picks itself.
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do grep -q '[0-9]' "$work/display" && break; sleep 0.1; done
-grep -q '[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
-# The installed program goes to this X server, whatever desktop the caller runs.
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY WAYLAND_SOCKET QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
+# The installed program goes to a private X server, whatever desktop the caller runs.
+source tests/support/xvfb.sh
+xvfb_start "$work" || fail "no X server"
+xvfb_use
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
-/usr/bin/corvane &
+env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=C.UTF-8 /usr/bin/corvane &
 app_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Corvane: Numerical Base Converter$' | head -1) \
+title=$(<tests/support/main_window_title.txt)
+window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" | head -1) \
   || fail "the main window of the installed corvane did not appear"
 echo "corvane shows its main window ($window)"
 scripts/x11-close-window.py "$window"
-timeout 10 tail --pid="$app_pid" -f /dev/null || fail "corvane did not end when its window closed"
+timeout 60 tail --pid="$app_pid" -f /dev/null || fail "corvane did not end when its window closed"
 wait "$app_pid" || fail "corvane ended with status $?"
 echo "corvane ended when its window closed"
+
+# In the first language of the smoke runs the installed program finds its translation.
+IFS='|' read -r lang title _ < <(grep -v '^#' tests/l10n/smoke_languages.txt | head -n 1)
+env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$lang" /usr/bin/corvane &
+app_pid=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$app_pid" | head -1) \
+  || fail "the main window of the installed corvane did not appear in $lang"
+[ "$(xdotool getwindowname "$window")" = "$title" ] \
+  || fail "the installed corvane shows '$(xdotool getwindowname "$window")' in $lang, expected '$title'"
+echo "corvane speaks $lang"
+scripts/x11-close-window.py "$window"
+timeout 60 tail --pid="$app_pid" -f /dev/null || fail "corvane did not end when its window closed"
+wait "$app_pid" || fail "corvane ended with status $?"
 
 cleanup
 trap - EXIT

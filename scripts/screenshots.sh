@@ -4,11 +4,16 @@
 #   main-window.png    ff.8 converted from base 16 to base 10
 #   roman-window.png   1999 converted from Arabic to Roman
 #   about-window.png   the About window as it opens
+# and, for each LANGUAGE given (as translations/corvane_LANGUAGE.ts names it: de, pt_BR),
+# the main window in that language, in the same state, as main-window-LANGUAGE.png.
 # Each window is driven with the keyboard as a user would, and left with the focus on its
 # convert or OK button, so no text caret blinks in the picture.
-#   scripts/screenshots.sh [PROGRAM]     (default: builds build/default/src/app/corvane)
+#   scripts/screenshots.sh [PROGRAM [LANGUAGE...]]   (PROGRAM empty or left out: builds
+#                                                     build/default/src/app/corvane)
+#   scripts/screenshots.sh "" de fr es it pt_BR ru zh_CN ja
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 program=${1:-}
+languages=("${@:2}")
 if [ -z "$program" ]; then
   cmake --preset default >/dev/null
   cmake --build --preset default --target corvane >/dev/null
@@ -41,16 +46,36 @@ close_dialog() {
     fail "$1 did not close"
 }
 
+# The main window with ff.8 converted from base 16 to base 10, saved as $1.
+capture_main_window() {
+  x xdotool windowfocus --sync "$window"
+  x xdotool type --delay 20 "ff.8"
+  x xdotool key Tab
+  x xdotool type --delay 20 "16"
+  x xdotool key Tab
+  x xdotool type --delay 20 "10"
+  x xdotool key Return Tab
+  capture "$window" "$1"
+}
+
 start_x
-QT_SCALE_FACTOR=${CORVANE_SCREENSHOT_SCALE:-2} start_program "Corvane: Numerical Base Converter" "$program"
-x xdotool windowfocus --sync "$window"
-x xdotool type --delay 20 "ff.8"
-x xdotool key Tab
-x xdotool type --delay 20 "16"
-x xdotool key Tab
-x xdotool type --delay 20 "10"
-x xdotool key Return Tab
-capture "$window" main-window.png
+export QT_SCALE_FACTOR=${CORVANE_SCREENSHOT_SCALE:-2}
+# The main window in each language: the program as a user starts it with LANG set, its
+# window found as the one visible window of the program (its title is translated).
+for language in "${languages[@]}"; do
+  env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$language.UTF-8" "$program" >"$work/program.log" 2>&1 &
+  program_pid=$!
+  wait_for 60 xdotool search --onlyvisible --pid "$program_pid" ||
+    fail "no window of corvane in $language"
+  window=$(x xdotool search --onlyvisible --pid "$program_pid" | head -n 1)
+  capture_main_window "main-window-$language.png"
+  scripts/x11-close-window.py "$window" || fail "could not close the main window in $language"
+  wait "$program_pid" || fail "corvane in $language ended with status $?"
+  program_pid=
+done
+
+start_program "$main_window_title" "$program"
+capture_main_window main-window.png
 
 open_dialog alt+r "Roman Numeral Converter"
 x xdotool type --delay 20 "1999"

@@ -9,6 +9,10 @@ busy machine slows all alike. Two rounds: on all the processors this process may
 with every program pinned to one of them (taskset -c N), where corvane-cli converts on a
 single thread. bc runs in the first round only: it is slow, and single-threaded anyway.
 
+A third round, pinned too, runs corvane-cli on as many lines that take the "Input Error"
+branch (empty lines, "12.", ".5", blanks) in turns with the good lines: a failing line
+should cost about what a conversion costs (goal: within 2x).
+
     bench/batch/compare.py build/default/src/cli/corvane-cli \\
         [--plain-loop build/default/bench/batch/corvane-batch-plain-loop] \\
         [--lines N] [--runs R] [--cpu N] [--no-bc]
@@ -29,6 +33,9 @@ GOALS = {
     "all processors": {"python": 10.0, "bc": 50.0},
     "one processor": {"python": 25.0},
 }
+# Lines that take the "Input Error" branch, and how many times a good line's time they may take.
+FAILING_LINES = {"empty": "", "point last": "12.", "point first": ".5", "blanks": "   "}
+FAILING_GOAL = 2.0
 
 TIME = "/usr/bin/time"  # GNU time: the peak memory of the program alone
 
@@ -123,6 +130,22 @@ def main():
                     argv, stdin_path, env, _ = contenders[name]
                     walls[round_name][name].append(timed_run(prefix + argv, stdin_path, env))
 
+        # Failing lines against the good ones, pinned, in turns.
+        failing = {}
+        for name, line in FAILING_LINES.items():
+            path = os.path.join(work, "failing.txt")
+            with open(path, "w") as f:
+                f.write((line + "\n") * args.lines)
+            argv = rounds["one processor"] + contenders["corvane-cli"][0]
+            check = subprocess.run(argv, stdin=open(path, "rb"), capture_output=True)
+            if check.returncode != 0 or check.stdout != b"Input Error\n" * args.lines:
+                sys.exit(f"corvane-cli did not answer {line!r} lines with Input Error")
+            bad, good = [], []
+            for _ in range(args.runs):
+                bad.append(timed_run(argv, path, None))
+                good.append(timed_run(argv, plain, None))
+            failing[name] = (statistics.median(bad), statistics.median(good))
+
     load = os.getloadavg()
     print(f"{args.lines} random whole decimals below 2^53 (seed {args.seed}) to hexadecimal, "
           f"output to /dev/null, median of {args.runs} runs each; load average "
@@ -146,6 +169,13 @@ def main():
                 ratio += " (goal %gx: %s)" % (goal, "met" if wall / ours >= goal else "MISSED")
             peak = "n/a" if peaks[name] is None else f"{peaks[name] / 1024:.1f}"
             print(f"{name:<12} {wall:8.3f} {wall / args.lines * 1e9:8.0f} {peak:>9}  {ratio}")
+    print(f"\nfailing lines (taskset -c {cpu}), each beside as many good lines in turns:")
+    print(f"{'lines':<12} {'seconds':>8} {'ns/line':>8}  against good lines")
+    for name, (bad, good) in failing.items():
+        ratio = bad / good
+        verdict = "met" if ratio <= FAILING_GOAL else "MISSED"
+        print(f"{name:<12} {bad:8.3f} {bad / args.lines * 1e9:8.0f}  {ratio:.2f}x "
+              f"(goal at most {FAILING_GOAL:g}x: {verdict})")
     print("\noutputs agree" if agree else "\nOUTPUTS DIFFER")
     return 0 if agree else 1
 

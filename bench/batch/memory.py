@@ -6,6 +6,8 @@ on an input written to a temporary folder, on all the processors this process ma
 again pinned to one (taskset -c N, where the batch converts on a single thread), and checks
 the first line of the answer and the exit status. The slow-reader cases write to a pipe
 that is read only after two seconds, so answers pile up as far as corvane-cli lets them.
+The locale cases run in a locale other than UTF-8 (built with localedef where need be) on a
+line with no byte in it that is ASCII for certain.
 
     bench/batch/memory.py build/default/src/cli/corvane-cli [--cpu N] [--only NAME]
 """
@@ -26,23 +28,25 @@ LARGEST_NUMERAL = "M" * 2_147_483 + "DCXLVII"  # 2,147,490 letters: 2,147,483,64
 
 
 def cases():
-    """name, argv after the program, input writer, expected first answer line, slow reader."""
+    """name, argv after the program, input writer, expected first answer line, slow reader,
+    locale (None: the caller's)."""
     def text(t):
         return lambda f: f.write(t.encode())
 
     def lines(line, count):
         return lambda f: f.write((line + "\n").encode() * count)
 
-    def repeat(chunk, count, tail="\n"):
+    def repeat(chunk, count, tail="\n", encoding="utf-8"):
         def write(f):
-            block = chunk.encode() * (1 << 20)
+            piece = chunk.encode(encoding, "surrogateescape")
+            block = piece * (1 << 20)
             for _ in range(count // (1 << 20)):
                 f.write(block)
-            f.write(chunk.encode() * (count % (1 << 20)) + tail.encode())
+            f.write(piece * (count % (1 << 20)) + tail.encode())
         return write
 
     base16 = ["base", "10", "16", "--batch"]
-    return [
+    plain = [
         ("100 MB line of digits", base16, repeat("7", M), "Input Error", False),
         ("100 MB of blanks around 5", base16,
          lambda f: (repeat(" ", M // 2, "5")(f), repeat(" ", M // 2)(f)), "5", False),
@@ -66,15 +70,40 @@ def cases():
          lambda f: f.write("".join(("2147483647" if k % 500 == 0 else str(k % 3999 + 1)) + "\n"
                                    for k in range(200_000)).encode()), LARGEST_NUMERAL, True),
     ]
+    roman = ["roman", "roman", "arabic", "--batch"]
+    return [case + (None,) for case in plain] + [
+        ("100 MB of \\xe9 and MM, C locale", roman, repeat("\xe9", M, "MM\n", "latin-1"), "2000", False, "C"),
+        ("100 MB of e-acute and MM, ISO-8859-1", roman, repeat("\xe9", M, "MM\n", "latin-1"), "2000",
+         False, "de_DE.ISO-8859-1"),
+        ("50 M Chinese characters and MM, GBK", roman, repeat("\u4e2d", M // 2, "MM\n", "gbk"), "2000",
+         False, "zh_CN.GBK"),
+    ]
 
 
-def run(cli, argv, stdin_path, slow, pin):
+def locale_environment(locale, folder):
+    """The environment for a run in locale (None: this one's), or None when it cannot be had."""
+    if locale is None:
+        return dict(os.environ)
+    env = dict(os.environ, LC_ALL=locale)
+    if locale in ("C", "POSIX") or locale.startswith("C."):
+        return env
+    name, _, charset = locale.partition(".")
+    path = os.path.join(folder, locale)
+    if not os.path.isdir(path) and subprocess.call(
+            ["localedef", "-i", name, "-f", charset, path],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) not in (0, 1):
+        return None
+    env["LOCPATH"] = folder
+    return env
+
+
+def run(cli, argv, stdin_path, slow, pin, env):
     peak_path = stdin_path + ".peak"
     command = pin + [TIME, "-f", "%M", "-o", peak_path, cli] + argv
     first = hashlib.sha256()
     start = time.perf_counter()
     with open(stdin_path, "rb") as stdin:
-        proc = subprocess.Popen(command, stdin=stdin, stdout=subprocess.PIPE)
+        proc = subprocess.Popen(command, stdin=stdin, stdout=subprocess.PIPE, env=env)
         if slow:
             time.sleep(2)
         line = proc.stdout.readline()
@@ -104,8 +133,12 @@ def main():
     print(f"peak resident memory of {args.cli} (goal: under {GOAL_MIB} MiB)")
     print(f"{'input':<40} " + " ".join(f"{r:>22}" for r in rounds) + "  first answer")
     with tempfile.TemporaryDirectory(prefix="corvane-memory-") as work:
-        for name, argv, write, expected, slow in cases():
+        for name, argv, write, expected, slow, locale in cases():
             if args.only and args.only not in name:
+                continue
+            env = locale_environment(locale, work)
+            if env is None:
+                print(f"{name:<40} skipped: localedef cannot build {locale}")
                 continue
             path = os.path.join(work, "input")
             with open(path, "wb") as f:
@@ -113,7 +146,7 @@ def main():
             cells = []
             shown = ""
             for pin in rounds.values():
-                status, first, peak, wall = run(args.cli, argv, path, slow, pin)
+                status, first, peak, wall = run(args.cli, argv, path, slow, pin, env)
                 worst = max(worst, peak)
                 ok = status == 0 and (expected is None or first == expected)
                 failures += not ok

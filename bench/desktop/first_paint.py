@@ -3,10 +3,10 @@
 
     python3 bench/desktop/first_paint.py [PROGRAM] [RUNS]     (/usr/bin/corvane, 10)
 
-Each run starts PROGRAM and watches the X server: the time is taken when the window
-titled "Corvane: Numerical Base Converter" is mapped and its contents are no longer one
-flat colour, measured from the moment just before the process was started. The window
-is then closed as a window manager's close box would. The first run warms the file cache
+Each run starts PROGRAM and watches the X server: the time is taken when the main window
+(found by its title) is mapped and its contents are no longer one flat colour, measured
+from the moment just before the process was started. The window is then closed as a
+window manager's close box would. The first run warms the file cache
 and is dropped; the figure is the median of the others.
 """
 import ctypes
@@ -18,7 +18,6 @@ import sys
 import tempfile
 import time
 
-TITLE = b"Corvane: Numerical Base Converter"
 MAP_NOTIFY = 19
 SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
 Z_PIXMAP = 2
@@ -27,7 +26,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 CLOSE_WINDOW = os.path.join(HERE, "..", "..", "scripts", "x11-close-window.py")
 
 sys.path.insert(0, os.path.join(HERE, ".."))
-from xvfb import start_xvfb, x_environment  # noqa: E402
+from xvfb import MAIN_WINDOW_TITLE, start_xvfb, x_environment  # noqa: E402
+
+TITLE = MAIN_WINDOW_TITLE.encode()
 
 
 class MapEvent(ctypes.Structure):

@@ -2,9 +2,9 @@
 // user waits for: from the convert click to the painted result for 2147483647, a repaint
 // of the output box, the memory the box adds beyond the text, each step of the round trip
 // (copy the numeral, paste it into the input box, convert it back), and the input box
-// holding the numeral in both windows (paste, repaint, a keystroke, the lower-case
-// numeral's convert click). The same figures for a stock QPlainTextEdit in each box's
-// place stand beside them.
+// holding the numeral in both windows (paste, repaint, a keystroke, the same three with one
+// non-ASCII character in the numeral, the lower-case numeral's convert click). The same figures for
+// a stock QPlainTextEdit in each box's place stand beside them.
 //   corvane-bench-window [runs]      (default 15 runs; medians in milliseconds)
 #include "enginetext.h"
 #include "formcontrols.h"
@@ -280,6 +280,27 @@ void MeasureInputInWindow(const char* title, const QString& text, int runs,
            Repeat(runs, [&] { return Timed([&] { txtNum->viewport()->repaint(); }); }));
     QTest::keyClick(txtNum, Qt::Key_End, Qt::ControlModifier);
     Report("a keystroke at its end (I), painted", Repeat(runs, [&] {
+               const double ms =
+                   UntilPainted(inputPainted, [&] { QTest::keyClick(txtNum, Qt::Key_I); });
+               QTest::keyClick(txtNum, Qt::Key_Backspace);
+               QCoreApplication::processEvents();
+               return ms;
+           }));
+    // The same with one character outside ASCII in the middle: that line is laid out by Qt
+    // instead of the grid of plain ASCII, in pieces.
+    QString marked = text;
+    marked[marked.size() / 2] = QChar(0x216F); // ROMAN NUMERAL ONE THOUSAND
+    QGuiApplication::clipboard()->setText(marked);
+    Report("with one non-ASCII character: paste (Ctrl+V), painted", Repeat(runs, [&] {
+               txtNum->setPlainText(QString());
+               QCoreApplication::processEvents();
+               return UntilPainted(
+                   inputPainted, [&] { QTest::keyClick(txtNum, Qt::Key_V, Qt::ControlModifier); });
+           }));
+    Report("with one non-ASCII character: a repaint of the input box",
+           Repeat(runs, [&] { return Timed([&] { txtNum->viewport()->repaint(); }); }));
+    QTest::keyClick(txtNum, Qt::Key_End, Qt::ControlModifier);
+    Report("with one non-ASCII character: a keystroke at its end (I), painted", Repeat(runs, [&] {
                const double ms =
                    UntilPainted(inputPainted, [&] { QTest::keyClick(txtNum, Qt::Key_I); });
                QTest::keyClick(txtNum, Qt::Key_Backspace);

@@ -33,7 +33,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from xvfb import start_xvfb, x_environment  # noqa: E402
+from xvfb import MAIN_WINDOW_TITLE, start_xvfb, x_environment  # noqa: E402
 
 
 PAUSE = 0.2  # seconds between the end of one start and the next
@@ -116,10 +116,14 @@ def instructions(probe, arguments, env):
 
 
 def peak_memory(corvane, env):
+    # In English, whatever LANG the caller has: the window is found by its English title.
+    env = dict(env, LANG="C.UTF-8")
+    for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+        env.pop(name, None)
     timed = subprocess.Popen(["/usr/bin/time", "-v", corvane], env=env,
                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     deadline = time.monotonic() + 15
-    while not window_up(env, "Corvane: Numerical Base Converter"):
+    while not window_up(env, MAIN_WINDOW_TITLE):
         if time.monotonic() > deadline:
             timed.kill()
             sys.exit("corvane showed no window")

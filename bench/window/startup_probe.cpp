@@ -5,10 +5,12 @@
 // itself sets.
 //   corvane-startup-probe [--bare]
 #include "frmbases.h"
+#include "languages.h"
 #include "native_platform.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QLocale>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -76,6 +78,9 @@ int main(int argc, char* argv[])
         window = std::make_unique<QMainWindow>();
         window->setWindowTitle(QStringLiteral("bare"));
     } else {
+        // The translations of the user's language, from where corvane finds them.
+        InstallTranslations(QLocale::system().uiLanguages(),
+                            TranslationFolders(QStringLiteral(CORVANE_PROGRAM_DIR)));
         native = corvane::platform::MakeNativeServices();
         window = std::make_unique<frmBases>(native.View());
     }

@@ -25,12 +25,14 @@ import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from window.startup import compare, start  # noqa: E402
-from xvfb import start_xvfb  # noqa: E402
+from xvfb import SUPPORT, start_xvfb  # noqa: E402
 
-WINE = shutil.which("wine64") or "/usr/lib/wine/wine64"
-SERVER = os.path.join(os.path.dirname(WINE), "wineserver64")
-if not os.path.exists(SERVER):
-    SERVER = os.path.join(os.path.dirname(WINE), "wineserver")
+# wine64 and its wineserver, as the tests and scripts find them.
+WINE_TOOLS = subprocess.run([os.path.join(SUPPORT, "wine_tools.sh")], capture_output=True,
+                            text=True)
+if WINE_TOOLS.returncode != 0:
+    sys.exit(WINE_TOOLS.stderr.strip())
+WINE, SERVER = WINE_TOOLS.stdout.split("\n")[:2]
 
 
 def main():

@@ -5,6 +5,7 @@
 #include "formstyle.h"
 #include "sysinfo.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -51,7 +52,7 @@ QWidget* MakeLine(QWidget* parent, const char* name, int left, int right, int y,
 {
     auto* line = new QWidget(parent);
     line->setObjectName(QLatin1String(name));
-    line->setAccessibleName(QStringLiteral("Separator"));
+    line->setAccessibleName(QCoreApplication::translate("frmAbout", "Separator"));
     line->setGeometry(Twips(left), Twips(y), Twips(right) - Twips(left), width);
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, colour);
@@ -80,7 +81,7 @@ frmAbout::frmAbout(const corvane::platform::Services& services, QWidget* parent)
       services_(services)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Velmont Corvane"));
+    setWindowTitle(tr("About Velmont Corvane"));
     setAccessibleName(windowTitle());
     setModal(true);
     setFixedSize(Twips(5895), Twips(3405));
@@ -88,7 +89,7 @@ frmAbout::frmAbout(const corvane::platform::Services& services, QWidget* parent)
     // The frame's top edge sits above the client area, so only its sides and bottom show.
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setAccessibleName(QStringLiteral("About"));
+    Frame1->setAccessibleName(tr("About"));
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Frame1->setGeometry(Twips(0, -90, 5895, 3495));
 
@@ -108,15 +109,15 @@ frmAbout::frmAbout(const corvane::platform::Services& services, QWidget* parent)
     lblTitle = MakeLabel(Frame1, "lblTitle", product, Twips(1080, 240, 1560, 195),
                          FormFont(QStringLiteral("Verdana"), 8.25, true), true);
     SetTextColour(lblTitle, kBlack);
-    lblVersion = MakeLabel(Frame1, "lblVersion", QString::fromUtf8(corvane::about::kVersion),
+    lblVersion = MakeLabel(Frame1, "lblVersion",
+                           tr("version %1").arg(QLatin1String(corvane::about::kVersionNumber)),
                            Twips(1080, 495, 855, 180), verdanaSmall, true);
     lblDescription = MakeLabel(
         Frame1, "lblDescription",
-        QStringLiteral(
-            "Velmont Corvane is a utility designed to convert real numbers from one numerical "
-            "base to another. Numbers represented in bases greater than 10 use the letters "
-            "'A' through 'Z' as digits. Corvane also converts from Arabic numeral "
-            "representation to Roman numerals."),
+        tr("Velmont Corvane is a utility designed to convert real numbers from one numerical "
+           "base to another. Numbers represented in bases greater than 10 use the letters "
+           "'A' through 'Z' as digits. Corvane also converts from Arabic numeral "
+           "representation to Roman numerals."),
         Twips(1080, 1005, 4485, 1050), verdanaSmall, false);
     lblDescription->setWordWrap(true);
     SetTextColour(lblDescription, kBlack);
@@ -125,16 +126,15 @@ frmAbout::frmAbout(const corvane::platform::Services& services, QWidget* parent)
     Line1_1 = MakeLine(Frame1, "Line1_1", 120, 5684, 2205, 1, kEtchDark);
     Line1_0 = MakeLine(Frame1, "Line1_0", 135, 5684, 2220, 2, kEtchLight);
 
-    lblDisclaimer =
-        MakeLabel(Frame1, "lblDisclaimer", QString::fromUtf8(corvane::about::kDisclaimer),
-                  Twips(285, 2385, 3870, 465), arialSmall, false);
+    lblDisclaimer = MakeLabel(Frame1, "lblDisclaimer", tr(corvane::about::kDisclaimer),
+                              Twips(285, 2385, 3870, 465), arialSmall, false);
     lblDisclaimer->setWordWrap(true);
     SetTextColour(lblDisclaimer, kBlack);
 
-    cmdOK = MakeButton(Frame1, "cmdOK", QStringLiteral("OK"), Twips(4275, 2385, 1260, 345),
+    cmdOK = MakeButton(Frame1, "cmdOK", tr("OK"), Twips(4275, 2385, 1260, 345),
                        FormFont(QStringLiteral("Verdana"), 6.75, true));
     cmdOK->setDefault(true);
-    cmdSysInfo = MakeButton(Frame1, "cmdSysInfo", QStringLiteral("&System Info\u2026"),
+    cmdSysInfo = MakeButton(Frame1, "cmdSysInfo", tr("&System Info\u2026"),
                             Twips(4290, 2835, 1245, 345), verdanaSmall);
 
     lblCopyright = MakeLabel(Frame1, "lblCopyright", QString::fromUtf8(corvane::about::kCopyright),
@@ -143,13 +143,13 @@ frmAbout::frmAbout(const corvane::platform::Services& services, QWidget* parent)
     italic.setItalic(true);
     lblCity = MakeLabel(Frame1, "lblCity", QString::fromUtf8(corvane::about::kCity),
                         Twips(3030, 3000, 855, 135), italic, false);
-    Label3 = MakeLabel(Frame1, "Label3", QStringLiteral("Programmed by"),
-                       Twips(270, 3180, 825, 150), arialSmall, true);
+    Label3 = MakeLabel(Frame1, "Label3", tr("Programmed by"), Twips(270, 3180, 825, 150),
+                       arialSmall, true);
     QFont underlined = arialSmall;
     underlined.setUnderline(true);
     lblEmail = MakeLabel(Frame1, "lblEmail", QString::fromUtf8(corvane::about::kAuthorName),
                          Twips(1125, 3180, 630, 150), underlined, true);
-    lblEmail->setToolTip(QStringLiteral("E-mail Author"));
+    lblEmail->setToolTip(tr("E-mail Author"));
     lblEmail->setCursor(Qt::UpArrowCursor);
     SetTextColour(lblEmail, kLinkAtRest);
     lblEmail->installEventFilter(this);
@@ -218,6 +218,6 @@ void frmAbout::StartSysInfo()
 {
     if (corvane::StartSysInfo(services_.registry, services_.files, services_.starter)) return;
     QMessageBox message(QMessageBox::NoIcon, QString::fromUtf8(corvane::kApplicationTitle),
-                        QString::fromUtf8(corvane::kSysInfoUnavailable), QMessageBox::Ok, this);
+                        ShownText(corvane::kSysInfoUnavailable), QMessageBox::Ok, this);
     message.exec();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Finds the system-information tool through two registry values and starts it.
+#include "application.h"
 #include "platform.h"
+#include "translatable.h"
 
 #include <string>
 #include <string_view>
@@ -8,8 +10,7 @@
 namespace corvane {
 
 inline constexpr std::string_view kSysInfoUnavailable =
-    "System Information Is Unavailable At This Time";
-inline constexpr std::string_view kApplicationTitle = "Corvane";
+    CORVANE_TRANSLATE_NOOP("corvane", "System Information Is Unavailable At This Time");
 
 // Reads one value below root as text into KeyVal. The key is opened with kKeyRead and
 // the value queried into a zero-filled 1024-byte buffer; a final zero byte is dropped.

@@ -20,23 +20,27 @@
 #include <QMenuBar>
 #include <QThreadPool>
 
+#include <new>
+
 namespace {
 
 // The window as designed: captions, and places in twips inside each control's container.
+// The builder shows the captions in the user's language.
 const ConverterLayout kLayout{
     .client = {4470, 2370},
-    .Frame2 = {"input", {0, 0, 4470, 1215}},
-    .Label1_0 = {"alphanumeric number (0-9, A-Z):", {210, 240, 2505, 180}},
+    .Frame2 = {QT_TRANSLATE_NOOP("frmBases", "input"), {0, 0, 4470, 1215}},
+    .Label1_0 = {QT_TRANSLATE_NOOP("frmBases", "alphanumeric number (0-9, A-Z):"),
+                 {210, 240, 2505, 180}},
     .txtNum = {nullptr, {210, 480, 2490, 555}},
-    .Label1_2 = {"in base:", {2925, 480, 600, 180}},
+    .Label1_2 = {QT_TRANSLATE_NOOP("frmBases", "in base:"), {2925, 480, 600, 180}},
     .lstFrom = {nullptr, {2910, 720, 615, 300}},
-    .Label1_3 = {"to base:", {3675, 480, 615, 180}},
+    .Label1_3 = {QT_TRANSLATE_NOOP("frmBases", "to base:"), {3675, 480, 615, 180}},
     .lstTo = {nullptr, {3675, 720, 615, 300}},
-    .Frame1 = {"output", {0, 1275, 2895, 1095}},
+    .Frame1 = {QT_TRANSLATE_NOOP("frmBases", "output"), {0, 1275, 2895, 1095}},
     .txtNewNum = {nullptr, {210, 360, 2490, 555}},
     .Frame3 = {nullptr, {3000, 1275, 1470, 1095}},
-    .cmdConvert = {"&convert", {90, 165, 1290, 855}},
-    .cmdConvertToolTip = "Convert Number to New Base",
+    .cmdConvert = {QT_TRANSLATE_NOOP("frmBases", "&convert"), {90, 165, 1290, 855}},
+    .cmdConvertToolTip = QT_TRANSLATE_NOOP("frmBases", "Convert Number to New Base"),
     .cmdConvertPicture = ":/icons/convert.png",
 };
 
@@ -61,7 +65,7 @@ frmBases::frmBases(const corvane::platform::Services& services, QWidget* parent)
       services_(services), upperCase_(LocaleUpperCase())
 {
     setObjectName(QStringLiteral("frmBases"));
-    setWindowTitle(QString::fromUtf8(corvane::kMainWindowTitle));
+    setWindowTitle(ShownText(corvane::kMainWindowTitle));
     LoadPictureReadersAhead();
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -81,11 +85,11 @@ frmBases::frmBases(const corvane::platform::Services& services, QWidget* parent)
 void frmBases::BuildMenu()
 {
     QMenuBar* bar = menuBar();
-    mnuRoman = bar->addAction(QStringLiteral("&Roman Numerals"));
+    mnuRoman = bar->addAction(tr("&Roman Numerals"));
     mnuRoman->setObjectName(QStringLiteral("mnuRoman"));
-    mnuPrecision = bar->addAction(QStringLiteral("&Precision"));
+    mnuPrecision = bar->addAction(tr("&Precision"));
     mnuPrecision->setObjectName(QStringLiteral("mnuPrecision"));
-    mnuAbout = bar->addAction(QStringLiteral("&About"));
+    mnuAbout = bar->addAction(tr("&About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
     // The menu bar keeps an item lit until its command returns, and these commands open
     // windows that stay up meanwhile: the item goes dark first.
@@ -111,9 +115,15 @@ void frmBases::Form_Load()
 void frmBases::cmdConvert_Click()
 {
     const QString typed = txtNum->toPlainText();
-    const corvane::BaseConvertOutcome outcome = corvane::RunBaseConvert(
-        EngineText(typed), EngineText(lstFrom->currentText()), EngineText(lstTo->currentText()),
-        NUMDECIMALS, LocaleNumberFormat(), upperCase_);
+    corvane::BaseConvertOutcome outcome;
+    try {
+        outcome = corvane::RunBaseConvert(EngineText(typed), EngineText(lstFrom->currentText()),
+                                          EngineText(lstTo->currentText()), NUMDECIMALS,
+                                          LocaleNumberFormat(), upperCase_);
+    } catch (const std::bad_alloc&) { // no fault of the input: nothing changes
+        ShowOutOfMemory(this);
+        return;
+    }
 
     // A space is one character in the box as in the engine's copy, so the blanks at the
     // ends are the box's own; everything else stays as typed.
@@ -125,11 +135,11 @@ void frmBases::cmdConvert_Click()
     txtNum->replace(trim);
 
     if (!outcome.failed) {
-        txtNewNum->setPlainText(QtText(outcome.output));
+        txtNewNum->setPlainText(ShownOutput(outcome.output));
         return;
     }
-    WholeLineMessageBox message(QMessageBox::Critical, QtText(corvane::kInputErrorTitle),
-                                QtText(corvane::kInputErrorText), QMessageBox::Ok, this);
+    WholeLineMessageBox message(QMessageBox::Critical, ShownText(corvane::kInputErrorTitle),
+                                ShownText(corvane::kInputErrorText), QMessageBox::Ok, this);
     message.exec();
     txtNum->setFocus();
 }
@@ -145,12 +155,16 @@ void frmBases::mnuRoman_Click()
 
 void frmBases::mnuPrecision_Click()
 {
-    const QString entry = QInputDialog::getText(
-        this, QStringLiteral("Output Precision"),
-        QStringLiteral("Please enter the number of floating point digits for output:"),
-        QLineEdit::Normal, QString::number(NUMDECIMALS));
+    const QString entry =
+        QInputDialog::getText(this, tr("Output Precision"),
+                              tr("Please enter the number of floating point digits for output:"),
+                              QLineEdit::Normal, QString::number(NUMDECIMALS));
     // Cancel gives the empty text, which sets the default like every unusable entry.
-    NUMDECIMALS = corvane::PrecisionFromEntry(EngineText(entry), LocaleNumberFormat());
+    try {
+        NUMDECIMALS = corvane::PrecisionFromEntry(EngineText(entry), LocaleNumberFormat());
+    } catch (const std::bad_alloc&) { // no fault of the entry: the precision stays
+        ShowOutOfMemory(this);
+    }
 }
 
 void frmBases::mnuAbout_Click()

@@ -1,19 +1,7 @@
 #include "batch.h"
 
-#include "base_command.h"
-#include "locale_codec.h"
 #include "stream_io.h"
-
-#ifdef _WIN32
-#include <io.h>
-#include <windows.h>
-#else
-#include <poll.h>
-#endif
-#ifdef __GLIBC__
-#include <malloc.h>
-#include <pthread.h>
-#endif
+#include "system.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -33,66 +21,6 @@ constexpr std::size_t kFlushSize = std::size_t{512} << 10;   // answers collecte
 constexpr std::size_t kTaskSize = std::size_t{32} << 10;     // input lines per parallel task
 constexpr std::size_t kThreadStack = std::size_t{128} << 10; // a line takes under 64 KiB
 
-// What one thread needs to answer lines.
-class LineAnswerer {
-public:
-    LineAnswerer(const ConverterFactory& makeConverter, const std::string& codeset)
-        : converter_(makeConverter()), codec_(codeset)
-    {
-    }
-
-    // Appends the answer to line (given without its "\n") and a "\n" to out.
-    void AnswerLine(std::string_view line, std::string& out)
-    {
-        const std::size_t start = out.size();
-        AppendShown(converter_->AppendAnswer(codec_.ToCp1252(line, inScratch_), out), start, out);
-        out.push_back('\n');
-    }
-
-    // The same for a line that comes in pieces (see LineReader): appends its answer and a
-    // "\n" to out after the last piece.
-    void AnswerPiece(std::string_view piece, bool last, std::string& out)
-    {
-        // The bytes of a character that the piece's end cuts wait for the next piece.
-        std::string_view bytes = piece;
-        if (!carry_.empty()) {
-            carry_.append(piece);
-            bytes = carry_;
-        }
-        const std::size_t complete = last ? bytes.size() : codec_.CompletePrefix(bytes);
-        converter_->AddPiece(codec_.ToCp1252(bytes.substr(0, complete), inScratch_));
-        carry_ = std::string(bytes.substr(complete));
-        if (!last) return;
-        const std::size_t start = out.size();
-        AppendShown(converter_->AppendPiecesAnswer(out), start, out);
-        out.push_back('\n');
-    }
-
-private:
-    // After the converter appended its answer to out from start on: the text to show.
-    void AppendShown(Answer answer, std::size_t start, std::string& out)
-    {
-        if (answer == Answer::InputError) {
-            out.append(kInputErrorTitle);
-            return;
-        }
-        // The answer went in as Windows-1252; where the locale writes it otherwise, it is put
-        // back in the locale's form.
-        const std::string_view written(out.data() + start, out.size() - start);
-        const std::string_view shown = codec_.FromCp1252(written, outScratch_);
-        if (shown.data() != written.data()) {
-            out.resize(start);
-            out.append(shown);
-        }
-    }
-
-    std::unique_ptr<LineConverter> converter_;
-    LocaleCodec codec_;
-    std::string inScratch_;
-    std::string outScratch_;
-    std::string carry_; // the start of a character cut by the end of a piece
-};
-
 // Calls onLine for each line of lines (whole lines, each ending in "\n"), without its
 // "\n"; stops early when onLine returns false.
 template <typename OnLine>
@@ -110,10 +38,10 @@ BatchOutcome RunOnThisThread(LineReader& reader, int outFd, const ConverterFacto
                              const BatchSettings& settings)
 {
     BatchOutcome outcome;
-    LineAnswerer answerer(makeConverter, settings.codeset);
+    LineAnswerer answerer(makeConverter(), settings.codeset);
     std::string pending;
     auto flush = [&] {
-        if (outcome.writeError == 0) outcome.writeError = WriteAll(outFd, pending);
+        if (outcome.writeError == 0) outcome.writeError = os::WriteAll(outFd, pending);
         pending.clear();
         return outcome.writeError == 0;
     };
@@ -128,7 +56,7 @@ BatchOutcome RunOnThisThread(LineReader& reader, int outFd, const ConverterFacto
             });
         },
         [&](std::string_view piece, bool last) {
-            answerer.AnswerPiece(piece, last, pending);
+            answerer.AnswerLinePiece(piece, last, pending);
             flushWhenDue();
         },
         flush);
@@ -207,7 +135,7 @@ public:
     {
         if (!Drain()) return false;
         std::string out;
-        answerer.AnswerPiece(piece, last, out);
+        answerer.AnswerLinePiece(piece, last, out);
         return out.empty() || Write(out);
     }
 
@@ -255,7 +183,7 @@ private:
     {
         std::optional<LineAnswerer> answerer;
         try {
-            answerer.emplace(makeConverter, codeset);
+            answerer.emplace(makeConverter(), codeset);
         } catch (const std::exception&) { // no memory for it: one thread fewer
             Settle(false);
             return;
@@ -345,7 +273,7 @@ private:
 
     bool Write(std::string& out)
     {
-        const int error = WriteAll(outFd_, out);
+        const int error = os::WriteAll(outFd_, out);
         out.clear();
         // After a huge answer (a Roman numeral of millions of letters) the memory goes back.
         if (out.capacity() > 2 * kFlushSize) {
@@ -385,42 +313,6 @@ private:
     std::vector<std::thread> threads_;
 };
 
-// True when a read would not wait (data or end of input there, or a regular file).
-bool InputReady(int fd)
-{
-#ifdef _WIN32
-    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
-    switch (GetFileType(handle)) {
-    case FILE_TYPE_PIPE: {
-        // A pipe whose writer has gone reads its end at once.
-        DWORD available = 0;
-        return !PeekNamedPipe(handle, nullptr, 0, nullptr, &available, nullptr) || available > 0;
-    }
-    case FILE_TYPE_CHAR: return false; // a console may wait for the user
-    default: return true;
-    }
-#else
-    pollfd request{fd, POLLIN, 0};
-    return poll(&request, 1, 0) > 0;
-#endif
-}
-
-// Under a limit on the address space (ulimit -v), what the threads reserve must leave
-// room for the lines: by default every thread's allocator arena reserves 64 MiB and
-// every stack the stack limit (8 MiB). The threads share the main arena instead (their
-// small allocations still go to caches of their own) and get small stacks.
-void EconomiseThreads()
-{
-#ifdef __GLIBC__
-    mallopt(M_ARENA_MAX, 1);
-    pthread_attr_t attributes;
-    if (pthread_attr_init(&attributes) != 0) return;
-    if (pthread_attr_setstacksize(&attributes, kThreadStack) == 0)
-        pthread_setattr_default_np(&attributes);
-    pthread_attr_destroy(&attributes);
-#endif
-}
-
 BatchOutcome RunOnPool(OrderedPool& pool, LineReader& reader, int inFd,
                        const ConverterFactory& makeConverter, const BatchSettings& settings)
 {
@@ -441,7 +333,7 @@ BatchOutcome RunOnPool(OrderedPool& pool, LineReader& reader, int inFd,
                 try {
                     copy.assign(task);
                 } catch (const std::bad_alloc&) {
-                    if (!here) here.emplace(makeConverter, settings.codeset);
+                    if (!here) here.emplace(makeConverter(), settings.codeset);
                     if (!pool.AnswerHere(task, *here)) return;
                     continue;
                 }
@@ -449,10 +341,10 @@ BatchOutcome RunOnPool(OrderedPool& pool, LineReader& reader, int inFd,
             }
         },
         [&](std::string_view piece, bool last) {
-            if (!here) here.emplace(makeConverter, settings.codeset);
+            if (!here) here.emplace(makeConverter(), settings.codeset);
             pool.AnswerPieceHere(piece, last, *here);
         },
-        [&] { return InputReady(inFd) ? !pool.Stopped() : pool.Drain(); });
+        [&] { return os::InputReady(inFd) ? !pool.Stopped() : pool.Drain(); });
     pool.Drain();
     pool.Finish();
     pool.Report(outcome);
@@ -472,7 +364,9 @@ BatchOutcome RunBatch(int inFd, int outFd, const ConverterFactory& makeConverter
     const LocaleCodec check(settings.codeset); // fails here, before any thread starts
     LineReader reader(inFd);                   // before the threads, which take what memory is left
     if (settings.threads > 1 && !settings.flushEachLine) {
-        EconomiseThreads();
+        // Under a limit on the address space, what the threads reserve must leave room for
+        // the lines.
+        os::EconomiseThreads(kThreadStack);
         OrderedPool pool(outFd, makeConverter, settings);
         if (pool.Workers() > 0) return RunOnPool(pool, reader, inFd, makeConverter, settings);
     } // not even one thread to be had: the lines are answered here

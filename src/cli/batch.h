@@ -1,39 +1,12 @@
 #pragma once
 // The batch mode: one conversion per input line, one answer line per input line, in the
 // input's order, streaming with bounded memory.
+#include "line_answer.h"
+
 #include <exception>
-#include <functional>
-#include <memory>
 #include <string>
-#include <string_view>
 
 namespace corvane::cli {
-
-enum class Answer { Result, Error, InputError };
-
-// One convert command on Windows-1252 text. Each thread has its own.
-class LineConverter {
-public:
-    virtual ~LineConverter() = default;
-    virtual Answer Convert(std::string_view input) = 0;
-    // The output box's text after the last Convert; unused after Answer::InputError.
-    virtual std::string_view Output() const = 0;
-    // Convert, with the output box's text appended to out (nothing after InputError), so
-    // that a converter that can write it there at once saves a copy.
-    virtual Answer AppendAnswer(std::string_view input, std::string& out)
-    {
-        const Answer answer = Convert(input);
-        if (answer != Answer::InputError) out.append(Output());
-        return answer;
-    }
-    // A line too long to hold comes in pieces: AddPiece for each, in order, then
-    // AppendPiecesAnswer, which answers as AppendAnswer would for the whole line and makes
-    // ready for the next one. Memory stays bounded however long the line.
-    virtual void AddPiece(std::string_view piece) = 0;
-    virtual Answer AppendPiecesAnswer(std::string& out) = 0;
-};
-
-using ConverterFactory = std::function<std::unique_ptr<LineConverter>()>;
 
 struct BatchSettings {
     std::string codeset;        // the locale encoding of input and output
@@ -52,15 +25,15 @@ struct BatchOutcome {
 std::string FailureMessage(const std::exception& failure);
 
 // Reads lines from inFd until its end (see LineReader) and writes to outFd, for each
-// line, the output text of its conversion, or "Input Error" for the failure branch, and
-// a line feed. Output is written in large blocks, and always before the program waits
-// for more input, so an interactive partner gets its answers. With several threads,
-// blocks of lines are converted side by side and their answers written in input order.
-// A line longer than the read buffer is converted piece by piece as it comes, after the
-// lines before it are written. Memory stays bounded by a few blocks and the longest answer
-// per thread, however long the lines. Converts on fewer threads than asked when no more can
-// be had, and on the calling thread when none can. Fails (Failure) where LocaleCodec does,
-// before reading; a failure on another thread ends in the outcome.
+// line, its answer line (LineAnswerer::AnswerLine). Output is written in large blocks, and
+// always before the program waits for more input, so an interactive partner gets its
+// answers. With several threads, blocks of lines are converted side by side and their
+// answers written in input order. A line longer than the read buffer is converted piece by
+// piece as it comes, after the lines before it are written. Memory stays bounded by a few
+// blocks and the longest answer per thread, however long the lines. Converts on fewer
+// threads than asked when no more can be had, and on the calling thread when none can.
+// Fails (Failure) where LocaleCodec does, before reading; a failure on another thread
+// ends in the outcome.
 BatchOutcome RunBatch(int inFd, int outFd, const ConverterFactory& makeConverter,
                       const BatchSettings& settings);
 

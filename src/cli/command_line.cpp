@@ -1,16 +1,22 @@
 #include "command_line.h"
 
+#include "base_engine.h"
 #include "roman_command.h"
+#include "system.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cwchar>
-#include <cwctype>
+#include <iterator>
+#include <limits>
 #include <optional>
+#include <utility>
 
 namespace corvane::cli {
 namespace {
 
+// The help, with the figures and the system's own paragraphs put in where it names them
+// in braces.
 constexpr std::string_view kHelp = R"(Usage:
   corvane-cli base FROM TO NUMERAL [--digits N]
   corvane-cli base FROM TO --batch [--digits N]
@@ -21,7 +27,7 @@ constexpr std::string_view kHelp = R"(Usage:
 Converts numbers exactly as the windows of Corvane do.
 
 base   converts a real number from base FROM to base TO. FROM and TO are the
-       bases 2 to 36, written as plain decimals ("2" to "36"). NUMERAL is made
+       bases {min} to {max}, written as plain decimals ("{min}" to "{max}"). NUMERAL is made
        of the digits 0-9 and A-Z (either case) below FROM, with an optional "."
        before the fraction digits; spaces before and after it are ignored. The
        result has at most N fraction digits, cut off rather than rounded, with
@@ -34,15 +40,14 @@ roman  converts a whole number between Arabic and Roman numerals. FROM and TO
        are summed, and every other character is skipped.
 
 Options:
-  --batch       read one numeral per line from standard input, each line exactly
-                as it stands without its line feed (a carriage return stays part
-                of it), and print one line for each; lines stream through, so
-                input of any length is fine
-  --digits N    fraction digits, 1 to 32767 (default 15); base only, once
+  --batch       read one numeral per line from standard input and print one
+                line for each; lines stream through, so input of any length is
+                fine
+  --digits N    fraction digits, 1 to {most} (default {default}); base only, once
   --            ends the options, after the command: a numeral that begins
                 with "-" follows it
   -h, --help    show this text
-  --version     show the version
+{native}  --version     show the version
 
 Output: the result, or "Error" when the input gives no acceptable result (a
 digit outside the base, a Roman numeral worth nothing, a number out of range).
@@ -51,16 +56,18 @@ with ".", too long, beyond the range of a double) prints the text of the "Input
 Error" message on standard error; in batch mode the line "Input Error" stands
 in its place.
 
-Text: arguments and input lines are read in the encoding of the locale
-(LC_ALL, LC_CTYPE, LANG) and converted to Windows-1252; characters outside it
-become "?". Output is converted back.
+Line ends, on every system: a batch line ends with a line feed, or with a
+carriage return and a line feed as in a Windows text file; either is no part
+of the numeral, and the answer line ends as its line did. Every other line that
+the program writes ends with a line feed alone.
 
+{text}
 Exit status:
   0   a result was printed; with --batch: every line was answered
   1   "Error" was printed
   2   the base numeral could not be converted (the "Input Error" message)
   64  wrong usage
-  70  an internal failure (for example, out of memory)
+  70  an internal failure, such as running out of memory
   74  reading standard input or writing standard output failed
 
 Examples:
@@ -68,8 +75,32 @@ Examples:
   corvane-cli base 10 3 --digits 4 0.5     prints 0.1111
   corvane-cli base 10 2 -- -5              prints Error
   corvane-cli roman arabic roman 1999      prints MCMXCIX
-  seq 1 1000 | corvane-cli base 10 16 --batch
+  {example}
 )";
+
+// The largest digit count: NUMDECIMALS is a 16-bit number.
+constexpr std::int16_t kMostDigits = std::numeric_limits<std::int16_t>::max();
+
+std::string MakeHelp()
+{
+    const std::string native(os::NativeHelpSwitch());
+    const std::pair<std::string_view, std::string> fields[] = {
+        {"{min}", std::to_string(kMinBase)},
+        {"{max}", std::to_string(kMaxBase)},
+        {"{most}", std::to_string(kMostDigits)},
+        {"{default}", std::to_string(kDefaultDecimals)},
+        {"{native}", native.empty() ? ""
+                                    : "  " + native + std::string(14 - native.size(), ' ')
+                                          + "show this text, as --help does\n"},
+        {"{text}", std::string(os::HelpOnText())},
+        {"{example}", std::string(os::HelpBatchExample())},
+    };
+    std::string help(kHelp);
+    for (const auto& [field, value] : fields)
+        for (std::size_t at; (at = help.find(field)) != std::string::npos;)
+            help.replace(at, field.size(), value);
+    return help;
+}
 
 constexpr std::string_view kCommandBase = "base";
 constexpr std::string_view kCommandRoman = "roman";
@@ -82,7 +113,7 @@ std::optional<std::string> ParseBase(std::string_view text)
     if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     const int value = text.size() == 1 ? text[0] - '0' : (text[0] - '0') * 10 + (text[1] - '0');
-    if (value < 2 || value > 36) return std::nullopt;
+    if (value < kMinBase || value > kMaxBase) return std::nullopt;
     return std::string(text);
 }
 
@@ -95,7 +126,7 @@ std::optional<std::int16_t> ParseDigits(std::string_view text)
         if (c < '0' || c > '9') return std::nullopt;
         value = value * 10 + (c - '0');
     }
-    if (value > 32767) return std::nullopt;
+    if (value > kMostDigits) return std::nullopt;
     return static_cast<std::int16_t>(value);
 }
 
@@ -134,59 +165,80 @@ void AppendEscaped(std::string& out, unsigned char byte)
     }
 }
 
-// An argument as a message shows it: control characters, bytes that are no character
-// of the locale's encoding, and the backslash escaped, so that a message can never
-// send a terminal a command.
-//   "\x1b]0;x\a" -> "\e]0;x\a";  "\xff" (in UTF-8) -> "\xff";  "e-acute" stays
+// The format characters (Unicode's class Cf, as of Unicode 15): invisible, but they can
+// reorder or hide the text around them.
+constexpr std::pair<char32_t, char32_t> kFormatCharacters[] = {
+    {0xAD, 0xAD},       {0x600, 0x605},     {0x61C, 0x61C},     {0x6DD, 0x6DD},
+    {0x70F, 0x70F},     {0x890, 0x891},     {0x8E2, 0x8E2},     {0x180E, 0x180E},
+    {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},
+    {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+    {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+    {0xE0020, 0xE007F},
+};
+
+// A character that a message shows as it is: no control character (C0, C1 and delete), no
+// format character, no line or paragraph separator, no backslash.
+bool ShowsAsItIs(char32_t character)
+{
+    if (character < 0x20 || (character >= 0x7F && character <= 0x9F) || character == '\\'
+        || character == 0x2028 || character == 0x2029)
+        return false;
+    return std::none_of(std::begin(kFormatCharacters), std::end(kFormatCharacters),
+                        [character](const std::pair<char32_t, char32_t>& range) {
+                            return character >= range.first && character <= range.second;
+                        });
+}
+
+// An argument as a message shows it: control and format characters, bytes that are no
+// character of the locale's encoding, and the backslash escaped byte by byte, so that a
+// message can never send a terminal a command, nor be reordered or hidden on the screen.
+//   "\x1b]0;x\a" -> "\e]0;x\a";  "\xff" (in UTF-8) -> "\xff";  U+202E -> "\xe2\x80\xae";
+//   "e-acute" stays
 std::string Printable(std::string_view text)
 {
     std::string shown;
-#ifdef _WIN32
-    // The arguments are UTF-8 made from UTF-16, so every sequence in them is whole; the
-    // control characters beyond ASCII are U+0080 to U+009F, "\xC2\x80" to "\xC2\x9F".
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        const bool c1 =
-            byte == 0xC2 && at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) < 0xA0;
-        if (c1) {
-            AppendEscaped(shown, byte);
-            AppendEscaped(shown, static_cast<unsigned char>(text[++at]));
-        } else if (byte < 0x20 || byte == 0x7F || byte == '\\')
-            AppendEscaped(shown, byte);
-        else
-            shown.push_back(static_cast<char>(byte));
-    }
-#else
     std::mbstate_t state{};
     for (std::size_t at = 0; at < text.size();) {
-        wchar_t character = 0;
-        const std::size_t length =
-            std::mbrtowc(&character, text.data() + at, text.size() - at, &state);
-        if (length == static_cast<std::size_t>(-1) || length == static_cast<std::size_t>(-2)) {
-            state = std::mbstate_t{}; // no character begins here
-            AppendEscaped(shown, static_cast<unsigned char>(text[at++]));
-            continue;
+        char32_t character = 0;
+        std::size_t length = os::CharacterAt(text.substr(at), state, character);
+        const bool asItIs = length > 0 && ShowsAsItIs(character);
+        length = std::max<std::size_t>(length, 1); // no character begins here: one byte
+        for (const char byte : text.substr(at, length)) {
+            if (asItIs)
+                shown.push_back(byte);
+            else
+                AppendEscaped(shown, static_cast<unsigned char>(byte));
         }
-        const std::string_view bytes = text.substr(at, std::max<std::size_t>(length, 1));
-        if (length > 0 && std::iswprint(static_cast<std::wint_t>(character)) && character != L'\\')
-            shown.append(bytes);
-        else
-            for (const char byte : bytes) AppendEscaped(shown, static_cast<unsigned char>(byte));
-        at += bytes.size();
+        at += length;
     }
-#endif
     return shown;
 }
 
-std::string Quoted(std::string_view text) { return "'" + Printable(text) + "'"; }
+std::string Quoted(std::string_view text)
+{
+    std::string quoted = "'";
+    quoted += Printable(text);
+    quoted += '\'';
+    return quoted;
+}
 
 bool IsOption(std::string_view arg) { return arg.size() > 1 && arg[0] == '-'; }
 
+bool IsHelpSwitch(std::string_view arg)
+{
+    return arg == "--help" || arg == "-h"
+           || (!os::NativeHelpSwitch().empty() && arg == os::NativeHelpSwitch());
+}
+
 } // namespace
 
-std::string_view HelpText() { return kHelp; }
+const std::string& HelpText()
+{
+    static const std::string help = MakeHelp();
+    return help;
+}
 
-ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args)
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args)
 {
     ParsedCommandLine parsed;
     Invocation& run = parsed.invocation;
@@ -197,7 +249,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args)
     if (args.empty()) return usage("no command given");
 
     const std::string_view command = args[0];
-    if (command == "--help" || command == "-h" || command == "--version") {
+    if (IsHelpSwitch(command) || command == "--version") {
         if (args.size() > 1)
             return usage("unexpected argument " + Quoted(args[1]) + " after " + Quoted(command));
         run.action = command == "--version" ? Action::Version : Action::Help;
@@ -224,13 +276,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args)
     bool optionsEnded = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (optionsEnded || !IsOption(arg)) {
+        if (optionsEnded || (!IsOption(arg) && !IsHelpSwitch(arg))) {
             operands.push_back(arg);
             continue;
         }
         if (arg == "--") {
             optionsEnded = true;
-        } else if (arg == "--help" || arg == "-h") {
+        } else if (IsHelpSwitch(arg)) {
             parsed.invocation = Invocation{};
             parsed.usageError.clear();
             return parsed;
@@ -251,7 +303,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args)
             if (const auto digits = ParseDigits(value))
                 run.digits = *digits;
             else
-                note("--digits takes a count from 1 to 32767, not " + Quoted(value));
+                note("--digits takes a count from 1 to " + std::to_string(kMostDigits) + ", not "
+                     + Quoted(value));
         } else {
             note("unknown option " + Quoted(arg)
                  + (arg[1] != '-' ? "; put -- before a numeral that begins with -" : ""));
@@ -274,11 +327,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args)
     if (!base && digitsGiven) return usage("--digits belongs to the base command only");
 
     const auto read = base ? ParseBase : ParseNotation;
-    const std::string_view kind = base ? "a base from 2 to 36" : "Arabic or Roman";
+    const std::string kind =
+        base ? "a base from " + std::to_string(kMinBase) + " to " + std::to_string(kMaxBase)
+             : "Arabic or Roman";
     const auto from = read(operands[0]);
-    if (!from) return usage("FROM must be " + std::string(kind) + ", not " + Quoted(operands[0]));
+    if (!from) return usage("FROM must be " + kind + ", not " + Quoted(operands[0]));
     const auto to = read(operands[1]);
-    if (!to) return usage("TO must be " + std::string(kind) + ", not " + Quoted(operands[1]));
+    if (!to) return usage("TO must be " + kind + ", not " + Quoted(operands[1]));
     if (!base && *from == *to)
         return usage("roman: FROM and TO must differ, one Arabic and one Roman");
     run.fromText = *from;

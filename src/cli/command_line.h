@@ -30,12 +30,13 @@ struct ParsedCommandLine {
 //   {"base", "10", "2", "--digits", "3", "--", "-5"} -> digits 3, operand "-5"
 //   {"roman", "ARABIC", "roman", "--batch"}     -> Roman, "Arabic", "Roman", batch
 //   {"base", "1", "10", "5"}                    -> usage error (bases are 2 to 36)
-// "--help" anywhere after the command and before "--" asks for the help text, whatever
-// else is wrong; as the command, "--help" and "--version" stand alone. A message shows
-// an argument with its control characters escaped ("\e").
-ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args);
+// "--help" (or "-h", or the system's own switch, "/?" on Windows) anywhere after the
+// command and before "--" asks for the help text, whatever else is wrong; as the command,
+// it and "--version" stand alone. A message shows an argument with its control and format
+// characters escaped ("\e", "\xe2\x80\xae").
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 // The text of --help.
-std::string_view HelpText();
+const std::string& HelpText();
 
 } // namespace corvane::cli

@@ -1,28 +1,37 @@
 #include "locale_codec.h"
 
 #include "charset.h"
-#include "failure.h"
-
-#ifndef _WIN32
-#include <langinfo.h>
-#endif
 
 #include <algorithm>
-#include <array>
-#include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <strings.h>
 
 namespace corvane::cli {
 namespace {
 
+using Stop = os::EncodingConverter::Stop;
+
 bool IsAscii(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    // Eight bytes at a time: a line of digits takes two or three steps.
+    constexpr std::uint64_t kTopBits = 0x8080808080808080u;
+    std::uint64_t bits = 0;
+    std::size_t at = 0;
+    for (; at + sizeof bits <= text.size(); at += sizeof bits) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        bits |= word;
+    }
+    for (; at < text.size(); ++at) bits |= static_cast<unsigned char>(text[at]);
+    return (bits & kTopBits) == 0;
 }
 
-#ifndef _WIN32
+bool SameName(std::string_view a, const char* b)
+{
+    return a.size() == std::strlen(b) && strncasecmp(a.data(), b, a.size()) == 0;
+}
+
 std::size_t Utf8SequenceLength(unsigned char lead)
 {
     if (lead < 0xC0) return 1;
@@ -33,70 +42,88 @@ std::size_t Utf8SequenceLength(unsigned char lead)
 
 enum class Direction { ToUtf8, FromUtf8 };
 
-// Input bytes per call of iconv: a call may look at all the input it is given, so the
-// text goes in pieces, or a text of many bad bytes would take time by its square.
+// Input bytes per call of the converter: a call may look at all the input it is given, so
+// the text goes in pieces, or a text of many bad bytes would take time by its square.
 constexpr std::size_t kPiece = 1024;
 
-// Converts all of text with cd. A sequence that cd cannot take (invalid or incomplete
-// input, or a character the target cannot hold) becomes "?": one byte of it on the way
-// to UTF-8, one UTF-8 character of it on the way back.
-std::string Convert(iconv_t cd, std::string_view text, Direction direction)
+// Appends the conversion of text to out, going on from the converter's shift state. A
+// sequence that cannot be converted (invalid or incomplete input, or a character the
+// target cannot hold) becomes "?": one byte of it on the way to UTF-8, one UTF-8 character
+// of it on the way back. When last, the text ends here: the converter writes its way back
+// to the initial state. Otherwise the bytes of a character that the end of text cuts are
+// left for the next call. Returns how many bytes of text were converted.
+std::size_t Convert(os::EncodingConverter& converter, std::string_view text, bool last,
+                    Direction direction, std::string& out)
 {
-    iconv(cd, nullptr, nullptr, nullptr, nullptr); // back to the initial shift state
-    std::string out;
-    out.reserve(text.size());
     std::array<char, 4 * kPiece> buffer; // room for what a piece becomes, shifts included
-    char* in = const_cast<char*>(text.data());
-    std::size_t inLeft = text.size();
+    std::string_view rest = text;
     for (;;) {
-        const bool flushing = inLeft == 0; // write the shift sequence back to the initial state
-        const std::size_t piece = std::min(inLeft, kPiece);
-        std::size_t pieceLeft = piece;
+        if (rest.empty() && !last) return text.size();
+        const bool flushing = rest.empty();
+        const std::string_view piece = rest.substr(0, kPiece);
+        std::string_view in = piece;
         char* outPtr = buffer.data();
         std::size_t outLeft = buffer.size();
-        const std::size_t rc = flushing ? iconv(cd, nullptr, nullptr, &outPtr, &outLeft)
-                                        : iconv(cd, &in, &pieceLeft, &outPtr, &outLeft);
-        const int error = errno;
+        const Stop stop =
+            flushing ? converter.Finish(outPtr, outLeft) : converter.Convert(in, outPtr, outLeft);
         out.append(buffer.data(), static_cast<std::size_t>(outPtr - buffer.data()));
-        inLeft -= piece - pieceLeft;
-        if (rc != static_cast<std::size_t>(-1)) {
-            if (flushing) break;
-            continue;
-        }
-        if (error == E2BIG) continue;
-        if (flushing) break;
+        rest.remove_prefix(piece.size() - in.size());
+        if (stop == Stop::Full || (stop == Stop::Done && !flushing)) continue;
+        if (flushing) return text.size();
         // A character cut by the end of the piece: the next piece begins with it.
-        if (error == EINVAL && pieceLeft < inLeft) continue;
-        // EILSEQ, or EINVAL at the end: a sequence that cannot be converted.
+        if (stop == Stop::Incomplete && in.size() < rest.size()) continue;
+        // One cut by the end of the text: the next call goes on with it.
+        if (stop == Stop::Incomplete && !last) return text.size() - rest.size();
+        // A sequence that cannot be converted.
         std::size_t skip = direction == Direction::ToUtf8
                                ? 1
-                               : Utf8SequenceLength(static_cast<unsigned char>(*in));
-        skip = std::min(skip, inLeft);
-        in += skip;
-        inLeft -= skip;
+                               : Utf8SequenceLength(static_cast<unsigned char>(rest.front()));
+        rest.remove_prefix(std::min(skip, rest.size()));
         out.push_back('?');
     }
+}
+
+// Each byte of text by table, into out.
+void MapBytes(std::string_view text, const std::array<char, 256>& table, std::string& out)
+{
+    out.resize(text.size());
+    std::transform(text.begin(), text.end(), out.begin(),
+                   [&table](char c) { return table[static_cast<unsigned char>(c)]; });
+}
+
+std::string ConvertWhole(os::EncodingConverter& converter, std::string_view text,
+                         Direction direction)
+{
+    converter.Reset();
+    std::string out;
+    out.reserve(text.size());
+    Convert(converter, text, true, direction, out);
     return out;
 }
 
-#endif
-
-bool SameName(std::string_view a, const char* b)
+// What converter makes of text from the initial state, at once and holding nothing back:
+// "?" for a sequence that cannot be converted (or that the target cannot hold). False when
+// it makes nothing or waits for more.
+bool ConvertAtOnce(os::EncodingConverter& converter, std::string_view text, std::string& made)
 {
-    return a.size() == std::strlen(b) && strncasecmp(a.data(), b, a.size()) == 0;
+    converter.Reset();
+    std::array<char, 16> buffer;
+    char* out = buffer.data();
+    std::size_t outLeft = buffer.size();
+    const Stop stop = converter.Convert(text, out, outLeft);
+    if (stop == Stop::Invalid) {
+        made.assign(1, '?');
+        return true;
+    }
+    char* const converted = out;
+    if (stop != Stop::Done || converted == buffer.data()
+        || converter.Finish(out, outLeft) != Stop::Done || out != converted)
+        return false;
+    made.assign(buffer.data(), static_cast<std::size_t>(out - buffer.data()));
+    return true;
 }
 
 } // namespace
-
-std::string CurrentCodeset()
-{
-#ifdef _WIN32
-    return "UTF-8";
-#else
-    const char* codeset = nl_langinfo(CODESET);
-    return codeset ? codeset : "";
-#endif
-}
 
 LocaleCodec::LocaleCodec(std::string_view codeset)
 {
@@ -109,77 +136,89 @@ LocaleCodec::LocaleCodec(std::string_view codeset)
         return;
     }
     const std::string name(codeset);
-#ifdef _WIN32
-    throw Failure("cannot convert text from " + name + " to UTF-8");
-#else
-    toUtf8_ = Open("UTF-8", name);
-    fromUtf8_ = Open(name, "UTF-8");
+    toUtf8_ = os::EncodingConverter::Open("UTF-8", name);
+    fromUtf8_ = os::EncodingConverter::Open(name, "UTF-8");
+    if (FillTables()) {
+        kind_ = Kind::SingleByte;
+        for (std::size_t c = 0; c < 0x80; ++c) {
+            asciiIn_ = asciiIn_ && toCp1252_[c] == static_cast<char>(c);
+            asciiOut_ = asciiOut_ && fromCp1252_[c] == static_cast<char>(c);
+        }
+        return;
+    }
     std::string ascii(128, '\0');
     for (std::size_t c = 0; c < ascii.size(); ++c) ascii[c] = static_cast<char>(c);
-    asciiIn_ = ToCp1252Slow(ascii) == ascii;
-    asciiOut_ = FromCp1252Slow(ascii) == ascii;
-#endif
+    asciiIn_ = Cp1252FromUtf8(ConvertWhole(*toUtf8_, ascii, Direction::ToUtf8)) == ascii;
+    asciiOut_ = ConvertWhole(*fromUtf8_, Utf8FromCp1252(ascii), Direction::FromUtf8) == ascii;
 }
 
-#ifndef _WIN32
-LocaleCodec::IconvHandle LocaleCodec::Open(const std::string& to, const std::string& from)
+// An encoding whose every byte converts at once, on its own, to one character or to none
+// (it is not valid), and whose every character is one byte, converts by table exactly as
+// the system converts it. An encoding of several bytes per character has a byte that waits
+// for the next, and one with shift states a byte that makes no character.
+bool LocaleCodec::FillTables()
 {
-    iconv_t cd = iconv_open(to.c_str(), from.c_str());
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        throw Failure("cannot convert text from " + from + " to " + to + ": "
-                      + std::strerror(errno));
-    return IconvHandle(cd);
+    std::string made;
+    for (std::size_t b = 0; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        if (!ConvertAtOnce(*toUtf8_, std::string_view(&byte, 1), made)) return false;
+        const std::string code = Cp1252FromUtf8(made);
+        if (code.size() != 1) return false; // more than one character
+        toCp1252_[b] = code.front();
+        if (!ConvertAtOnce(*fromUtf8_, Utf8FromCp1252(std::string_view(&byte, 1)), made)
+            || made.size() != 1)
+            return false;
+        fromCp1252_[b] = made.front();
+    }
+    return true;
 }
-#endif
 
-std::string_view LocaleCodec::ToCp1252(std::string_view text, std::string& scratch) const
+std::string_view LocaleCodec::ToCp1252(std::string_view text, std::string& scratch)
 {
     if (kind_ == Kind::Cp1252 || (asciiIn_ && IsAscii(text))) return text;
-    scratch = kind_ == Kind::Utf8 ? Cp1252FromUtf8(text) : ToCp1252Slow(text);
+    switch (kind_) {
+    case Kind::Utf8: scratch = Cp1252FromUtf8(text); break;
+    case Kind::SingleByte: MapBytes(text, toCp1252_, scratch); break;
+    default: scratch = Cp1252FromUtf8(ConvertWhole(*toUtf8_, text, Direction::ToUtf8)); break;
+    }
     return scratch;
 }
 
-std::string_view LocaleCodec::FromCp1252(std::string_view text, std::string& scratch) const
+std::string_view LocaleCodec::PieceToCp1252(std::string_view piece, bool last, std::string& scratch)
+{
+    if (kind_ == Kind::Cp1252 || kind_ == Kind::SingleByte) return ToCp1252(piece, scratch);
+    if (!inPieces_) {
+        inPieces_ = true;
+        carry_.clear();
+        if (kind_ == Kind::Other) toUtf8_->Reset();
+    }
+    inPieces_ = !last;
+    if (carry_.empty() && asciiIn_ && kind_ == Kind::Utf8 && IsAscii(piece)) return piece;
+    std::string bytes = std::move(carry_);
+    bytes.append(piece);
+    std::size_t complete = bytes.size();
+    if (kind_ == Kind::Utf8) {
+        if (!last) complete = Utf8CompletePrefix(bytes);
+        scratch = Cp1252FromUtf8(std::string_view(bytes).substr(0, complete));
+    } else {
+        std::string utf8;
+        utf8.reserve(bytes.size());
+        complete = Convert(*toUtf8_, bytes, last, Direction::ToUtf8, utf8);
+        scratch = Cp1252FromUtf8(utf8);
+    }
+    carry_ = bytes.substr(complete);
+    return scratch;
+}
+
+std::string_view LocaleCodec::FromCp1252(std::string_view text, std::string& scratch)
 {
     if (kind_ == Kind::Cp1252 || (asciiOut_ && IsAscii(text))) return text;
-    scratch = kind_ == Kind::Utf8 ? Utf8FromCp1252(text) : FromCp1252Slow(text);
-    return scratch;
-}
-
-std::size_t LocaleCodec::CompletePrefix(std::string_view text) const
-{
-    if (kind_ == Kind::Cp1252) return text.size();
-    if (kind_ == Kind::Utf8) return Utf8CompletePrefix(text);
-    // The locale encodings keep ASCII: in all of them a byte below 0x30 stands for itself
-    // (the later bytes of a double-byte or four-byte character are 0x30 and above), and so
-    // does an ASCII byte after another (a character that began before would have to go on
-    // with a byte of 0x80 or above); nothing combines with an ASCII character that follows.
-    const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
-    for (std::size_t cut = text.size(); cut > 0; --cut) {
-        const auto byte = static_cast<unsigned char>(text[cut - 1]);
-        if (byte < 0x30 || (ascii(text[cut - 1]) && cut >= 2 && ascii(text[cut - 2])))
-            return cut - 1;
+    switch (kind_) {
+    case Kind::Utf8: scratch = Utf8FromCp1252(text); break;
+    case Kind::SingleByte: MapBytes(text, fromCp1252_, scratch); break;
+    default: scratch = ConvertWhole(*fromUtf8_, Utf8FromCp1252(text), Direction::FromUtf8); break;
     }
-    return 0;
-}
-
-// Only the kind Other takes the slow way; on Windows the constructor refuses it.
-std::string LocaleCodec::ToCp1252Slow(std::string_view text) const
-{
-#ifdef _WIN32
-    throw Failure("cannot convert " + std::to_string(text.size()) + " bytes of text");
-#else
-    return Cp1252FromUtf8(Convert(toUtf8_.get(), text, Direction::ToUtf8));
-#endif
-}
-
-std::string LocaleCodec::FromCp1252Slow(std::string_view text) const
-{
-#ifdef _WIN32
-    throw Failure("cannot convert " + std::to_string(text.size()) + " bytes of text");
-#else
-    return Convert(fromUtf8_.get(), Utf8FromCp1252(text), Direction::FromUtf8);
-#endif
+    return scratch;
 }
 
 } // namespace corvane::cli

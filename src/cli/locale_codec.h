@@ -1,19 +1,17 @@
 #pragma once
 // Text conversion between the user's locale encoding and Windows-1252, the engine's
 // single-byte character set.
-#ifndef _WIN32
-#include <iconv.h>
-#endif
+#include "system.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 namespace corvane::cli {
 
-// Converts between one locale encoding (a name as nl_langinfo(CODESET) gives it:
-// "UTF-8", "CP1252", "ANSI_X3.4-1968", "GBK", ...) and Windows-1252.
+// Converts between one locale encoding (a name as os::LocaleCodeset gives it: "UTF-8",
+// "CP1252", "ANSI_X3.4-1968", "GBK", ...) and Windows-1252.
 //
 // A character that has no Windows-1252 code, and every byte that is not valid in the
 // locale encoding, becomes "?"; on the way back, a Windows-1252 character that the
@@ -22,50 +20,43 @@ namespace corvane::cli {
 //   ASCII:  "\xC3\xA9" -> "??"
 //
 // Text that is plain ASCII is passed through untouched whenever the encoding agrees
-// with ASCII on it, which keeps the common case free of copies.
+// with ASCII on it, which keeps the common case free of copies. An encoding of one byte
+// per character goes by table; only the others take the system's conversion.
 //
-// The constructor fails (Failure) when the C library cannot convert the encoding; on
-// Windows only UTF-8 and Windows-1252 can be converted.
+// Each thread needs a codec of its own. The constructor fails (Failure) when the system
+// cannot convert the encoding; on Windows only UTF-8 and Windows-1252 can be converted.
 class LocaleCodec {
 public:
     explicit LocaleCodec(std::string_view codeset);
 
-    // The Windows-1252 form of text: a view of text itself or of scratch, valid
-    // while both live unchanged.
-    std::string_view ToCp1252(std::string_view text, std::string& scratch) const;
-    // The locale form of Windows-1252 text, in the same way.
-    std::string_view FromCp1252(std::string_view text, std::string& scratch) const;
+    // The Windows-1252 form of text: a view of text itself or of scratch, valid while
+    // both live unchanged.
+    std::string_view ToCp1252(std::string_view text, std::string& scratch);
 
-    // How many bytes from the start of text convert on their own (ToCp1252) exactly as they
-    // do within any longer text that begins with text, so that a line too long to hold can
-    // be converted piece by piece: the rest may be part of a character that goes on. In an
-    // encoding other than UTF-8 and Windows-1252 the cut comes before a byte that is an ASCII
-    // character for certain, and may be 0 where text holds none.
-    std::size_t CompletePrefix(std::string_view text) const;
+    // The same for a text that comes in pieces, a piece at a time, in order (last: the text
+    // ends with this one): together, the views are ToCp1252 of the whole text. The bytes of
+    // a character that a piece's end cuts are kept for the next piece: memory stays
+    // bounded, and time in proportion to the text, however long it is.
+    std::string_view PieceToCp1252(std::string_view piece, bool last, std::string& scratch);
+
+    // The locale form of Windows-1252 text, as ToCp1252 gives it.
+    std::string_view FromCp1252(std::string_view text, std::string& scratch);
 
 private:
-    enum class Kind { Utf8, Cp1252, Other };
+    enum class Kind { Utf8, Cp1252, SingleByte, Other };
+    using ByteTable = std::array<char, 256>;
 
-    std::string ToCp1252Slow(std::string_view text) const;
-    std::string FromCp1252Slow(std::string_view text) const;
+    bool FillTables();
 
     Kind kind_ = Kind::Other;
-#ifndef _WIN32
-    struct IconvClose {
-        void operator()(iconv_t cd) const { iconv_close(cd); }
-    };
-    using IconvHandle = std::unique_ptr<std::remove_pointer_t<iconv_t>, IconvClose>;
-    static IconvHandle Open(const std::string& to, const std::string& from);
-
-    IconvHandle toUtf8_;
-    IconvHandle fromUtf8_;
-#endif
-    bool asciiIn_ = true;  // ASCII text is the same in the locale encoding and in Windows-1252
-    bool asciiOut_ = true; // and the same on the way back
+    std::unique_ptr<os::EncodingConverter> toUtf8_;
+    std::unique_ptr<os::EncodingConverter> fromUtf8_;
+    ByteTable toCp1252_{};   // SingleByte: each byte's Windows-1252 code
+    ByteTable fromCp1252_{}; // and each Windows-1252 code's byte
+    bool asciiIn_ = true;    // ASCII text is the same in the locale encoding and in Windows-1252
+    bool asciiOut_ = true;   // and the same on the way back
+    bool inPieces_ = false;  // a text in pieces has begun and not ended
+    std::string carry_;      // the start of a character cut by the end of the last piece
 };
-
-// The encoding of the current LC_CTYPE locale; on Windows always UTF-8 (the arguments
-// are taken as Unicode and given to the program as UTF-8).
-std::string CurrentCodeset();
 
 } // namespace corvane::cli

@@ -1,6 +1,6 @@
 #pragma once
 // corvane-cli from its arguments to its exit status.
-#include <string_view>
+#include <string>
 #include <vector>
 
 namespace corvane::cli {
@@ -13,8 +13,9 @@ inline constexpr int kExitUsage = 64;
 inline constexpr int kExitSoftware = 70;
 inline constexpr int kExitIo = 74;
 
-// Runs one invocation on standard input and output, in the encoding of the current
-// locale. Reports on standard error; never throws.
-int Run(const std::vector<std::string_view>& args);
+// Runs one invocation, given the arguments after the program's name, on standard input
+// and output, in the encoding of the current locale. Reports on standard error; never
+// throws.
+int Run(const std::vector<std::string>& args);
 
 } // namespace corvane::cli

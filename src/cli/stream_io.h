@@ -1,28 +1,13 @@
 #pragma once
-// Raw file-descriptor input and output for the batch mode: large reads and writes, and
-// no copy of lines that lie whole in the read buffer.
+// The batch's input: large reads, and no copy of lines that lie whole in the read buffer.
+#include "system.h"
+
 #include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string_view>
 
 namespace corvane::cli {
-
-// The last "\n" of size bytes at data, or null.
-inline const void* LastLineFeed(const char* data, std::size_t size)
-{
-#ifdef _WIN32
-    for (std::size_t i = size; i > 0; --i)
-        if (data[i - 1] == '\n') return data + i - 1;
-    return nullptr;
-#else
-    return memrchr(data, '\n', size);
-#endif
-}
-
-// Writes all of text, going on after interruptions and waiting while a non-blocking fd
-// is full. Returns 0, or the errno of the failed write.
-int WriteAll(int fd, std::string_view text);
 
 // Reads fd to its end in blocks of whole lines.
 //
@@ -58,10 +43,8 @@ public:
                 fresh = begin;
             }
             if (!inLongLine) {
-                if (const void* last = LastLineFeed(buffer_.get() + fresh, end - fresh)) {
-                    const auto linesEnd =
-                        static_cast<std::size_t>(static_cast<const char*>(last) - buffer_.get())
-                        + 1;
+                if (const char* last = os::LastLineFeed(buffer_.get() + fresh, end - fresh)) {
+                    const auto linesEnd = static_cast<std::size_t>(last - buffer_.get()) + 1;
                     onLines(std::string_view(buffer_.get() + begin, linesEnd - begin));
                     begin = linesEnd;
                 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <exception>
+#include <new>
 
 namespace corvane {
 
@@ -41,6 +42,8 @@ BaseConvertCommand::ListBase BaseConvertCommand::ReadListBase(std::string_view t
     ListBase list;
     try {
         list.base = NumberTextToInt16(text, format);
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception&) {
         list.failure = std::current_exception();
     }
@@ -85,6 +88,8 @@ void BaseConvertCommand::Run(std::string_view input, BaseConvertOutcome& outcome
         outcome.trimmedInput.assign(input.substr(
             outcome.leadingBlanks, input.size() - outcome.leadingBlanks - outcome.trailingBlanks));
         AppendAfterTrim(outcome.trimmedInput, outcome.output);
+    } catch (const std::bad_alloc&) {
+        throw; // no failure of the input
     } catch (const std::exception& failure) {
         outcome.failed = true;
         outcome.failureReason = failure.what();
@@ -92,25 +97,30 @@ void BaseConvertCommand::Run(std::string_view input, BaseConvertOutcome& outcome
     }
 }
 
-BaseConvertCommand::Branch BaseConvertCommand::AppendOutput(std::string_view input,
-                                                            std::string& out)
+Answer BaseConvertCommand::AppendOutput(std::string_view input, std::string& out)
 {
+    const std::string_view trimmed = TrimSpaces(input);
+    // A numeral of a failing shape takes the failure branch, whatever else would fail first:
+    // the common failures cost no throw.
+    if (detail::ShapeFailure(trimmed)) return Answer::InputError;
     const std::size_t start = out.size();
     try { // the same error trap as Run's
-        AppendAfterTrim(TrimSpaces(input), out);
+        AppendAfterTrim(trimmed, out);
+    } catch (const std::bad_alloc&) {
+        out.resize(start);
+        throw;
     } catch (const std::exception&) {
         out.resize(start);
-        return Branch::InputError;
+        return Answer::InputError;
     }
-    return out.compare(start, std::string::npos, kErrorMarker) == 0 ? Branch::Error
-                                                                    : Branch::Result;
+    return out.compare(start, std::string::npos, kErrorMarker) == 0 ? Answer::Error
+                                                                    : Answer::Result;
 }
 
-BaseConvertCommand::Branch BaseConvertCommand::AppendOutput(const PiecewiseInput& input,
-                                                            std::string& out)
+Answer BaseConvertCommand::AppendOutput(const PiecewiseInput& input, std::string& out)
 {
     // Trimmed, a text longer than the longest numeral fails whatever the lists say.
-    return input.tooLong_ ? Branch::InputError : AppendOutput(input.held_, out);
+    return input.tooLong_ ? Answer::InputError : AppendOutput(input.held_, out);
 }
 
 void PiecewiseInput::Add(std::string_view piece)
@@ -151,6 +161,8 @@ std::int16_t PrecisionFromEntry(std::string_view entry, const NumberFormat& form
         const double magnitude = std::fabs(std::floor(NumberTextToDouble(entry, format)));
         const std::int16_t digits = RoundToInt16(magnitude);
         return digits == 0 ? kDefaultDecimals : digits;
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception&) {
         return kDefaultDecimals;
     }

@@ -1,8 +1,10 @@
 #pragma once
 // The base converter's convert command, shared by the main window and corvane-cli.
+#include "answer.h"
 #include "base_engine_detail.h"
 #include "charset.h"
 #include "numeric.h"
+#include "translatable.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,11 +14,12 @@
 
 namespace corvane {
 
-inline constexpr std::string_view kErrorMarker = "Error";
-inline constexpr std::string_view kInputErrorTitle = "Input Error";
-inline constexpr std::string_view kInputErrorText =
-    "An error has occured.\nYou must enter a whole input number, the input base, as well as the "
-    "output base.";
+// The windows show these in the user's language; the command line prints them as they are.
+inline constexpr std::string_view kInputErrorTitle =
+    CORVANE_TRANSLATE_NOOP("corvane", "Input Error");
+inline constexpr std::string_view kInputErrorText = CORVANE_TRANSLATE_NOOP(
+    "corvane", "An error has occured.\nYou must enter a whole input number, the input base, as "
+               "well as the output base.");
 
 struct BaseConvertOutcome {
     // The edit of the input box, made whatever else happens: this many spaces go from its
@@ -33,8 +36,9 @@ struct BaseConvertOutcome {
 // Runs the convert command on the input text and the two lists' texts (empty while
 // nothing is chosen): trims spaces, reads the source base, parses the upper-cased copy,
 // reads the target base, formats with numDecimals digits, and decides on "Error".
-// Never throws: every failure ends in failed = true, with the failure's message as the
-// reason (a base text that is empty, not a number or outside 2 to 36 included).
+// Every failure ends in failed = true, with the failure's message as the reason (a base
+// text that is empty, not a number or outside 2 to 36 included); only a failed allocation
+// is no failure of the input, and passes to the caller (std::bad_alloc).
 //   RunBaseConvert("  ff  ", "16", "10", 15) -> 2 and 2 blanks, trimmedInput "ff", output "255"
 //   RunBaseConvert("2", "2", "10", 15)       -> output "Error" (2 is no binary digit)
 //   RunBaseConvert("12", "", "10", 15)       -> failed, trimmedInput "12"
@@ -69,18 +73,16 @@ public:
                        const UpperCaseTable& upper = DefaultUpperCase());
 
     // Makes outcome what RunBaseConvert(input, fromBaseText, toBaseText, numDecimals,
-    // format, upper) returns. Never throws.
+    // format, upper) returns, and fails as it does.
     void Run(std::string_view input, BaseConvertOutcome& outcome);
 
-    enum class Branch { Result, Error, InputError };
-
     // The lighter form of Run, for callers that need neither the trimmed text nor the
-    // failure's reason: appends the outcome's output to out and says which branch ran
+    // failure's reason: appends the outcome's output to out and says how the command ended
     // (Error: the output is "Error"; InputError: the failure branch, and out is unchanged).
-    // Never throws.
-    Branch AppendOutput(std::string_view input, std::string& out);
+    // Fails only as Run does, when memory runs out.
+    Answer AppendOutput(std::string_view input, std::string& out);
     // The same for the whole input that came in pieces.
-    Branch AppendOutput(const PiecewiseInput& input, std::string& out);
+    Answer AppendOutput(const PiecewiseInput& input, std::string& out);
 
 private:
     // A list's text read as a base, or the failure that reading it gave.
@@ -106,7 +108,8 @@ private:
 };
 
 // The precision command's rule: the entry (empty for Cancel) by the number text
-// conversion, floor, absolute value, rounding to 16 bits; 0 and every failure give 15.
+// conversion, floor, absolute value, rounding to 16 bits; 0 and every failure give 15. A
+// failed allocation passes to the caller (std::bad_alloc).
 //   PrecisionFromEntry("-3.2") -> 4,  PrecisionFromEntry("32768") -> 15
 std::int16_t PrecisionFromEntry(std::string_view entry, const NumberFormat& format = {});
 

@@ -1,6 +1,7 @@
 #include "base_engine.h"
 
 #include "base_engine_detail.h"
+#include "base_engine_powers.h"
 #include "numeric.h"
 
 #include "failure.h"
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,20 +23,29 @@ namespace {
 
 constexpr std::size_t kMaxCount = 32767; // counts and positions are 16-bit
 
-void CheckBase(std::int16_t base)
+[[noreturn, gnu::noinline, gnu::cold]] void FailBase()
+{
+    throw Failure("base outside " + std::to_string(kMinBase) + " to " + std::to_string(kMaxBase));
+}
+
+inline void CheckBase(std::int16_t base)
 {
     if (base < kMinBase || base > kMaxBase) {
-        throw Failure("base outside " + std::to_string(kMinBase) + " to "
-                      + std::to_string(kMaxBase));
+        FailBase();
     }
 }
 
-// Powers of one base exactly as the C runtime's pow gives them, kept per thread as they are first
-// asked for, so that a long numeral costs one pow per new exponent and sums stay
-// bit-identical to a pow per digit.
+// The powers of one base, each the double nearest to it, kept per thread as they are first
+// asked for: a long numeral costs one step of the series per new exponent, and a later one
+// nothing.
+struct PowerList {
+    std::vector<double> values;                   // exponents 0, 1, 2, ... or 0, -1, -2, ...
+    std::optional<detail::PowerSeries> following; // the powers after them
+};
+
 struct Powers {
-    std::vector<double> up;   // exponents 0, 1, 2, ...
-    std::vector<double> down; // exponents 0, -1, -2, ...
+    PowerList up;
+    PowerList down;
 };
 
 Powers& PowersOf(std::int16_t base)
@@ -51,21 +62,31 @@ Powers& PowersOf(std::int16_t base)
 #endif
 }
 
-[[gnu::noinline]] void ExtendPowers(std::vector<double>& list, std::int16_t base, std::size_t index,
-                                    int sign)
+[[gnu::noinline]] void ExtendPowers(PowerList& list, std::int16_t base, std::size_t count,
+                                    detail::PowerSeries::Direction direction)
 {
-    while (list.size() <= index) {
-        const int exponent = sign * static_cast<int>(list.size());
-        list.push_back(RuntimePow(static_cast<double>(base), exponent));
+    if (!list.following) {
+        list.following.emplace(base, direction);
+    }
+    // Rising powers stop at the first infinity: the sum fails there, and reads none beyond it.
+    const auto pastInfinity = [&] {
+        return !list.values.empty() && std::isinf(list.values.back());
+    };
+    while (list.values.size() < count && !pastInfinity()) {
+        list.values.push_back(list.following->Current());
+        list.following->Advance();
     }
 }
 
-inline double PowerAt(std::vector<double>& list, std::int16_t base, std::size_t index, int sign)
+// The first count powers of the list, worked out where they are not yet (up to the first
+// infinity).
+inline const double* FirstPowers(PowerList& list, std::int16_t base, std::size_t count,
+                                 detail::PowerSeries::Direction direction)
 {
-    if (index >= list.size()) {
-        ExtendPowers(list, base, index, sign);
+    if (count > list.values.size()) {
+        ExtendPowers(list, base, count, direction);
     }
-    return list[index];
+    return list.values.data();
 }
 
 // LetterVal of every character code: 0 to 35 for 0 to 9 and A to Z, else kNoDigit.
@@ -89,30 +110,17 @@ inline int DigitOf(char ch, std::int16_t base)
 
 constexpr std::uint64_t kTwoTo53 = std::uint64_t{1} << 53;
 
-// For each base, how many of its powers 1, b, b^2, ... the runtime's pow gives exactly, up
-// to the last one of at most 2^53. Checked once, as the process first needs it, so that the
-// whole-number shortcut never trusts a pow it has not seen.
-using PowerCounts = std::array<std::uint8_t, kMaxBase + 1>;
-
-[[gnu::noinline]] PowerCounts CountExactPowers()
-{
-    PowerCounts counts{};
-    for (int base = kMinBase; base <= kMaxBase; ++base) {
-        std::uint8_t count = 0;
-        for (std::uint64_t power = 1; power <= kTwoTo53; power *= static_cast<unsigned>(base)) {
-            if (RuntimePow(base, count) != static_cast<double>(power)) break;
-            ++count;
+// For each base, how many of its powers 1, b, b^2, ... are at most 2^53: each of them is
+// that whole number exactly.
+constexpr auto kExactPowerCounts = [] {
+    std::array<std::uint8_t, kMaxBase + 1> counts{};
+    for (unsigned base = kMinBase; base <= kMaxBase; ++base) {
+        for (std::uint64_t power = 1; power <= kTwoTo53; power *= base) {
+            ++counts[base];
         }
-        counts[static_cast<std::size_t>(base)] = count;
     }
     return counts;
-}
-
-const PowerCounts& ExactPowerCounts()
-{
-    static const PowerCounts counts = CountExactPowers();
-    return counts;
-}
+}();
 
 [[noreturn, gnu::noinline]] void Fail(const char* what) { throw Failure(what); }
 
@@ -318,7 +326,7 @@ bool ExactWholeValue(std::string_view text, std::int16_t base, const DigitTable&
 {
     // With every power exact and the value at most 2^53, each term digit * b^i and each
     // partial sum lies in 0 to 2^53 and is a whole number: no step of the sum rounds.
-    if (text.empty() || text.size() > ExactPowerCounts()[static_cast<std::size_t>(base)]) {
+    if (text.empty() || text.size() > kExactPowerCounts[static_cast<std::size_t>(base)]) {
         return false;
     }
     const auto radix = static_cast<std::uint64_t>(base);
@@ -352,43 +360,84 @@ bool ExactWholeValue(std::string_view text, std::int16_t base, const DigitTable&
     return true;
 }
 
-double SumOfTerms(std::string_view text, std::int16_t FromBase)
-{
-    CheckBase(FromBase);
-    // Split position P, 1-based: the first ".", or one past the end.
-    const std::size_t dot = text.find('.');
-    const bool hasFraction = dot != std::string_view::npos;
-    const std::size_t split = (hasFraction ? dot : text.size()) + 1;
-    if (split > kMaxCount) {
-        throw Failure("numeral too long for its split position");
-    }
-    const std::size_t integerCount = split - 1;
-    if (integerCount == 0) {
-        throw Failure("no integer digits");
-    }
-    const std::size_t fractionCount = hasFraction ? text.size() - split : 0;
-    if (hasFraction && fractionCount == 0) {
-        throw Failure("no fraction digits after the point");
-    }
-    if (fractionCount > kMaxCount) {
-        throw Failure("too many fraction digits");
-    }
+namespace {
 
-    Powers& powers = PowersOf(FromBase);
+// Where a numeral's parts lie: the first ".", and the digits before and after it.
+struct NumeralShape {
+    std::size_t dot = std::string_view::npos;
+    std::size_t integerCount = 0;
+    std::size_t fractionCount = 0;
+};
+
+// The shape of text, or the failure that its shape is (before any digit is looked at).
+const char* ReadShape(std::string_view text, NumeralShape& shape) noexcept
+{
+    // Split position P, 1-based: the first ".", or one past the end.
+    shape.dot = text.find('.');
+    const bool hasFraction = shape.dot != std::string_view::npos;
+    const std::size_t split = (hasFraction ? shape.dot : text.size()) + 1;
+    if (split > kMaxCount) {
+        return "numeral too long for its split position";
+    }
+    shape.integerCount = split - 1;
+    if (shape.integerCount == 0) {
+        return "no integer digits";
+    }
+    shape.fractionCount = hasFraction ? text.size() - split : 0;
+    if (hasFraction && shape.fractionCount == 0) {
+        return "no fraction digits after the point";
+    }
+    if (shape.fractionCount > kMaxCount) {
+        return "too many fraction digits";
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const char* ShapeFailure(std::string_view text) noexcept
+{
+    // Only a text that is empty, begins or ends with a point, or is long can fail for its
+    // shape; the others need no search for the point.
+    if (!text.empty() && text.front() != '.' && text.back() != '.' && text.size() < kMaxCount) {
+        return nullptr;
+    }
+    NumeralShape shape;
+    return ReadShape(text, shape);
+}
+
+double SumOfTerms(std::string_view upperText, std::int16_t base)
+{
+    CheckBase(base);
+    NumeralShape shape;
+    if (const char* failure = ReadShape(upperText, shape)) {
+        throw Failure(failure);
+    }
+    const std::size_t dot = shape.dot;
+    const std::size_t integerCount = shape.integerCount;
+    const std::size_t fractionCount = shape.fractionCount;
+
+    using Direction = PowerSeries::Direction;
+    Powers& powers = PowersOf(base);
+    const double* up = FirstPowers(powers.up, base, integerCount, Direction::Rising);
     double sum = 0.0;
     for (std::size_t i = 0; i < integerCount; ++i) { // least significant first
-        const int digit = DigitOf(text[integerCount - 1 - i], FromBase);
+        const int digit = DigitOf(upperText[integerCount - 1 - i], base);
         if (digit < 0) {
             return 0.0;
         }
-        sum = AddTerm(sum, PowerAt(powers.up, FromBase, i, 1), digit);
+        sum = AddTerm(sum, up[i], digit);
     }
+    if (fractionCount == 0) {
+        return sum;
+    }
+    const double* down = FirstPowers(powers.down, base, fractionCount + 1, Direction::Falling);
     for (std::size_t j = 1; j <= fractionCount; ++j) { // the digit after the point first
-        const int digit = DigitOf(text[dot + j], FromBase);
+        const int digit = DigitOf(upperText[dot + j], base);
         if (digit < 0) {
             return 0.0;
         }
-        sum = AddTerm(sum, PowerAt(powers.down, FromBase, j, -1), digit);
+        sum = AddTerm(sum, down[j], digit);
     }
     return sum;
 }
@@ -397,16 +446,25 @@ double SumOfTerms(std::string_view text, std::int16_t FromBase)
 
 namespace {
 
-// The value of text in base: the whole number itself where ExactWholeValue answers, else the
-// double steps on the upper-cased text that upperCased() gives.
-template <typename UpperCased>
+// The value of text in base: the whole number itself where ExactWholeValue answers, else
+// what the double steps give, sum().
+template <typename Sum>
 double WholeValueOrSum(std::string_view text, std::int16_t base, const detail::DigitTable& digits,
-                       UpperCased upperCased)
+                       Sum sum)
 {
     if (std::uint64_t whole = 0; detail::ExactWholeValue(text, base, digits, whole)) {
         return static_cast<double>(whole);
     }
-    return detail::SumOfTerms(upperCased(), base);
+    return sum();
+}
+
+// The double steps on an upper-cased copy of text, kept out of the whole-number shortcut's way.
+[[gnu::noinline]] double SumOfUpperCasedCopy(std::string_view text, std::int16_t base,
+                                             const UpperCaseTable& upper, std::string& upperCopy)
+{
+    upperCopy.assign(text);
+    UpperCaseInPlace(upperCopy, upper);
+    return detail::SumOfTerms(upperCopy, base);
 }
 
 } // namespace
@@ -417,21 +475,19 @@ double ConvertToBase10(std::string& InputNumber, std::int16_t FromBase, const Up
     UpperCaseInPlace(InputNumber, upper);
     // The text is upper-cased already, and upper-casing it again would make no other digits.
     return WholeValueOrSum(InputNumber, FromBase, detail::DefaultDigits(FromBase),
-                           [&] { return std::string_view(InputNumber); });
+                           [&] { return detail::SumOfTerms(InputNumber, FromBase); });
 }
 
 namespace detail {
 
-double ConvertCopyToBase10(std::string_view text, std::int16_t FromBase,
-                           const UpperCaseTable& upper, const DigitTable& digits,
-                           std::string& upperCopy)
+// Flattened: the shortcut's steps inline, so that a batch of whole numbers pays no call for them.
+[[gnu::flatten]] double ConvertCopyToBase10(std::string_view text, std::int16_t FromBase,
+                                            const UpperCaseTable& upper, const DigitTable& digits,
+                                            std::string& upperCopy)
 {
     CheckBase(FromBase);
-    return WholeValueOrSum(text, FromBase, digits, [&] {
-        upperCopy.assign(text);
-        UpperCaseInPlace(upperCopy, upper);
-        return std::string_view(upperCopy);
-    });
+    return WholeValueOrSum(text, FromBase, digits,
+                           [&] { return SumOfUpperCasedCopy(text, FromBase, upper, upperCopy); });
 }
 
 } // namespace detail

@@ -19,23 +19,27 @@ inline constexpr std::int16_t kNoDigit = kMaxBase;
 // "A" to "Z" give 10 to 35, and every other character gives kNoDigit (a lower-case
 // letter, the point, a sign, a blank: only upper-cased digits reach this routine).
 //   LetterVal("F") -> 15,  LetterVal("Z9") -> 35,  LetterVal("-") -> kNoDigit
-// Fails for the empty text.
+// Fails for the empty text. ConvertToBase10 reads its digits from the same table of values
+// without this call; outside the engine, tests call it.
 std::int16_t LetterVal(std::string_view Letter);
 
-// Parses InputNumber (upper-cased in place first) in base FromBase (kMinBase to kMaxBase), reading
-// each digit with LetterVal.
+// Parses InputNumber (upper-cased in place first) in base FromBase (kMinBase to kMaxBase),
+// each digit valued as LetterVal values it.
 //   ConvertToBase10("ff.8", 16) -> 255.5,  ConvertToBase10("G", 16) -> 0
 // Returns 0 as soon as a digit's LetterVal is not below the base.
 // Fails (Failure) when: the text is empty or begins with "."; the first "." is the last
 // character; the first "." stands beyond position 32767, or there is no "." and the text
 // has 32767 characters or more; there are more than 32767 fraction digits; a power of
-// the base or the sum leaves the double range; FromBase is outside 2 to 36 (checked first).
+// the base or the sum leaves the double range (a power does where its nearest double is an
+// infinity); FromBase is outside 2 to 36 (checked first).
 // The structural failures come before any digit; a rejected digit and an overflow count
 // in the order the digits are examined (integer digits from the last one, then the fraction).
 //   ConvertToBase10("Z" + 400 zeros, 10) fails,  ConvertToBase10(400 zeros + "Z", 10) -> 0
-// Each power is the C runtime's pow(FromBase, exponent) (std::pow; on MinGW-w64 the
-// runtime DLL's, not MinGW's own), so the result is bit-identical to a sum built term by
-// term with pow.
+// Each power is the double nearest to the exact power of FromBase, ties to the even one
+// (detail::NearestPower), the same on every platform: a subnormal, or 0, for a fraction digit
+// far enough to the right. The result is bit-identical to a sum built term by term with
+// those powers.
+//   ConvertToBase10("1" + 23 zeros, 10) -> 1e23, the double nearest to 10^23
 double ConvertToBase10(std::string& InputNumber, std::int16_t FromBase,
                        const UpperCaseTable& upper = DefaultUpperCase());
 

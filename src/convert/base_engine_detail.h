@@ -1,6 +1,7 @@
 #pragma once
-// Inner steps of the parser and the formatter, open to the tests so that every variant is
-// checked.
+// Inner steps of the parser and the formatter. The convert command takes the digit tables
+// and ConvertCopyToBase10; the other steps are the engine's own, open here to the tests and
+// fuzz targets so that each is checked on its own against what it stands in for.
 #include "charset.h"
 
 #include <array>
@@ -21,12 +22,13 @@ const DigitTable& DefaultDigits(std::int16_t base);
 
 // What ConvertToBase10 gives text as a whole number, without the double steps, where they
 // are provably exact for it: text holds only digits of base (2 to 36; digits is the
-// DigitTable of that base, and says what a digit is), every power of
-// the base that the steps use is the runtime pow's exact power, and the value is at most
-// 2^53, so that every term and every partial sum is a whole double without rounding.
-// False where that does not hold; the double steps decide then.
+// DigitTable of that base, and says what a digit is) and its value is at most 2^53, so that
+// every power the steps use is at most 2^53 and exact, and every term and every partial sum
+// is a whole double without rounding. False where that does not hold; the double steps
+// decide then.
 //   ExactWholeValue("ff", 16, table, value) -> true, value 255
 //   ExactWholeValue("ff.8", 16, table, value) -> false
+// Called by the engine; outside it, by tests and fuzz targets only.
 bool ExactWholeValue(std::string_view text, std::int16_t base, const DigitTable& digits,
                      std::uint64_t& value);
 
@@ -42,13 +44,21 @@ double ConvertCopyToBase10(std::string_view text, std::int16_t FromBase,
                            std::string& upperCopy);
 
 // ConvertToBase10's checks and double steps on an upper-cased text, without the shortcut of
-// ExactWholeValue (the same failures and the same bits).
+// ExactWholeValue (the same failures and the same bits). Called by the engine; outside it,
+// by tests and fuzz targets only.
 double SumOfTerms(std::string_view upperText, std::int16_t base);
+
+// The message of the failure that ConvertToBase10 gives text for its shape alone, before
+// it reads any digit (empty, no digit before the first ".", none after it, too long), or
+// null for a text of a sound shape; without a throw, for callers that answer many texts.
+//   ShapeFailure("12.") -> "no fraction digits after the point",  ShapeFailure("1.5") -> null
+const char* ShapeFailure(std::string_view text) noexcept;
 
 // Writes count fraction digits of 0 <= fraction < 1 in base (2 to 36) to out: each step
 // multiplies by the base, writes the truncation as a digit and keeps the rest.
 //   FractionDigits(0.5, 16, out, 3) writes "800"
 // FractionDigits picks the fastest variant the processor runs; all give the same digits.
+// The formatter calls FractionDigits; tests call both, FractionDigitsPortable only they.
 void FractionDigits(double fraction, double base, char* out, std::size_t count);
 void FractionDigitsPortable(double fraction, double base, char* out, std::size_t count);
 

@@ -11,13 +11,6 @@
 
 namespace corvane {
 
-#if defined(__MINGW32__)
-extern "C" double (*__imp_pow)(double, double);
-double RuntimePow(double base, int exponent) { return __imp_pow(base, exponent); }
-#else
-double RuntimePow(double base, int exponent) { return std::pow(base, exponent); }
-#endif
-
 namespace {
 
 template <typename Int>

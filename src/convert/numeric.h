@@ -7,12 +7,6 @@
 
 namespace corvane {
 
-// base to the power exponent as the C runtime's pow gives it: std::pow, except with
-// MinGW-w64, which links a pow of its own that is off by up to hundreds of units in the
-// last place for negative exponents (10^-5 by 3, 10^-300 by 195); there it is the pow of
-// the runtime DLL, within one unit like glibc's.
-double RuntimePow(double base, int exponent);
-
 // Rounding conversions: the nearest integer, ties to the even one
 // (2.5 -> 2, 3.5 -> 4, -2.5 -> -2). Fails (Failure) outside the type's range and for NaN.
 std::int16_t RoundToInt16(double x);

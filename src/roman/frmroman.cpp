@@ -2,6 +2,7 @@
 
 #include "enginetext.h"
 #include "inputbox.h"
+#include "messagebox.h"
 #include "outputbox.h"
 #include "picturebutton.h"
 #include "roman_command.h"
@@ -12,23 +13,26 @@
 #include <QLabel>
 #include <QShowEvent>
 
+#include <new>
+
 namespace {
 
 // The window as designed: captions, and places in twips inside each control's container.
 const ConverterLayout kLayout{
     .client = {4950, 2370},
-    .Frame2 = {"input", {0, 0, 4950, 1215}},
-    .Label1_0 = {"whole number (Arabic or Roman):", {210, 240, 2490, 180}},
+    .Frame2 = {QT_TRANSLATE_NOOP("frmRoman", "input"), {0, 0, 4950, 1215}},
+    .Label1_0 = {QT_TRANSLATE_NOOP("frmRoman", "whole number (Arabic or Roman):"),
+                 {210, 240, 2490, 180}},
     .txtNum = {nullptr, {210, 480, 2490, 555}},
-    .Label1_2 = {"from:", {2925, 480, 390, 180}},
+    .Label1_2 = {QT_TRANSLATE_NOOP("frmRoman", "from:"), {2925, 480, 390, 180}},
     .lstFrom = {nullptr, {2910, 720, 855, 300}},
-    .Label1_3 = {"to:", {3915, 480, 210, 180}},
+    .Label1_3 = {QT_TRANSLATE_NOOP("frmRoman", "to:"), {3915, 480, 210, 180}},
     .lstTo = {nullptr, {3915, 720, 855, 300}},
-    .Frame1 = {"output", {0, 1275, 3375, 1095}},
+    .Frame1 = {QT_TRANSLATE_NOOP("frmRoman", "output"), {0, 1275, 3375, 1095}},
     .txtNewNum = {nullptr, {210, 360, 2970, 555}},
     .Frame3 = {nullptr, {3480, 1275, 1470, 1095}},
-    .cmdConvert = {"&convert", {90, 165, 1290, 855}},
-    .cmdConvertToolTip = "Convert Number to New Base",
+    .cmdConvert = {QT_TRANSLATE_NOOP("frmRoman", "&convert"), {90, 165, 1290, 855}},
+    .cmdConvertToolTip = QT_TRANSLATE_NOOP("frmRoman", "Convert Number to New Base"),
     .cmdConvertPicture = ":/icons/roman.png",
 };
 
@@ -80,7 +84,7 @@ frmRoman::frmRoman(QWidget* parent)
       upperCase_(LocaleUpperCase())
 {
     setObjectName(QStringLiteral("frmRoman"));
-    setWindowTitle(QStringLiteral("Roman Numeral Converter"));
+    setWindowTitle(tr("Roman Numeral Converter"));
     BuildConverterControls(this, kLayout, *this);
     connect(cmdConvert, &QPushButton::clicked, this, &frmRoman::cmdConvert_Click);
     Form_Load();
@@ -89,12 +93,13 @@ frmRoman::frmRoman(QWidget* parent)
 
 void frmRoman::Form_Load()
 {
+    // Each item shows its notation in the user's language and keeps the command's name of it.
     const QString arabic = QtText(corvane::kNotationArabic);
     const QString roman = QtText(corvane::kNotationRoman);
-    lstFrom->addItem(arabic);
-    lstTo->addItem(arabic);
-    lstFrom->addItem(roman);
-    lstTo->addItem(roman);
+    lstFrom->addItem(ShownText(corvane::kNotationArabic), arabic);
+    lstTo->addItem(ShownText(corvane::kNotationArabic), arabic);
+    lstFrom->addItem(ShownText(corvane::kNotationRoman), roman);
+    lstTo->addItem(ShownText(corvane::kNotationRoman), roman);
     // Adding to an empty list picks its first item; nothing is picked when the window opens.
     lstFrom->setCurrentIndex(-1);
     lstTo->setCurrentIndex(-1);
@@ -122,13 +127,19 @@ void frmRoman::cmdConvert_Click()
 {
     const QString typed = txtNum->toPlainText();
     const std::string engineTyped = EngineText(typed);
-    const corvane::RomanConvertOutcome outcome =
-        corvane::RunRomanConvert(engineTyped, EngineText(lstFrom->currentText()),
-                                 EngineText(lstTo->currentText()), upperCase_);
+    corvane::RomanConvertOutcome outcome;
+    try {
+        outcome =
+            corvane::RunRomanConvert(engineTyped, EngineText(lstFrom->currentData().toString()),
+                                     EngineText(lstTo->currentData().toString()), upperCase_);
+    } catch (const std::bad_alloc&) { // no fault of the input: nothing changes
+        ShowOutOfMemory(this);
+        return;
+    }
     if (!outcome.ran) return;
     // Upper case keeps every position, so the caret stays on its character, and the edit
     // can be undone.
     if (outcome.upperFrom < outcome.upperTo)
         txtNum->replace({UpperCaseEdit(typed, engineTyped, outcome)});
-    txtNewNum->setPlainText(QtText(outcome.output));
+    txtNewNum->setPlainText(ShownOutput(outcome.output));
 }

@@ -171,10 +171,10 @@ bool AppendToRoman(std::int32_t number, std::string& out)
         AppendDigit(out, rest / 10 % 10, 'X', 'L', 'C');
         AppendDigit(out, rest % 10, 'I', 'V', 'X');
         return true;
-    } catch (const std::exception&) {
-        // The trap: never a partly built numeral.
+    } catch (const std::bad_alloc&) {
+        // Never a partly built numeral; and no memory for it is no failure of the number.
         out.resize(start);
-        return false;
+        throw;
     }
 }
 

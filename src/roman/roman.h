@@ -32,11 +32,12 @@ private:
 
 // Subtractive notation with the thousands as a run of "M".
 //   ToRoman(1999) -> "MCMXCIX", ToRoman(4000) -> "MMMM"
-// Returns the empty text for 0 and every negative number. Never throws.
+// Returns the empty text for 0 and every negative number. Fails only when there is no
+// memory for the letters (std::bad_alloc), which is no failure of the number.
 std::string ToRoman(std::int32_t number);
 
 // Appends ToRoman(number) to out: false, with out unchanged, where ToRoman gives the empty
-// text (0, a negative number, or no memory for the letters).
+// text (0, a negative number); out is unchanged too when it fails as ToRoman does.
 bool AppendToRoman(std::int32_t number, std::string& out);
 
 } // namespace corvane

@@ -1,12 +1,13 @@
 #include "roman_command.h"
 
-#include "base_command.h"
 #include "numeric.h"
 #include "roman.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <exception>
+#include <new>
 
 namespace corvane {
 
@@ -37,22 +38,27 @@ std::size_t EndOfDifference(std::string_view a, std::string_view b, std::size_t 
 }
 
 // The two outputs, appended to out: from the total of the Roman letters, and from the
-// number that the text begins with. Every failure shows "Error".
-void AppendArabicOutput(std::int32_t total, std::string& out)
+// number that the text begins with. Every failure but a failed allocation shows "Error".
+Answer AppendArabicOutput(std::int32_t total, std::string& out)
 {
-    if (total == 0)
+    if (total == 0) {
         out.append(kErrorMarker);
-    else
-        out.append(std::to_string(total));
+        return Answer::Error;
+    }
+    out.append(std::to_string(total));
+    return Answer::Result;
 }
 
-void AppendRomanOutput(double leadingNumber, std::string& out)
+Answer AppendRomanOutput(double leadingNumber, std::string& out)
 {
     try {
-        if (AppendToRoman(RoundToInt32(leadingNumber), out)) return;
+        if (AppendToRoman(RoundToInt32(leadingNumber), out)) return Answer::Result;
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception&) { // beyond 32 bits
     }
     out.append(kErrorMarker);
+    return Answer::Error;
 }
 
 // A missing or repeated notation is passed over in silence: the command does not run.
@@ -71,13 +77,7 @@ RomanConvertOutcome RunRomanConvert(std::string_view input, std::string_view fro
     if (!Runs(fromText, toText)) return outcome;
     const bool fromArabic = fromText == kNotationArabic;
 
-    try {
-        outcome.upperInput.assign(input);
-    } catch (const std::exception&) {
-        // Without a copy there is no upper-cased text to write back: change nothing
-        // rather than blank the input box.
-        return outcome;
-    }
+    outcome.upperInput.assign(input);
     outcome.ran = true;
     try {
         UpperCaseInPlace(outcome.upperInput, upper);
@@ -87,6 +87,8 @@ RomanConvertOutcome RunRomanConvert(std::string_view input, std::string_view fro
             AppendRomanOutput(ReadLeadingNumber(outcome.upperInput), outcome.output);
         else
             AppendArabicOutput(ToArabic(outcome.upperInput, upper), outcome.output);
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception&) {
         outcome.output = kErrorMarker;
     }
@@ -118,23 +120,17 @@ void RomanConvertPieces::Add(std::string_view piece)
     }
 }
 
-void RomanConvertPieces::AppendOutput(std::string& out) const
+Answer RomanConvertPieces::AppendOutput(std::string& out) const
 {
-    if (!runs_) return;
-    if (fromArabic_)
-        AppendRomanOutput(reader_.Value(), out);
-    else
-        AppendArabicOutput(tally_.Total(), out);
+    if (!runs_) return Answer::Result;
+    return fromArabic_ ? AppendRomanOutput(reader_.Value(), out)
+                       : AppendArabicOutput(tally_.Total(), out);
 }
 
 std::string RomanConvertPieces::Output() const
 {
     std::string output;
-    try {
-        AppendOutput(output);
-    } catch (const std::exception&) { // no memory for the digits
-        output = kErrorMarker;
-    }
+    AppendOutput(output);
     return output;
 }
 

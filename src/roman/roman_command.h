@@ -1,8 +1,10 @@
 #pragma once
 // The Roman numeral window's convert command, shared by frmRoman and corvane-cli.
+#include "answer.h"
 #include "charset.h"
 #include "numeric.h"
 #include "roman.h"
+#include "translatable.h"
 
 #include <cstddef>
 #include <string>
@@ -10,8 +12,10 @@
 
 namespace corvane {
 
-inline constexpr std::string_view kNotationArabic = "Arabic";
-inline constexpr std::string_view kNotationRoman = "Roman";
+// The notations by the names that the command line takes; the window's lists show them in
+// the user's language.
+inline constexpr std::string_view kNotationArabic = CORVANE_TRANSLATE_NOOP("corvane", "Arabic");
+inline constexpr std::string_view kNotationRoman = CORVANE_TRANSLATE_NOOP("corvane", "Roman");
 
 struct RomanConvertOutcome {
     bool ran = false;       // false: the notations were missing or the same; nothing changes
@@ -32,9 +36,8 @@ struct RomanConvertOutcome {
 //     ("12abc" -> upperInput "12ABC", output "XII"; "2.5" -> "II")
 //   Roman -> Arabic: its value in decimal digits ("mcmxcix" -> "MCMXCIX", "1999")
 // The output is "Error" for 0, a negative number, a non-number, a number beyond 32 bits
-// ("3000000000") and every other failure. ran is false too when not even the copy of
-// the input can be made (out of memory), so the input box is never blanked.
-// Never throws.
+// ("3000000000") and every other failure. Only a failed allocation is no failure of the
+// input: it passes to the caller (std::bad_alloc), and nothing changes.
 RomanConvertOutcome RunRomanConvert(std::string_view input, std::string_view fromText,
                                     std::string_view toText,
                                     const UpperCaseTable& upper = DefaultUpperCase());
@@ -42,15 +45,17 @@ RomanConvertOutcome RunRomanConvert(std::string_view input, std::string_view fro
 // The convert command on an input that comes in pieces, as a line too long to hold does:
 // Output() after Add(a), Add(b), ... is RunRomanConvert(a + b + ..., fromText, toText,
 // upper).output, in memory that does not grow with the input (the upper-cased input is not
-// kept). Add and AppendOutput fail only when memory runs out; Output never fails.
+// kept). They fail only when memory runs out (std::bad_alloc).
 class RomanConvertPieces {
 public:
     RomanConvertPieces(std::string_view fromText, std::string_view toText,
                        const UpperCaseTable& upper = DefaultUpperCase());
     void Add(std::string_view piece);
+    // The output as a text of its own; for the fuzz targets and the tests.
     std::string Output() const;
-    // Appends Output() to out.
-    void AppendOutput(std::string& out) const;
+    // Appends Output() to out and says how the command ended: Error for the output marker,
+    // Result otherwise (also when the command does not run, and nothing is appended).
+    Answer AppendOutput(std::string& out) const;
     void Clear(); // ready for the next input
 
 private:

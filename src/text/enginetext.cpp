@@ -1,5 +1,9 @@
 #include "enginetext.h"
 
+#include "base_command.h"
+
+#include <QCoreApplication>
+
 std::string EngineText(const QString& text)
 {
     return corvane::Cp1252FromUtf8(text.toUtf8().toStdString());
@@ -8,6 +12,18 @@ std::string EngineText(const QString& text)
 QString QtText(std::string_view bytes)
 {
     return QString::fromStdString(corvane::Utf8FromCp1252(bytes));
+}
+
+QString ShownText(std::string_view marked)
+{
+    // The marked texts are ASCII, and the translations are looked up by their exact bytes.
+    const QByteArray source(marked.data(), static_cast<qsizetype>(marked.size()));
+    return QCoreApplication::translate("corvane", source.constData());
+}
+
+QString ShownOutput(std::string_view output)
+{
+    return output == corvane::kErrorMarker ? ShownText(output) : QtText(output);
 }
 
 namespace {

@@ -17,6 +17,16 @@ std::string EngineText(const QString& text);
 // Engine text to QString.
 QString QtText(std::string_view bytes);
 
+// A text that the Qt-free code marks with CORVANE_TRANSLATE_NOOP, in the user's language:
+// its translation where one is installed, else the text itself.
+//   ShownText(corvane::kErrorMarker) -> "Fehler" in German, "Error" in English
+QString ShownText(std::string_view marked);
+
+// A command's output for the output box: the result as it is, the marker "Error" in the
+// user's language.
+//   ShownOutput("255.5") -> "255.5",  ShownOutput("Error") -> "Fehler" in German
+QString ShownOutput(std::string_view output);
+
 // The locale's decimal point and group separator as Windows-1252 characters. A decimal
 // point outside Windows-1252 stands as "."; a group separator outside it as the no-break
 // space (a narrow no-break space is the same separator to the user).

@@ -7,6 +7,7 @@
 #include "outputbox.h"
 #include "picturebutton.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QString>
@@ -14,18 +15,25 @@
 
 namespace {
 
-QString Caption(const char* text) { return text == nullptr ? QString() : QString::fromUtf8(text); }
+// A caption of the layout in the user's language: the layouts mark them for translation
+// in the context of their window's class.
+QString Caption(const QWidget* client, const char* text)
+{
+    if (text == nullptr) return {};
+    return QCoreApplication::translate(client->window()->metaObject()->className(), text);
+}
 
 QRect Place(const FormControl& control) { return Twips(control.twips); }
 
 QLabel* Label(QWidget* parent, const char* name, const FormControl& label)
 {
-    return AddLabel(parent, name, Caption(label.caption), label.twips.left(), label.twips.top());
+    return AddLabel(parent, name, Caption(parent, label.caption), label.twips.left(),
+                    label.twips.top());
 }
 
 QGroupBox* Frame(QWidget* parent, const char* name, const FormControl& frame)
 {
-    return AddFrame(parent, name, Caption(frame.caption), Place(frame));
+    return AddFrame(parent, name, Caption(parent, frame.caption), Place(frame));
 }
 
 } // namespace
@@ -52,8 +60,8 @@ void BuildConverterControls(QWidget* client, const ConverterLayout& layout,
 
     c.Frame3 = Frame(client, "Frame3", layout.Frame3);
     c.cmdConvert =
-        AddPictureButton(c.Frame3, "cmdConvert", Caption(layout.cmdConvert.caption),
-                         Caption(layout.cmdConvertToolTip),
+        AddPictureButton(c.Frame3, "cmdConvert", Caption(client, layout.cmdConvert.caption),
+                         Caption(client, layout.cmdConvertToolTip),
                          QString::fromUtf8(layout.cmdConvertPicture), Place(layout.cmdConvert));
     MakeDefaultButton(client->window(), c.cmdConvert, {c.txtNum, c.txtNewNum});
 

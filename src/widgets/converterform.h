@@ -18,7 +18,9 @@ class QLabel;
 class QWidget;
 
 // A control as designed: its caption (nullptr for none) and its place in its container,
-// in twips. A label sizes itself to its text, so only its left and top are used.
+// in twips. The window shows the caption in the user's language: mark it for translation
+// in the context of the window's class, QT_TRANSLATE_NOOP("frmBases", "input"). A label sizes
+// itself to its text, so only its left and top are used.
 struct FormControl {
     const char* caption = nullptr;
     QRect twips;

@@ -1,8 +1,12 @@
 #include "inputbox.h"
 
+#include "textboxaccessible.h"
+#include "textscan.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QInputMethod>
@@ -13,20 +17,14 @@
 #include <QMouseEvent>
 
 #include <algorithm>
-#include <climits>
+#include <array>
+#include <optional>
 
 namespace {
 
-// The undo history lets go of its oldest steps beyond this many characters held.
-constexpr qsizetype kUndoCharacterLimit = 16 * 1024 * 1024;
 // Input methods see this much of the caret's line on either side of it, not the
 // two million characters that the line can hold.
 constexpr qsizetype kSurroundingText = 1024;
-
-int AccessibleOffset(qsizetype offset)
-{
-    return static_cast<int>(std::min<qsizetype>(offset, INT_MAX));
-}
 
 // Every kind of line break as the line feed that the box and the engine know.
 QString WithLineFeeds(const QString& text)
@@ -57,23 +55,47 @@ bool IsTypedText(const QKeyEvent* event)
            || (c.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate());
 }
 
-bool IsBackspace(const QKeyEvent* event)
-{
-    return event->matches(QKeySequence::Backspace)
-           || (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier));
-}
+// What the keys that edit do.
+enum class EditAction {
+    Undo,
+    Redo,
+    Cut,
+    Paste,
+    DeletePrevious,
+    DeleteNext,
+    DeleteWordBefore,
+    DeleteWordAfter,
+    DeleteToLineEnd
+};
+
+struct EditKey {
+    QKeySequence::StandardKey key;
+    EditAction action;
+};
 
 // The keys that edit, in the order they are tried.
-constexpr QKeySequence::StandardKey kEditKeys[] = {
-    QKeySequence::Undo,
-    QKeySequence::Redo,
-    QKeySequence::Cut,
-    QKeySequence::Paste,
-    QKeySequence::Delete,
-    QKeySequence::DeleteStartOfWord,
-    QKeySequence::DeleteEndOfWord,
-    QKeySequence::DeleteEndOfLine,
+constexpr std::array kEditKeys = {
+    EditKey{QKeySequence::Undo, EditAction::Undo},
+    EditKey{QKeySequence::Redo, EditAction::Redo},
+    EditKey{QKeySequence::Cut, EditAction::Cut},
+    EditKey{QKeySequence::Paste, EditAction::Paste},
+    EditKey{QKeySequence::Backspace, EditAction::DeletePrevious},
+    EditKey{QKeySequence::Delete, EditAction::DeleteNext},
+    EditKey{QKeySequence::DeleteStartOfWord, EditAction::DeleteWordBefore},
+    EditKey{QKeySequence::DeleteEndOfWord, EditAction::DeleteWordAfter},
+    EditKey{QKeySequence::DeleteEndOfLine, EditAction::DeleteToLineEnd},
 };
+
+std::optional<EditAction> FindEditKey(const QKeyEvent* event)
+{
+    for (const EditKey& entry : kEditKeys) {
+        if (event->matches(entry.key)) return entry.action;
+    }
+    // Shift+Backspace erases too, as in the stock text boxes.
+    if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier))
+        return EditAction::DeletePrevious;
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -92,10 +114,7 @@ void InputBox::setPlainText(const QString& text)
 {
     const bool couldUndo = isUndoAvailable();
     const bool couldRedo = isRedoAvailable();
-    undo_.clear();
-    redo_.clear();
-    heldCharacters_ = 0;
-    typingRun_ = false;
+    history_.clear();
     applying_ = true;
     TextBox::setPlainText(WithLineFeeds(text));
     applying_ = false;
@@ -131,7 +150,8 @@ void InputBox::replace(const QList<Replacement>& replacements)
         }
         return offset + shift;
     };
-    Step step{{}, anchorPosition(), cursorPosition(), anchorPosition(), cursorPosition()};
+    UndoHistory::Step step{
+        {}, anchorPosition(), cursorPosition(), anchorPosition(), cursorPosition()};
     // Applied from the last, each replacement finds its offsets as the caller gave them.
     for (auto r = clean.crbegin(); r != clean.crend(); ++r) {
         if (QStringView(text()).mid(r->start, r->length) == r->text) continue;
@@ -141,54 +161,53 @@ void InputBox::replace(const QList<Replacement>& replacements)
     step.anchorAfter = follow(step.anchorBefore);
     step.positionAfter = follow(step.positionBefore);
     apply(step.edits, false, step.anchorAfter, step.positionAfter);
-    typingRun_ = false;
-    record(std::move(step));
+    record(std::move(step), UndoHistory::Kind::Other);
 }
 
 void InputBox::insertPlainText(const QString& text)
 {
-    edit(selectionStart(), selectionEnd(), text, Step::Kind::Other);
+    edit(selectionStart(), selectionEnd(), text, UndoHistory::Kind::Other);
 }
 
 void InputBox::replaceForUser(qsizetype start, qsizetype end, const QString& text)
 {
     const qsizetype from = std::clamp<qsizetype>(start, 0, this->text().size());
-    edit(from, std::clamp<qsizetype>(end, from, this->text().size()), text, Step::Kind::Other);
+    edit(from, std::clamp<qsizetype>(end, from, this->text().size()), text,
+         UndoHistory::Kind::Other);
 }
 
-bool InputBox::isUndoAvailable() const { return !undo_.empty(); }
+bool InputBox::isUndoAvailable() const { return history_.canUndo(); }
 
-bool InputBox::isRedoAvailable() const { return !redo_.empty(); }
+bool InputBox::isRedoAvailable() const { return history_.canRedo(); }
 
 void InputBox::undo()
 {
-    if (undo_.empty()) return;
-    Step step = std::move(undo_.back());
-    undo_.pop_back();
-    apply(step.edits, true, step.anchorBefore, step.positionBefore);
-    redo_.push_back(std::move(step));
-    typingRun_ = false;
-    if (undo_.empty()) emit undoAvailable(false);
-    if (redo_.size() == 1) emit redoAvailable(true);
+    // While an input method composes, its text is not the box's to take back yet.
+    if (!preedit().isEmpty()) return;
+    const bool couldRedo = history_.canRedo();
+    const UndoHistory::Step* step = history_.undo();
+    if (step == nullptr) return;
+    apply(step->edits, true, step->anchorBefore, step->positionBefore);
+    if (!history_.canUndo()) emit undoAvailable(false);
+    if (!couldRedo) emit redoAvailable(true);
 }
 
 void InputBox::redo()
 {
-    if (redo_.empty()) return;
-    Step step = std::move(redo_.back());
-    redo_.pop_back();
-    apply(step.edits, false, step.anchorAfter, step.positionAfter);
-    undo_.push_back(std::move(step));
-    typingRun_ = false;
-    if (undo_.size() == 1) emit undoAvailable(true);
-    if (redo_.empty()) emit redoAvailable(false);
+    if (!preedit().isEmpty()) return;
+    const bool couldUndo = history_.canUndo();
+    const UndoHistory::Step* step = history_.redo();
+    if (step == nullptr) return;
+    apply(step->edits, false, step->anchorAfter, step->positionAfter);
+    if (!couldUndo) emit undoAvailable(true);
+    if (!history_.canRedo()) emit redoAvailable(false);
 }
 
 void InputBox::cut()
 {
     if (!hasSelection()) return;
     copy();
-    edit(selectionStart(), selectionEnd(), QString(), Step::Kind::Other);
+    edit(selectionStart(), selectionEnd(), QString(), UndoHistory::Kind::Other);
 }
 
 void InputBox::paste() { pasteFrom(QClipboard::Clipboard, -1); }
@@ -199,9 +218,9 @@ void InputBox::pasteFrom(QClipboard::Mode mode, qsizetype at)
     if (offered == nullptr || !offered->hasText()) return;
     const QString pasted = offered->text();
     if (at >= 0)
-        edit(at, at, pasted, Step::Kind::Other);
+        edit(at, at, pasted, UndoHistory::Kind::Other);
     else
-        edit(selectionStart(), selectionEnd(), pasted, Step::Kind::Other);
+        edit(selectionStart(), selectionEnd(), pasted, UndoHistory::Kind::Other);
 }
 
 QMenu* InputBox::createStandardContextMenu()
@@ -210,20 +229,23 @@ QMenu* InputBox::createStandardContextMenu()
     menu->setObjectName(QStringLiteral("qt_edit_menu"));
     const bool selected = hasSelection();
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-    addMenuItem(menu, tr("&Undo"), QKeySequence::Undo, "edit-undo", isUndoAvailable(),
+    addMenuItem(menu, QtMenuText("&Undo"), QKeySequence::Undo, "edit-undo", isUndoAvailable(),
                 [this] { undo(); });
-    addMenuItem(menu, tr("&Redo"), QKeySequence::Redo, "edit-redo", isRedoAvailable(),
+    addMenuItem(menu, QtMenuText("&Redo"), QKeySequence::Redo, "edit-redo", isRedoAvailable(),
                 [this] { redo(); });
     menu->addSeparator();
-    addMenuItem(menu, tr("Cu&t"), QKeySequence::Cut, "edit-cut", selected, [this] { cut(); });
-    addMenuItem(menu, tr("&Copy"), QKeySequence::Copy, "edit-copy", selected, [this] { copy(); });
-    addMenuItem(menu, tr("&Paste"), QKeySequence::Paste, "edit-paste",
+    addMenuItem(menu, QtMenuText("Cu&t"), QKeySequence::Cut, "edit-cut", selected,
+                [this] { cut(); });
+    addMenuItem(menu, QtMenuText("&Copy"), QKeySequence::Copy, "edit-copy", selected,
+                [this] { copy(); });
+    addMenuItem(menu, QtMenuText("&Paste"), QKeySequence::Paste, "edit-paste",
                 clipboard != nullptr && clipboard->hasText(), [this] { paste(); });
-    addMenuItem(menu, tr("Delete"), QKeySequence::UnknownKey, "edit-delete", selected,
-                [this] { edit(selectionStart(), selectionEnd(), QString(), Step::Kind::Other); });
+    addMenuItem(
+        menu, QtMenuText("Delete"), QKeySequence::UnknownKey, "edit-delete", selected,
+        [this] { edit(selectionStart(), selectionEnd(), QString(), UndoHistory::Kind::Other); });
     menu->addSeparator();
-    addMenuItem(menu, tr("Select All"), QKeySequence::SelectAll, "select-all", !text().isEmpty(),
-                [this] { selectAll(); });
+    addMenuItem(menu, QtMenuText("Select All"), QKeySequence::SelectAll, "select-all",
+                !text().isEmpty(), [this] { selectAll(); });
     return menu;
 }
 
@@ -234,22 +256,10 @@ QVariant InputBox::inputMethodQuery(Qt::InputMethodQuery query) const
     const qsizetype from = std::max(lineStart(line), cursorPosition() - kSurroundingText);
     const qsizetype to =
         std::min(lineStart(line) + lineLength(line), cursorPosition() + kSurroundingText);
-    const QPoint viewportOffset = viewport()->geometry().topLeft();
     switch (query) {
     case Qt::ImEnabled: return true;
     case Qt::ImReadOnly: return false;
     case Qt::ImHints: return int(inputMethodHints());
-    case Qt::ImFont: return font();
-    case Qt::ImCursorRectangle: {
-        QRect caret = characterRect(cursorPosition()).translated(viewportOffset);
-        caret.setWidth(1);
-        return caret;
-    }
-    case Qt::ImAnchorRectangle: {
-        QRect anchor = characterRect(anchorPosition()).translated(viewportOffset);
-        anchor.setWidth(1);
-        return anchor;
-    }
     case Qt::ImAbsolutePosition: return cursorPosition();
     case Qt::ImCursorPosition: return cursorPosition() - from;
     case Qt::ImAnchorPosition: return std::clamp(anchorPosition(), from, to) - from;
@@ -264,30 +274,43 @@ QVariant InputBox::inputMethodQuery(Qt::InputMethodQuery query) const
 
 void InputBox::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Undo)) {
-        undo();
-    } else if (event->matches(QKeySequence::Redo)) {
-        redo();
-    } else if (event->matches(QKeySequence::Cut)) {
-        cut();
-    } else if (event->matches(QKeySequence::Paste)) {
-        paste();
-    } else if (IsBackspace(event)) {
-        deleteSelectionOr(previousCharacter(cursorPosition()), Step::Kind::Backspace);
-    } else if (event->matches(QKeySequence::Delete)) {
-        deleteSelectionOr(nextCharacter(cursorPosition()), Step::Kind::Delete);
-    } else if (event->matches(QKeySequence::DeleteStartOfWord)) {
-        deleteSelectionOr(previousWordStart(cursorPosition()), Step::Kind::Other);
-    } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
-        deleteSelectionOr(nextWordStart(cursorPosition()), Step::Kind::Other);
-    } else if (event->matches(QKeySequence::DeleteEndOfLine)) {
-        const qsizetype line = lineOf(cursorPosition());
-        deleteSelectionOr(lineStart(line) + lineLength(line), Step::Kind::Other);
-    } else if (IsTypedText(event)) {
-        edit(selectionStart(), selectionEnd(), event->text(), Step::Kind::Typing);
-    } else {
-        TextBox::keyPressEvent(event);
+    const std::optional<EditAction> action = FindEditKey(event);
+    if (!action) {
+        if (IsTypedText(event))
+            edit(selectionStart(), selectionEnd(), event->text(), UndoHistory::Kind::Typing);
+        else
+            TextBox::keyPressEvent(event);
+        return;
     }
+    const qsizetype caret = cursorPosition();
+    switch (*action) {
+    case EditAction::Undo: undo(); break;
+    case EditAction::Redo: redo(); break;
+    case EditAction::Cut: cut(); break;
+    case EditAction::Paste: paste(); break;
+    case EditAction::DeletePrevious:
+        // One code point: Backspace takes an accent off its letter, as in Qt's text boxes.
+        deleteSelectionOr(textscan::PreviousCodePoint(text(), caret), UndoHistory::Kind::Backspace);
+        break;
+    case EditAction::DeleteNext:
+        deleteSelectionOr(textscan::NextCluster(text(), caret), UndoHistory::Kind::Delete);
+        break;
+    case EditAction::DeleteWordBefore:
+        deleteSelectionOr(textscan::PreviousWord(text(), caret), UndoHistory::Kind::Other);
+        break;
+    case EditAction::DeleteWordAfter:
+        deleteSelectionOr(textscan::NextWord(text(), caret), UndoHistory::Kind::Other);
+        break;
+    case EditAction::DeleteToLineEnd: {
+        // From the anchor to the end of the caret's line, selection or not.
+        const qsizetype end = lineStart(lineOf(caret)) + lineLength(lineOf(caret));
+        const qsizetype anchor = anchorPosition();
+        if (anchor != end)
+            edit(std::min(anchor, end), std::max(anchor, end), QString(), UndoHistory::Kind::Other);
+        break;
+    }
+    }
+    publishSelection();
 }
 
 void InputBox::mousePressEvent(QMouseEvent* event)
@@ -319,10 +342,10 @@ void InputBox::inputMethodEvent(QInputMethodEvent* event)
                                           text().size());
             end = std::clamp<qsizetype>(start + event->replacementLength(), start, text().size());
         }
-        edit(start, end, event->commitString(), Step::Kind::Typing);
+        edit(start, end, event->commitString(), UndoHistory::Kind::Typing);
     } else if (!event->preeditString().isEmpty() && hasSelection()) {
         // Composing replaces the selection, as typing does.
-        edit(selectionStart(), selectionEnd(), QString(), Step::Kind::Other);
+        edit(selectionStart(), selectionEnd(), QString(), UndoHistory::Kind::Other);
     }
     qsizetype preeditCursor = event->preeditString().size();
     for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
@@ -348,12 +371,44 @@ void InputBox::dragMoveEvent(QDragMoveEvent* event)
 void InputBox::dropEvent(QDropEvent* event)
 {
     if (!event->mimeData()->hasText()) return;
-    // Dropped text is inserted where it falls and copied, never taken from its source.
+    // Dropped text goes where it falls. A move takes it from where it came: from this
+    // box here, one undo step with the insertion; from another program by that program,
+    // as the stock text boxes have it.
     const qsizetype at = offsetAt(event->position().toPoint());
-    edit(at, at, event->mimeData()->text(), Step::Kind::Other);
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
+    const QString dropped = WithLineFeeds(event->mimeData()->text());
+    event->acceptProposedAction();
     setFocus(Qt::MouseFocusReason);
+    if (event->source() != this || event->dropAction() != Qt::MoveAction || !hasSelection()) {
+        edit(at, at, dropped, UndoHistory::Kind::Other);
+        return;
+    }
+    dropped_ = true;
+    const qsizetype start = selectionStart();
+    const qsizetype end = selectionEnd();
+    if (at >= start && at <= end) return; // onto itself: nothing moves
+    const qsizetype insertAt = at < start ? at : at - (end - start);
+    UndoHistory::Step step{
+        {{start, text().mid(start, end - start), QString()}, {insertAt, QString(), dropped}},
+        anchorPosition(),
+        cursorPosition(),
+        insertAt + dropped.size(),
+        insertAt + dropped.size()};
+    apply(step.edits, false, step.anchorAfter, step.positionAfter);
+    record(std::move(step), UndoHistory::Kind::Other);
+}
+
+void InputBox::dragSelection()
+{
+    auto* drag = new QDrag(this);
+    auto* offered = new QMimeData;
+    offered->setText(selectedText());
+    drag->setMimeData(offered);
+    dropped_ = false;
+    const Qt::DropAction done = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+    // Moved into another program: the text leaves this box.
+    if (done == Qt::MoveAction && !dropped_ && hasSelection())
+        edit(selectionStart(), selectionEnd(), QString(), UndoHistory::Kind::Other);
+    dropped_ = false;
 }
 
 void InputBox::focusOutEvent(QFocusEvent* event)
@@ -365,10 +420,7 @@ void InputBox::focusOutEvent(QFocusEvent* event)
 
 bool InputBox::isOwnShortcut(const QKeyEvent* event) const
 {
-    if (TextBox::isOwnShortcut(event) || IsBackspace(event)) return true;
-    for (QKeySequence::StandardKey key : kEditKeys) {
-        if (event->matches(key)) return true;
-    }
+    if (TextBox::isOwnShortcut(event) || FindEditKey(event)) return true;
     // Typing wins over shortcuts of a single key; Alt with a letter stays an access key.
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     return IsTypedText(event) && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier);
@@ -377,71 +429,46 @@ bool InputBox::isOwnShortcut(const QKeyEvent* event) const
 void InputBox::cursorMoved()
 {
     // A caret moved by a key or the mouse ends the run of typing that undo takes at once.
-    if (!applying_) typingRun_ = false;
+    if (!applying_) history_.endRun();
     updateInputMethod();
 }
 
-void InputBox::deleteSelectionOr(qsizetype other, Step::Kind kind)
+void InputBox::deleteSelectionOr(qsizetype other, UndoHistory::Kind kind)
 {
     if (hasSelection()) {
-        edit(selectionStart(), selectionEnd(), QString(), Step::Kind::Other);
+        edit(selectionStart(), selectionEnd(), QString(), UndoHistory::Kind::Other);
         return;
     }
     const qsizetype caret = cursorPosition();
     if (other != caret) edit(std::min(other, caret), std::max(other, caret), QString(), kind);
 }
 
-void InputBox::edit(qsizetype start, qsizetype end, const QString& text, Step::Kind kind)
+void InputBox::edit(qsizetype start, qsizetype end, const QString& text, UndoHistory::Kind kind)
 {
     const QString inserted = WithLineFeeds(text);
     if (start == end && inserted.isEmpty()) return;
     const qsizetype after = start + inserted.size();
-    const qsizetype anchorBefore = anchorPosition();
-    const qsizetype positionBefore = cursorPosition();
-    Edit change{start, this->text().mid(start, end - start), inserted};
-    apply({change}, false, after, after);
-
-    // Typing in a row, and deleting in a row, joins the step before.
-    if (typingRun_ && redo_.empty() && !undo_.empty() && undo_.back().kind == kind
-        && undo_.back().edits.size() == 1 && kind != Step::Kind::Other) {
-        Step& last = undo_.back();
-        Edit& previous = last.edits.front();
-        const bool typedOn = kind == Step::Kind::Typing && change.removed.isEmpty()
-                             && start == previous.position + previous.inserted.size();
-        const bool erasedBack = kind == Step::Kind::Backspace && change.inserted.isEmpty()
-                                && previous.inserted.isEmpty() && end == previous.position;
-        const bool erasedOn = kind == Step::Kind::Delete && change.inserted.isEmpty()
-                              && previous.inserted.isEmpty() && start == previous.position;
-        if (typedOn || erasedBack || erasedOn) {
-            if (typedOn) previous.inserted += change.inserted;
-            if (erasedBack) {
-                previous.position = start;
-                previous.removed.prepend(change.removed);
-            }
-            if (erasedOn) previous.removed += change.removed;
-            heldCharacters_ += change.removed.size() + change.inserted.size();
-            last.anchorAfter = last.positionAfter = after;
-            typingRun_ = true;
-            return;
-        }
-    }
-    record({{std::move(change)}, anchorBefore, positionBefore, after, after, kind});
-    typingRun_ = kind != Step::Kind::Other;
+    UndoHistory::Step step{{{start, this->text().mid(start, end - start), inserted}},
+                           anchorPosition(),
+                           cursorPosition(),
+                           after,
+                           after};
+    apply(step.edits, false, after, after);
+    record(std::move(step), kind);
 }
 
-void InputBox::apply(const std::vector<Edit>& edits, bool backwards, qsizetype anchor,
+void InputBox::apply(const std::vector<UndoHistory::Edit>& edits, bool backwards, qsizetype anchor,
                      qsizetype position)
 {
     const qsizetype oldStart = selectionStart();
     const qsizetype oldEnd = selectionEnd();
     const qsizetype oldPosition = cursorPosition();
     applying_ = true;
-    const auto splice = [&](const Edit& e) {
-        if (backwards)
-            spliceText(e.position, e.inserted.size(), e.removed, anchor, position);
-        else
-            spliceText(e.position, e.removed.size(), e.inserted, anchor, position);
-        announce(e, backwards);
+    const auto splice = [&](const UndoHistory::Edit& e) {
+        const QString& gone = backwards ? e.inserted : e.removed;
+        const QString& added = backwards ? e.removed : e.inserted;
+        spliceText(e.position, gone.size(), added, anchor, position);
+        AnnounceTextChange(this, e.position, gone, added);
     };
     if (backwards)
         std::for_each(edits.rbegin(), edits.rend(), splice);
@@ -454,42 +481,13 @@ void InputBox::apply(const std::vector<Edit>& edits, bool backwards, qsizetype a
     emit textChanged();
 }
 
-void InputBox::record(Step step)
+void InputBox::record(UndoHistory::Step step, UndoHistory::Kind kind)
 {
-    const auto held = [](const Step& s) {
-        qsizetype characters = 0;
-        for (const Edit& e : s.edits) characters += e.removed.size() + e.inserted.size();
-        return characters;
-    };
-    const bool couldRedo = !redo_.empty();
-    for (const Step& undone : redo_) heldCharacters_ -= held(undone);
-    redo_.clear();
-    heldCharacters_ += held(step);
-    undo_.push_back(std::move(step));
-    while (heldCharacters_ > kUndoCharacterLimit && undo_.size() > 1) {
-        heldCharacters_ -= held(undo_.front());
-        undo_.erase(undo_.begin());
-    }
-    if (undo_.size() == 1) emit undoAvailable(true);
+    const bool couldUndo = history_.canUndo();
+    const bool couldRedo = history_.canRedo();
+    history_.record(std::move(step), kind);
+    if (!couldUndo) emit undoAvailable(true);
     if (couldRedo) emit redoAvailable(false);
-}
-
-void InputBox::announce(const Edit& edit, bool backwards)
-{
-    if (!QAccessible::isActive()) return;
-    const QString& gone = backwards ? edit.inserted : edit.removed;
-    const QString& added = backwards ? edit.removed : edit.inserted;
-    const int at = AccessibleOffset(edit.position);
-    if (gone.isEmpty()) {
-        QAccessibleTextInsertEvent inserted(this, at, added);
-        QAccessible::updateAccessibility(&inserted);
-    } else if (added.isEmpty()) {
-        QAccessibleTextRemoveEvent removed(this, at, gone);
-        QAccessible::updateAccessibility(&removed);
-    } else {
-        QAccessibleTextUpdateEvent updated(this, at, gone, added);
-        QAccessible::updateAccessibility(&updated);
-    }
 }
 
 void InputBox::updateInputMethod() const

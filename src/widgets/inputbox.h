@@ -2,13 +2,14 @@
 // The input box of both converter windows (see TextBox): a multi-line text box that the
 // user types into, as fast with the longest Roman numeral as with a short one. Typing
 // and input methods, Backspace and Delete (Ctrl with them for a word), cut, copy and
-// paste (also the middle button's paste of the selection), undo and redo, a context
-// menu with all of these. Enter and Tab are the window's: Tab moves the focus on, and
-// the window decides what Enter does (DefaultButtonKeys types the line break for
-// Ctrl+Enter). Line breaks arrive as "\n" whatever the clipboard held ("\r\n", "\r",
-// U+2028, U+2029).
+// paste (also the middle button's paste of the selection), dragging text in, out and
+// within, undo and redo (UndoHistory), a context menu with all of these. Enter and Tab are the
+// window's: Tab moves the focus on, and the window decides what Enter does (DefaultButtonKeys types
+// the line break for Ctrl+Enter). Line breaks arrive as "\n" whatever the clipboard held ("\r\n",
+// "\r", U+2028, U+2029).
 //   InputBox box;  QTest::keyClicks(&box, "mcm");  box.undo();  box.toPlainText() -> ""
 #include "textbox.h"
+#include "undohistory.h"
 
 #include <QClipboard>
 #include <QList>
@@ -75,38 +76,19 @@ protected:
     void cursorMoved() override;
 
 private:
-    // One replacement as the undo history keeps it: at position, removed gave way to
-    // inserted.
-    struct Edit {
-        qsizetype position;
-        QString removed;
-        QString inserted;
-    };
-    // What undo takes back at once, and the caret and selection before and after it.
-    struct Step {
-        std::vector<Edit> edits; // in the order applied, each on the text the one before left
-        qsizetype anchorBefore;
-        qsizetype positionBefore;
-        qsizetype anchorAfter;
-        qsizetype positionAfter;
-        enum class Kind { Other, Typing, Backspace, Delete } kind = Kind::Other;
-    };
-
     // The user's edit: the characters from start to end become text; the caret goes to
     // the end of text. Typing in a row, like deleting in a row, is undone in one step.
-    void edit(qsizetype start, qsizetype end, const QString& text, Step::Kind kind);
+    void edit(qsizetype start, qsizetype end, const QString& text, UndoHistory::Kind kind);
     // Applies the edits of a step (backwards: their reversal, in reverse order).
-    void apply(const std::vector<Edit>& edits, bool backwards, qsizetype anchor,
+    void apply(const std::vector<UndoHistory::Edit>& edits, bool backwards, qsizetype anchor,
                qsizetype position);
-    void record(Step step);
-    void announce(const Edit& edit, bool backwards);
-    void deleteSelectionOr(qsizetype other, Step::Kind kind);
+    void record(UndoHistory::Step step, UndoHistory::Kind kind);
+    void deleteSelectionOr(qsizetype other, UndoHistory::Kind kind);
     void pasteFrom(QClipboard::Mode mode, qsizetype at);
+    void dragSelection() override;
     void updateInputMethod() const;
 
-    std::vector<Step> undo_;       // steps done, the latest last
-    std::vector<Step> redo_;       // steps undone, the latest undone last
-    qsizetype heldCharacters_ = 0; // in undo_ and redo_, for the limit
-    bool applying_ = false;        // the caret moves because of an edit, not a key
-    bool typingRun_ = false;       // the last step may take further typing
+    UndoHistory history_;
+    bool applying_ = false; // the caret moves because of an edit, not a key
+    bool dropped_ = false;  // a drag from this box ended in it
 };

@@ -1,5 +1,8 @@
 #include "messagebox.h"
 
+#include "application.h"
+#include "enginetext.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
@@ -33,4 +36,12 @@ void WholeLineMessageBox::KeepLinesWhole()
     }
     // The label's change asks for a new layout, which would wrap the text again.
     QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+}
+
+void ShowOutOfMemory(QWidget* parent)
+{
+    WholeLineMessageBox message(QMessageBox::Critical, QtText(corvane::kApplicationTitle),
+                                QCoreApplication::translate("corvane", "Out of memory."),
+                                QMessageBox::Ok, parent);
+    message.exec();
 }

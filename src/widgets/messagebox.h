@@ -17,3 +17,7 @@ protected:
 private:
     void KeepLinesWhole();
 };
+
+// Says in a critical message box over parent, titled as the program, that memory ran out:
+// for a command that could not finish for want of memory, which is no fault of the input.
+void ShowOutOfMemory(QWidget* parent);

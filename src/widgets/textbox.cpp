@@ -1,13 +1,17 @@
 #include "textbox.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
+#include "textboxaccessible.h"
+#include "textscan.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDrag>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -26,20 +30,13 @@ constexpr int kTopMargin = 1; // and above the first line
 constexpr qreal kMaxContentWidth = INT_MAX / 2;
 constexpr int kDragScrollInterval = 50; // ms between steps while a drag is held beyond an edge
 
-bool IsWordCharacter(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
-
-// Offsets for the accessibility interfaces, which count in int.
-int AccessibleOffset(qsizetype offset)
-{
-    return static_cast<int>(std::min<qsizetype>(offset, INT_MAX));
-}
-
-// How the keyboard moves the caret.
+// How the keyboard moves the caret. Left and Right, and the word keys, go by what is on
+// screen: in a right-to-left line Left moves on to the next character.
 enum class Move {
-    NextChar,
-    PreviousChar,
-    NextWord,
-    PreviousWord,
+    Right,
+    Left,
+    WordRight,
+    WordLeft,
     LineStart,
     LineEnd,
     TextStart,
@@ -57,14 +54,14 @@ struct NavigationKey {
 };
 
 constexpr std::array kNavigationKeys = {
-    NavigationKey{QKeySequence::MoveToNextChar, Move::NextChar, false},
-    NavigationKey{QKeySequence::SelectNextChar, Move::NextChar, true},
-    NavigationKey{QKeySequence::MoveToPreviousChar, Move::PreviousChar, false},
-    NavigationKey{QKeySequence::SelectPreviousChar, Move::PreviousChar, true},
-    NavigationKey{QKeySequence::MoveToNextWord, Move::NextWord, false},
-    NavigationKey{QKeySequence::SelectNextWord, Move::NextWord, true},
-    NavigationKey{QKeySequence::MoveToPreviousWord, Move::PreviousWord, false},
-    NavigationKey{QKeySequence::SelectPreviousWord, Move::PreviousWord, true},
+    NavigationKey{QKeySequence::MoveToNextChar, Move::Right, false},
+    NavigationKey{QKeySequence::SelectNextChar, Move::Right, true},
+    NavigationKey{QKeySequence::MoveToPreviousChar, Move::Left, false},
+    NavigationKey{QKeySequence::SelectPreviousChar, Move::Left, true},
+    NavigationKey{QKeySequence::MoveToNextWord, Move::WordRight, false},
+    NavigationKey{QKeySequence::SelectNextWord, Move::WordRight, true},
+    NavigationKey{QKeySequence::MoveToPreviousWord, Move::WordLeft, false},
+    NavigationKey{QKeySequence::SelectPreviousWord, Move::WordLeft, true},
     NavigationKey{QKeySequence::MoveToStartOfLine, Move::LineStart, false},
     NavigationKey{QKeySequence::SelectStartOfLine, Move::LineStart, true},
     NavigationKey{QKeySequence::MoveToEndOfLine, Move::LineEnd, false},
@@ -91,211 +88,18 @@ const NavigationKey* FindNavigationKey(const QKeyEvent* event)
     return nullptr;
 }
 
-// The box as screen readers see it: multi-line, selectable text, editable unless the box
-// is read-only.
-class TextBoxAccessible : public QAccessibleWidget,
-                          public QAccessibleTextInterface,
-                          public QAccessibleEditableTextInterface {
-public:
-    explicit TextBoxAccessible(TextBox* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        if (type == QAccessible::EditableTextInterface && !box()->isReadOnly())
-            return static_cast<QAccessibleEditableTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = box()->isReadOnly();
-        state.editable = !box()->isReadOnly();
-        state.multiLine = true;
-        state.selectableText = true;
-        return state;
-    }
-
-    QString text(QAccessible::Text type) const override
-    {
-        if (type == QAccessible::Value) return box()->toPlainText();
-        return QAccessibleWidget::text(type);
-    }
-
-    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = *endOffset = 0;
-        if (selectionIndex == 0 && box()->hasSelection()) {
-            *startOffset = AccessibleOffset(box()->selectionStart());
-            *endOffset = AccessibleOffset(box()->selectionEnd());
-        }
-    }
-    int selectionCount() const override { return box()->hasSelection() ? 1 : 0; }
-    void addSelection(int startOffset, int endOffset) override
-    {
-        box()->setSelection(startOffset, endOffset);
-    }
-    void removeSelection(int selectionIndex) override
-    {
-        if (selectionIndex == 0)
-            box()->setSelection(box()->cursorPosition(), box()->cursorPosition());
-    }
-    void setSelection(int selectionIndex, int startOffset, int endOffset) override
-    {
-        if (selectionIndex == 0) box()->setSelection(startOffset, endOffset);
-    }
-    int cursorPosition() const override { return AccessibleOffset(box()->cursorPosition()); }
-    void setCursorPosition(int position) override { box()->setSelection(position, position); }
-    QString text(int startOffset, int endOffset) const override
-    {
-        const Unit unit = clamped(startOffset, endOffset);
-        return box()->toPlainText().mid(unit.start, unit.end - unit.start);
-    }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                             int* endOffset) const override
-    {
-        const Unit at = unitAt(offset, boundary);
-        if (at.start == 0) return emptyAt(offset, startOffset, endOffset);
-        return textOf(unitAt(at.start - 1, boundary), startOffset, endOffset);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                            int* endOffset) const override
-    {
-        const Unit at = unitAt(offset, boundary);
-        if (at.end >= characterCount()) return emptyAt(characterCount(), startOffset, endOffset);
-        return textOf(unitAt(at.end, boundary), startOffset, endOffset);
-    }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                         int* endOffset) const override
-    {
-        return textOf(unitAt(offset, boundary), startOffset, endOffset);
-    }
-    int characterCount() const override { return AccessibleOffset(box()->toPlainText().size()); }
-    QRect characterRect(int offset) const override
-    {
-        const QRect cell = box()->characterRect(offset);
-        return {box()->viewport()->mapToGlobal(cell.topLeft()), cell.size()};
-    }
-    int offsetAtPoint(const QPoint& point) const override
-    {
-        const QPoint local = box()->viewport()->mapFromGlobal(point);
-        if (!box()->viewport()->rect().contains(local)) return -1;
-        return AccessibleOffset(box()->offsetAt(local));
-    }
-    void scrollToSubstring(int startIndex, int endIndex) override
-    {
-        const qsizetype anchor = box()->anchorPosition();
-        const qsizetype position = box()->cursorPosition();
-        box()->setSelection(endIndex, endIndex);
-        box()->setSelection(startIndex, startIndex);
-        box()->setSelection(anchor, position);
-    }
-    QString attributes(int /*offset*/, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
-
-    void deleteText(int startOffset, int endOffset) override
-    {
-        const Unit unit = clamped(startOffset, endOffset);
-        box()->replaceForUser(unit.start, unit.end, QString());
-    }
-    void insertText(int offset, const QString& text) override
-    {
-        const Unit unit = clamped(offset, offset);
-        box()->replaceForUser(unit.start, unit.start, text);
-    }
-    void replaceText(int startOffset, int endOffset, const QString& text) override
-    {
-        const Unit unit = clamped(startOffset, endOffset);
-        box()->replaceForUser(unit.start, unit.end, text);
-    }
-
-private:
-    struct Unit {
-        int start;
-        int end;
-    };
-
-    TextBox* box() const { return static_cast<TextBox*>(widget()); }
-
-    Unit clamped(int startOffset, int endOffset) const
-    {
-        const int start = std::clamp(startOffset, 0, characterCount());
-        return {start, std::clamp(endOffset, start, characterCount())};
-    }
-
-    // The character, word, line or whole text around offset.
-    Unit unitAt(int offset, QAccessible::TextBoundaryType boundary) const
-    {
-        const QString all = box()->toPlainText();
-        const int size = characterCount();
-        if (boundary == QAccessible::NoBoundary || size == 0) return {0, size};
-        const int at = std::clamp(offset, 0, size - 1);
-        switch (boundary) {
-        case QAccessible::CharBoundary: {
-            const bool pair =
-                all[at].isHighSurrogate() && at + 1 < size && all[at + 1].isLowSurrogate();
-            return {at, at + (pair ? 2 : 1)};
-        }
-        case QAccessible::WordBoundary: {
-            const bool word = IsWordCharacter(all[at]);
-            int start = at;
-            while (start > 0 && IsWordCharacter(all[start - 1]) == word) --start;
-            int end = at + 1;
-            while (end < size && IsWordCharacter(all[end]) == word) ++end;
-            return {start, end};
-        }
-        default: { // sentences and paragraphs are lines here
-            const qsizetype lineBreak = all.indexOf(u'\n', at);
-            const int start = at == 0 ? 0 : AccessibleOffset(all.lastIndexOf(u'\n', at - 1) + 1);
-            return {start, lineBreak < 0 ? size : AccessibleOffset(lineBreak + 1)};
-        }
-        }
-    }
-
-    QString textOf(Unit unit, int* startOffset, int* endOffset) const
-    {
-        *startOffset = unit.start;
-        *endOffset = unit.end;
-        return box()->toPlainText().mid(unit.start, unit.end - unit.start);
-    }
-
-    static QString emptyAt(int offset, int* startOffset, int* endOffset)
-    {
-        *startOffset = *endOffset = offset;
-        return {};
-    }
-};
-
-QAccessibleInterface* TextBoxAccessibleFactory(const QString& className, QObject* object)
-{
-    // Asked for every class from the object's own up, so this also answers for subclasses.
-    if (className == QLatin1String("TextBox")) {
-        if (auto* box = qobject_cast<TextBox*>(object)) return new TextBoxAccessible(box);
-    }
-    return nullptr;
-}
-
 } // namespace
 
 TextBox::TextBox(QPalette::ColorRole textRole, QWidget* parent)
     : QAbstractScrollArea(parent), textRole_(textRole)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(&TextBoxAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
-
+    InstallTextBoxAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(true);
     viewport()->setCursor(Qt::IBeamCursor);
+    lines_.reset(&text_);
     updateMetrics();
 }
 
@@ -309,7 +113,8 @@ void TextBox::setPlainText(const QString& text)
     const qsizetype oldPosition = position_;
     text_ = text;
     anchor_ = position_ = 0;
-    indexLines();
+    lines_.reset(&text_);
+    updateScrollBars();
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
     restartBlinking();
@@ -367,16 +172,28 @@ void TextBox::copy()
     if (hasSelection()) QGuiApplication::clipboard()->setText(selectedText());
 }
 
+void TextBox::publishSelection() const
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (hasSelection() && clipboard->supportsSelection())
+        clipboard->setText(selectedText(), QClipboard::Selection);
+}
+
 QMenu* TextBox::createStandardContextMenu()
 {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("qt_edit_menu"));
-    addMenuItem(menu, tr("&Copy"), QKeySequence::Copy, "edit-copy", hasSelection(),
+    addMenuItem(menu, QtMenuText("&Copy"), QKeySequence::Copy, "edit-copy", hasSelection(),
                 [this] { copy(); });
     menu->addSeparator();
-    addMenuItem(menu, tr("Select All"), QKeySequence::SelectAll, "select-all", !text_.isEmpty(),
-                [this] { selectAll(); });
+    addMenuItem(menu, QtMenuText("Select All"), QKeySequence::SelectAll, "select-all",
+                !text_.isEmpty(), [this] { selectAll(); });
     return menu;
+}
+
+QString TextBox::QtMenuText(const char* caption)
+{
+    return QCoreApplication::translate("QWidgetTextControl", caption);
 }
 
 void TextBox::addMenuItem(QMenu* menu, const QString& caption, QKeySequence::StandardKey key,
@@ -391,29 +208,55 @@ void TextBox::addMenuItem(QMenu* menu, const QString& caption, QKeySequence::Sta
 
 void TextBox::replaceForUser(qsizetype /*start*/, qsizetype /*end*/, const QString& /*text*/) {}
 
+qreal TextBox::viewX(qreal contentX) const
+{
+    return kMargin + contentX - horizontalScrollBar()->value();
+}
+
+qreal TextBox::contentX(qreal viewX) const
+{
+    return viewX - kMargin + horizontalScrollBar()->value();
+}
+
+QRect TextBox::caretRect(qsizetype offset) const
+{
+    const qsizetype at = std::clamp<qsizetype>(offset, 0, text_.size());
+    const bool composing = !preedit_.isEmpty() && at == position_;
+    const qreal x = viewX(lines_.caretX(at, composing ? preeditCursor_ : 0));
+    return {static_cast<int>(std::floor(x)), lineTop(lineOf(at)), 1, lineHeight_};
+}
+
 QRect TextBox::characterRect(qsizetype offset) const
 {
     const qsizetype at = std::clamp<qsizetype>(offset, 0, text_.size());
     const qsizetype line = lineOf(at);
-    const qreal left = cellLeft(displayColumn(line, at));
-    return QRectF(left, lineTop(line), cellWidth_, lineHeight_).toAlignedRect();
+    const qreal left = viewX(lines_.caretX(at));
+    qreal right = left + lines_.cellWidth();
+    if (at < lines_.lineEnd(line))
+        right =
+            viewX(lines_.caretX(std::min(textscan::NextCluster(text_, at), lines_.lineEnd(line))));
+    return QRectF(QPointF(std::min(left, right), lineTop(line)),
+                  QPointF(std::max(left, right), lineTop(line) + lineHeight_))
+        .toAlignedRect();
 }
 
 qsizetype TextBox::offsetAt(const QPoint& point) const
 {
     const qsizetype row = point.y() < kTopMargin ? -1 : (point.y() - kTopMargin) / lineHeight_;
-    const qsizetype line = std::clamp<qsizetype>(firstVisibleLine() + row, 0, lineCount() - 1);
-    const qreal column =
-        std::round((point.x() + horizontalScrollBar()->value() - kMargin) / cellWidth_);
-    const qsizetype length = lineLength(line);
-    const qsizetype offset =
-        lineStart(line)
-        + static_cast<qsizetype>(std::clamp<qreal>(column, 0, static_cast<qreal>(length)));
-    // Never between the two halves of a surrogate pair.
-    if (offset > 0 && offset < text_.size() && text_[offset].isLowSurrogate()
-        && text_[offset - 1].isHighSurrogate())
-        return offset - 1;
-    return offset;
+    const qsizetype line =
+        std::clamp<qsizetype>(firstVisibleLine() + row, 0, lines_.lineCount() - 1);
+    return lines_.offsetAtX(line, contentX(point.x()));
+}
+
+QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    const QPoint viewportOffset = viewport()->geometry().topLeft();
+    switch (query) {
+    case Qt::ImCursorRectangle: return caretRect(position_).translated(viewportOffset);
+    case Qt::ImAnchorRectangle: return caretRect(anchor_).translated(viewportOffset);
+    case Qt::ImFont: return font();
+    default: return QAbstractScrollArea::inputMethodQuery(query);
+    }
 }
 
 bool TextBox::isOwnShortcut(const QKeyEvent* event) const
@@ -439,90 +282,29 @@ void TextBox::paintEvent(QPaintEvent* event)
     const QPalette::ColorGroup group = !isEnabled() ? QPalette::Disabled
                                        : hasFocus() ? QPalette::Active
                                                     : QPalette::Inactive;
-    const QColor textColor = palette().color(group, textRole_);
-    const QColor highlight = palette().color(group, QPalette::Highlight);
-    const QColor highlightedText = palette().color(group, QPalette::HighlightedText);
+    const TextLines::Colors colors{palette().color(group, textRole_),
+                                   palette().color(group, QPalette::Highlight),
+                                   palette().color(group, QPalette::HighlightedText)};
     painter.setFont(font());
-    const QString& text = text_;
-
-    const qreal scroll = horizontalScrollBar()->value();
-    const auto firstColumn =
-        static_cast<qsizetype>(std::max<qreal>(0, std::floor((scroll - kMargin) / cellWidth_)));
-    const auto columnsInView =
-        static_cast<qsizetype>(std::ceil(viewport()->width() / cellWidth_)) + 2;
-    const qsizetype firstLine = firstVisibleLine();
-    const qsizetype endLine = std::min(lineCount(), firstLine + visibleLineCount() + 1);
-    const qsizetype selectedFrom = selectionStart();
-    const qsizetype selectedTo = selectionEnd();
     const QRect dirty = event->rect();
-    const qsizetype caretLine = lineOf(position_);
-
+    const qsizetype firstLine = firstVisibleLine();
+    const qsizetype endLine = std::min(lines_.lineCount(), firstLine + visibleLineCount() + 1);
     for (qsizetype line = firstLine; line < endLine; ++line) {
         const int top = lineTop(line);
         if (top > dirty.bottom() || top + lineHeight_ <= dirty.top()) continue;
-        const qsizetype start = lineStart(line);
-        // On the caret's line the text that an input method composes stands at the caret
-        // and pushes the rest of the line to the right.
-        const qsizetype composing = line == caretLine ? preedit_.size() : 0;
-        const qsizetype caretColumn = position_ - start;
-        const qsizetype length = lineLength(line) + composing;
-        const qsizetype from = std::min(firstColumn, length);
-        const qsizetype to = std::min(length, firstColumn + columnsInView);
-        const auto offsetOf = [&](qsizetype column) { // -1 inside the composed text
-            if (column < caretColumn || composing == 0) return start + column;
-            return column < caretColumn + composing ? -1 : start + column - composing;
-        };
-        const auto selected = [&](qsizetype column) {
-            const qsizetype offset = offsetOf(column);
-            return offset >= selectedFrom && offset < selectedTo;
-        };
-        for (qsizetype column = from; column < to;) {
-            if (!selected(column)) {
-                ++column;
-                continue;
-            }
-            qsizetype end = column + 1;
-            while (end < to && selected(end)) ++end;
-            painter.fillRect(QRectF(cellLeft(column), top,
-                                    static_cast<qreal>(end - column) * cellWidth_, lineHeight_),
-                             highlight);
-            column = end;
-        }
-        for (qsizetype column = from; column < to; ++column) {
-            const qsizetype offset = offsetOf(column);
-            const QString& source = offset < 0 ? preedit_ : text;
-            const qsizetype at = offset < 0 ? column - caretColumn : offset;
-            const qsizetype sourceEnd = offset < 0 ? preedit_.size() : start + lineLength(line);
-            const QChar c = source[at];
-            if (c.unicode() < 0x20 || c.unicode() == 0x7F) continue;
-            if (c.isLowSurrogate() && at > 0 && source[at - 1].isHighSurrogate()) continue;
-            const bool pair =
-                c.isHighSurrogate() && at + 1 < sourceEnd && source[at + 1].isLowSurrogate();
-            painter.setPen(offset >= 0 && selected(column) ? highlightedText : textColor);
-            const QPointF origin(cellLeft(column), top + ascent_);
-            painter.drawText(origin, pair ? source.mid(at, 2) : QString(c));
-        }
-        if (composing > 0) {
-            // The composed text is underlined, as input methods expect.
-            const qreal left = cellLeft(caretColumn);
-            const int underline = top + ascent_ + 1;
-            painter.fillRect(QRectF(left, underline, static_cast<qreal>(composing) * cellWidth_, 1),
-                             textColor);
-        }
+        lines_.paint(painter, line, viewX(0), top, dirty.left(), dirty.right() + 1,
+                     selectionStart(), selectionEnd(), colors);
     }
-
-    if (caretShown_) {
-        QRect caret = characterRect(position_);
-        if (!preedit_.isEmpty())
-            caret.translate(
-                static_cast<int>(std::lround(static_cast<qreal>(preeditCursor_) * cellWidth_)), 0);
-        painter.fillRect(QRect(caret.left(), caret.top(), 1, lineHeight_), textColor);
-    }
+    if (caretShown_) painter.fillRect(caretRect(position_), colors.text);
+    // A line laid out only now can be wider than its estimate.
+    if (lines_.takeWidthChange())
+        QMetaObject::invokeMethod(this, &TextBox::updateScrollBars, Qt::QueuedConnection);
 }
 
 void TextBox::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    lines_.setAvailableWidth(viewport()->width() - 2 * kMargin);
     updateScrollBars();
 }
 
@@ -534,12 +316,25 @@ void TextBox::keyPressEvent(QKeyEvent* event)
     }
     if (event->matches(QKeySequence::SelectAll)) {
         selectAll();
+        publishSelection();
         return;
     }
     bool extend = false;
-    const qsizetype target = navigationTarget(event, &extend);
+    bool vertical = false;
+    const qsizetype target = navigationTarget(event, &extend, &vertical);
     if (target >= 0) {
+        // Up on the first line and Down on the last leave the caret and the selection.
+        if (vertical && target == position_) return;
+        const qreal keptX = desiredX_;
+        const qsizetype keptTop = pageTop_;
         moveCursor(target, extend);
+        if (vertical) desiredX_ = keptX;
+        if (event->matches(QKeySequence::MoveToNextPage)
+            || event->matches(QKeySequence::MoveToPreviousPage)
+            || event->matches(QKeySequence::SelectNextPage)
+            || event->matches(QKeySequence::SelectPreviousPage))
+            pageTop_ = keptTop;
+        publishSelection();
         return;
     }
     // Everything else (Enter, Tab, access keys) belongs to the window.
@@ -552,15 +347,50 @@ void TextBox::mousePressEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
+    const QPoint point = event->position().toPoint();
+    const qsizetype at = offsetAt(point);
+    const bool shift = (event->modifiers() & Qt::ShiftModifier) != 0;
+    if (tripleClickTimer_.isActive()
+        && (point - tripleClickPoint_).manhattanLength() < QApplication::startDragDistance()) {
+        // A third click selects the whole line with its line break.
+        tripleClickTimer_.stop();
+        const qsizetype line = lineOf(at);
+        clickedStart_ = lineStart(line);
+        clickedEnd_ = line + 1 < lines_.lineCount() ? lineStart(line + 1) : text_.size();
+        mouseUnit_ = MouseUnit::Lines;
+        selectingWithMouse_ = true;
+        setSelection(clickedStart_, clickedEnd_);
+        return;
+    }
+    const qsizetype line = lineOf(at);
+    const qreal x = contentX(point.x());
+    const bool overText =
+        x >= std::min(lines_.caretX(lineStart(line)), lines_.caretX(lines_.lineEnd(line)))
+        && x <= std::max(lines_.caretX(lineStart(line)), lines_.caretX(lines_.lineEnd(line)));
+    if (hasSelection() && !shift && at >= selectionStart() && at <= selectionEnd() && overText) {
+        // A press on the selection may start dragging it.
+        mightStartDrag_ = true;
+        pressPoint_ = point;
+        return;
+    }
+    mouseUnit_ = MouseUnit::Characters;
     selectingWithMouse_ = true;
-    moveCursor(offsetAt(event->position().toPoint()),
-               (event->modifiers() & Qt::ShiftModifier) != 0);
+    moveCursor(at, shift);
 }
 
 void TextBox::mouseMoveEvent(QMouseEvent* event)
 {
+    const QPoint point = event->position().toPoint();
+    if (mightStartDrag_) {
+        if ((event->buttons() & Qt::LeftButton)
+            && (point - pressPoint_).manhattanLength() >= QApplication::startDragDistance()) {
+            mightStartDrag_ = false;
+            dragSelection();
+        }
+        return;
+    }
     if (!selectingWithMouse_ || !(event->buttons() & Qt::LeftButton)) return;
-    lastMousePosition_ = event->position().toPoint();
+    lastMousePosition_ = point;
     extendSelectionTo(lastMousePosition_);
     // Held beyond an edge, the selection goes on growing, as in the stock text boxes.
     if (viewport()->rect().contains(lastMousePosition_))
@@ -580,45 +410,108 @@ void TextBox::extendSelectionTo(const QPoint& point)
                        : point.x() > inside.right() ? point.x() - inside.right()
                                                     : 0;
     if (beyond != 0) {
-        const qsizetype line = lineOf(target);
-        const qsizetype cells = 1 + std::abs(beyond) / 4;
-        target = std::clamp(target + (beyond < 0 ? -cells : cells), lineStart(line),
-                            lineStart(line) + lineLength(line));
+        const qreal cells = 1 + std::abs(beyond) / 4;
+        const qreal step = (beyond < 0 ? -cells : cells) * lines_.cellWidth();
+        target = lines_.offsetAtX(lineOf(target), lines_.caretX(target) + step);
     } else if (point.y() != clamped.y()) {
         target = verticalMove(target, point.y() < clamped.y() ? -1 : 1);
     }
-    moveCursor(target, true);
+    switch (mouseUnit_) {
+    case MouseUnit::Characters: moveCursor(target, true); break;
+    case MouseUnit::Words: {
+        if (target >= clickedStart_ && target <= clickedEnd_) {
+            setSelection(clickedStart_, clickedEnd_);
+            break;
+        }
+        // The word under the pointer joins whole: to its nearer end.
+        const textscan::Span word = textscan::WordAt(text_, target);
+        const qreal x = contentX(point.x());
+        const bool toStart =
+            std::abs(x - lines_.caretX(word.start)) < std::abs(lines_.caretX(word.end) - x);
+        const qsizetype end = toStart ? word.start : word.end;
+        if (target < clickedStart_)
+            setSelection(clickedEnd_, std::min(end, clickedStart_));
+        else
+            setSelection(clickedStart_, std::max(end, clickedEnd_));
+        break;
+    }
+    case MouseUnit::Lines: {
+        const qsizetype line = lineOf(target);
+        if (target < clickedStart_)
+            setSelection(clickedEnd_, lineStart(line));
+        else
+            setSelection(clickedStart_,
+                         line + 1 < lines_.lineCount() ? lineStart(line + 1) : text_.size());
+        break;
+    }
+    }
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !selectingWithMouse_) {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    if (mightStartDrag_) {
+        // Pressed and released on the selection without dragging: a plain click.
+        mightStartDrag_ = false;
+        moveCursor(offsetAt(event->position().toPoint()), false);
+        return;
+    }
+    if (!selectingWithMouse_) {
         event->ignore();
         return;
     }
     selectingWithMouse_ = false;
     dragScrollTimer_.stop();
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (hasSelection() && clipboard->supportsSelection())
-        clipboard->setText(selectedText(), QClipboard::Selection);
+    publishSelection();
+    // A release ends a selection made with the mouse, even an empty one.
+    AnnounceSelection(this, selectionStart(), selectionEnd(), position_);
 }
 
 void TextBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || text_.isEmpty()) return;
-    const qsizetype at = offsetAt(event->position().toPoint());
-    const qsizetype line = lineOf(at);
-    if (lineLength(line) == 0) return;
-    // The run of word characters (or of other characters) under the pointer.
-    const qsizetype inLine = std::min(at, lineStart(line) + lineLength(line) - 1);
-    setSelection(wordStart(inLine), wordEnd(inLine));
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    const QPoint point = event->position().toPoint();
+    const qsizetype at = offsetAt(point);
+    mightStartDrag_ = false;
+    if (lineLength(lineOf(at)) > 0) {
+        const textscan::Span word = textscan::WordAt(text_, at);
+        setSelection(word.start, word.end);
+    } else {
+        setSelection(at, at);
+    }
+    clickedStart_ = selectionStart();
+    clickedEnd_ = selectionEnd();
+    mouseUnit_ = MouseUnit::Words;
+    selectingWithMouse_ = true;
+    tripleClickPoint_ = point;
+    tripleClickTimer_.start(QApplication::doubleClickInterval(), this);
+    publishSelection();
+}
+
+void TextBox::dragSelection()
+{
+    auto* drag = new QDrag(this);
+    auto* offered = new QMimeData;
+    offered->setText(selectedText());
+    drag->setMimeData(offered);
+    drag->exec(Qt::CopyAction);
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    // From the Menu key, the menu opens at the caret.
+    const QPoint at = event->reason() == QContextMenuEvent::Keyboard
+                          ? viewport()->mapToGlobal(caretRect(position_).center())
+                          : event->globalPos();
+    menu->popup(at);
 }
 
 void TextBox::focusInEvent(QFocusEvent* event)
@@ -652,6 +545,10 @@ void TextBox::timerEvent(QTimerEvent* event)
         extendSelectionTo(lastMousePosition_);
         return;
     }
+    if (event->timerId() == tripleClickTimer_.timerId()) {
+        tripleClickTimer_.stop();
+        return;
+    }
     if (event->timerId() != blinkTimer_.timerId()) {
         QAbstractScrollArea::timerEvent(event);
         return;
@@ -667,9 +564,10 @@ void TextBox::spliceText(qsizetype start, qsizetype length, const QString& text,
         text_ = text; // shared, not copied
     else
         text_.replace(start, length, text);
+    lines_.replaced(start, length, text.size());
     anchor_ = std::clamp<qsizetype>(anchor, 0, text_.size());
     position_ = std::clamp<qsizetype>(position, 0, text_.size());
-    indexLines();
+    updateScrollBars();
     viewport()->update();
 }
 
@@ -677,34 +575,10 @@ void TextBox::setPreedit(const QString& text, qsizetype cursor)
 {
     preedit_ = text;
     preeditCursor_ = std::clamp<qsizetype>(cursor, 0, text.size());
+    lines_.setPreedit(position_, preedit_);
+    updateScrollBars();
     ensureVisible(position_);
     viewport()->update();
-}
-
-qsizetype TextBox::lineCount() const { return static_cast<qsizetype>(lineStarts_.size()); }
-
-qsizetype TextBox::lineOf(qsizetype offset) const
-{
-    const auto after = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), offset);
-    return std::max<qsizetype>(0, (after - lineStarts_.begin()) - 1);
-}
-
-qsizetype TextBox::lineStart(qsizetype line) const
-{
-    return lineStarts_[static_cast<std::size_t>(line)];
-}
-
-qsizetype TextBox::lineLength(qsizetype line) const
-{
-    const qsizetype end = line + 1 < lineCount() ? lineStart(line + 1) - 1 : text_.size();
-    return end - lineStart(line);
-}
-
-qsizetype TextBox::displayColumn(qsizetype line, qsizetype offset) const
-{
-    const qsizetype column = offset - lineStart(line);
-    const bool pushed = !preedit_.isEmpty() && offset > position_ && line == lineOf(position_);
-    return pushed ? column + preedit_.size() : column;
 }
 
 qsizetype TextBox::firstVisibleLine() const { return verticalScrollBar()->value(); }
@@ -714,96 +588,97 @@ qsizetype TextBox::visibleLineCount() const
     return std::max(1, (viewport()->height() - kTopMargin) / lineHeight_);
 }
 
-qreal TextBox::cellLeft(qsizetype column) const
-{
-    return kMargin + static_cast<qreal>(column) * cellWidth_ - horizontalScrollBar()->value();
-}
-
 int TextBox::lineTop(qsizetype line) const
 {
     return kTopMargin + static_cast<int>(line - firstVisibleLine()) * lineHeight_;
 }
 
-qsizetype TextBox::wordStart(qsizetype offset) const
-{
-    const bool word = IsWordCharacter(text_[offset]);
-    qsizetype start = offset;
-    while (start > 0 && text_[start - 1] != u'\n' && IsWordCharacter(text_[start - 1]) == word)
-        --start;
-    return start;
-}
-
-qsizetype TextBox::wordEnd(qsizetype offset) const
-{
-    const bool word = IsWordCharacter(text_[offset]);
-    qsizetype end = offset + 1;
-    while (end < text_.size() && text_[end] != u'\n' && IsWordCharacter(text_[end]) == word) ++end;
-    return end;
-}
-
-qsizetype TextBox::previousWordStart(qsizetype offset) const
-{
-    qsizetype at = offset;
-    while (at > 0 && !IsWordCharacter(text_[at - 1])) --at;
-    while (at > 0 && IsWordCharacter(text_[at - 1])) --at;
-    return at;
-}
-
-qsizetype TextBox::nextWordStart(qsizetype offset) const
-{
-    qsizetype at = offset;
-    const qsizetype end = text_.size();
-    while (at < end && IsWordCharacter(text_[at])) ++at;
-    while (at < end && !IsWordCharacter(text_[at])) ++at;
-    return at;
-}
-
-qsizetype TextBox::nextCharacter(qsizetype offset) const
-{
-    if (offset >= text_.size()) return text_.size();
-    const bool pair = text_[offset].isHighSurrogate() && offset + 1 < text_.size()
-                      && text_[offset + 1].isLowSurrogate();
-    return offset + (pair ? 2 : 1);
-}
-
-qsizetype TextBox::previousCharacter(qsizetype offset) const
-{
-    if (offset <= 0) return 0;
-    const bool pair =
-        offset >= 2 && text_[offset - 1].isLowSurrogate() && text_[offset - 2].isHighSurrogate();
-    return offset - (pair ? 2 : 1);
-}
-
-qsizetype TextBox::verticalMove(qsizetype offset, qsizetype lines) const
+qsizetype TextBox::verticalMove(qsizetype offset, qsizetype lines)
 {
     const qsizetype line = lineOf(offset);
-    const qsizetype target = std::clamp<qsizetype>(line + lines, 0, lineCount() - 1);
-    if (target == line) return lines < 0 ? lineStart(line) : lineStart(line) + lineLength(line);
-    const qsizetype column = std::min(offset - lineStart(line), lineLength(target));
-    return lineStart(target) + column;
+    const qsizetype target = std::clamp<qsizetype>(line + lines, 0, lines_.lineCount() - 1);
+    if (target == line) return offset; // the first and the last line keep the caret
+    if (desiredX_ < 0) desiredX_ = lines_.caretX(offset);
+    return lines_.offsetAtX(target, desiredX_);
 }
 
-qsizetype TextBox::navigationTarget(const QKeyEvent* event, bool* extend) const
+qsizetype TextBox::pageMove(int direction)
+{
+    // The view turns a page; the caret then goes line by line, keeping its x, to the first
+    // line that stands where it stood on screen, or as far as there are lines. The top
+    // margin goes with the first line, as in the stock text boxes.
+    ensureVisible(position_);
+    const qsizetype page = visibleLineCount();
+    const qsizetype first = firstVisibleLine();
+    const qsizetype line = lineOf(position_);
+    const qsizetype last = lines_.lineCount() - 1;
+    const auto top = [this](qsizetype of, qsizetype from) {
+        return (from == 0 ? kTopMargin : 0) + (of - from) * lineHeight_;
+    };
+    // Page after page, the caret keeps the place it had before the first.
+    if (pageTop_ < 0) pageTop_ = top(line, first);
+    const qsizetype stood = pageTop_;
+    qsizetype target = line;
+    if (direction > 0) {
+        if (last - first < page) return verticalMove(position_, last - line);
+        verticalScrollBar()->setValue(static_cast<int>(first + page));
+        const qsizetype now = firstVisibleLine();
+        do {
+            ++target;
+        } while (target < last && top(target, now) < stood);
+    } else {
+        if (first == 0) return verticalMove(position_, -line);
+        verticalScrollBar()->setValue(static_cast<int>(std::max<qsizetype>(0, first - page)));
+        const qsizetype now = firstVisibleLine();
+        do {
+            --target;
+        } while (target > 0 && top(target, now) > stood);
+    }
+    return verticalMove(position_, std::clamp<qsizetype>(target, 0, last) - line);
+}
+
+qsizetype TextBox::navigationTarget(const QKeyEvent* event, bool* extend, bool* vertical)
 {
     const NavigationKey* key = FindNavigationKey(event);
     if (key == nullptr) return -1;
     *extend = key->extend;
+    *vertical = false;
     const qsizetype line = lineOf(position_);
+    const bool rightToLeft = lines_.isRightToLeft(line);
     // Without Shift, an arrow first closes the selection towards its side.
     const bool collapse = !key->extend && hasSelection();
+    const bool forward = (key->move == Move::Right) != rightToLeft;
     switch (key->move) {
-    case Move::NextChar: return collapse ? selectionEnd() : nextCharacter(position_);
-    case Move::PreviousChar: return collapse ? selectionStart() : previousCharacter(position_);
-    case Move::NextWord: return nextWordStart(position_);
-    case Move::PreviousWord: return previousWordStart(position_);
+    case Move::Right:
+    case Move::Left:
+        if (collapse) return forward ? selectionEnd() : selectionStart();
+        if (forward)
+            return position_ < lines_.lineEnd(line) ? textscan::NextCluster(text_, position_)
+                                                    : std::min(position_ + 1, text_.size());
+        return position_ > lineStart(line) ? textscan::PreviousCluster(text_, position_)
+                                           : std::max<qsizetype>(position_ - 1, 0);
+    case Move::WordRight:
+        return rightToLeft ? textscan::PreviousWord(text_, position_)
+                           : textscan::NextWord(text_, position_);
+    case Move::WordLeft:
+        return rightToLeft ? textscan::NextWord(text_, position_)
+                           : textscan::PreviousWord(text_, position_);
     case Move::LineStart: return lineStart(line);
-    case Move::LineEnd: return lineStart(line) + lineLength(line);
+    case Move::LineEnd: return lines_.lineEnd(line);
     case Move::TextStart: return 0;
     case Move::TextEnd: return text_.size();
-    case Move::NextLine: return verticalMove(position_, 1);
-    case Move::PreviousLine: return verticalMove(position_, -1);
-    case Move::NextPage: return verticalMove(position_, visibleLineCount());
-    case Move::PreviousPage: return verticalMove(position_, -visibleLineCount());
+    // Selecting, Shift+Down on the last line goes on to the end and Shift+Up on the first
+    // to the start.
+    case Move::NextLine:
+        if (key->extend && line == lines_.lineCount() - 1) return text_.size();
+        *vertical = true;
+        return verticalMove(position_, 1);
+    case Move::PreviousLine:
+        if (key->extend && line == 0) return 0;
+        *vertical = true;
+        return verticalMove(position_, -1);
+    case Move::NextPage: *vertical = true; return pageMove(1);
+    case Move::PreviousPage: *vertical = true; return pageMove(-1);
     }
     return -1;
 }
@@ -824,8 +699,8 @@ void TextBox::ensureVisible(qsizetype offset)
         verticalScrollBar()->setValue(static_cast<int>(line - visible + 1));
 
     // The caret's place in the whole line, and the room it needs on either side.
-    const qsizetype column = offset - lineStart(line) + (offset == position_ ? preeditCursor_ : 0);
-    const qreal x = kMargin + static_cast<qreal>(column) * cellWidth_;
+    const bool composing = !preedit_.isEmpty() && offset == position_;
+    const qreal x = kMargin + lines_.caretX(offset, composing ? preeditCursor_ : 0);
     QScrollBar* bar = horizontalScrollBar();
     const qreal left = x - kMargin;
     const qreal right = x + 1 + kMargin - viewport()->width();
@@ -835,43 +710,28 @@ void TextBox::ensureVisible(qsizetype offset)
         bar->setValue(static_cast<int>(std::ceil(std::min(right, kMaxContentWidth))));
 }
 
-void TextBox::indexLines()
-{
-    lineStarts_.assign(1, 0);
-    longestLine_ = 0;
-    qsizetype from = 0;
-    for (qsizetype lineBreak; (lineBreak = text_.indexOf(u'\n', from)) >= 0; from = lineBreak + 1) {
-        longestLine_ = std::max(longestLine_, lineBreak - from);
-        lineStarts_.push_back(lineBreak + 1);
-    }
-    longestLine_ = std::max(longestLine_, text_.size() - from);
-    updateScrollBars();
-}
-
 void TextBox::updateMetrics()
 {
-    const QFontMetricsF metrics(font());
-    cellWidth_ = std::max<qreal>(1, metrics.horizontalAdvance(QLatin1Char('M')));
-    const QFontMetrics whole(font());
-    lineHeight_ = std::max(1, whole.lineSpacing());
-    ascent_ = whole.ascent();
+    lines_.setFont(font(), viewport());
+    lines_.setAvailableWidth(viewport()->width() - 2 * kMargin);
+    lineHeight_ = std::max(1, QFontMetrics(font()).lineSpacing());
     updateScrollBars();
     viewport()->update();
 }
 
 void TextBox::updateScrollBars()
 {
-    const qreal content = 2 * kMargin + 1 + static_cast<qreal>(longestLine_) * cellWidth_;
+    const qreal content = 2 * kMargin + 1 + lines_.width();
     const auto contentWidth = static_cast<int>(std::ceil(std::min(content, kMaxContentWidth)));
     const int width = viewport()->width();
     QScrollBar* bar = horizontalScrollBar();
     bar->setRange(0, std::max(0, contentWidth - width));
     bar->setPageStep(std::max(1, width));
-    bar->setSingleStep(std::max(1, static_cast<int>(std::lround(2 * cellWidth_))));
+    bar->setSingleStep(std::max(1, static_cast<int>(std::lround(2 * lines_.cellWidth()))));
 
     const qsizetype visible = visibleLineCount();
     QScrollBar* lines = verticalScrollBar();
-    lines->setRange(0, static_cast<int>(std::max<qsizetype>(0, lineCount() - visible)));
+    lines->setRange(0, static_cast<int>(std::max<qsizetype>(0, lines_.lineCount() - visible)));
     lines->setPageStep(static_cast<int>(visible));
     lines->setSingleStep(1);
 }
@@ -890,27 +750,25 @@ void TextBox::restartBlinking()
 
 void TextBox::updateCaret()
 {
-    QRect cell = characterRect(position_);
+    const QRect caret = caretRect(position_);
     if (!preedit_.isEmpty()) {
-        viewport()->update(QRect(cell.left() - 1, cell.top(), viewport()->width(), lineHeight_));
+        viewport()->update(QRect(0, caret.top(), viewport()->width(), lineHeight_));
         return;
     }
-    viewport()->update(QRect(cell.left() - 1, cell.top(), 3, lineHeight_));
+    viewport()->update(caret.adjusted(-1, 0, 1, 0));
 }
 
 void TextBox::notifySelection(qsizetype oldStart, qsizetype oldEnd, qsizetype oldPosition)
 {
     const bool selectionMoved = oldStart != selectionStart() || oldEnd != selectionEnd();
     if (selectionMoved) viewport()->update();
-    if (selectionMoved && QAccessible::isActive()) {
-        QAccessibleTextSelectionEvent selection(this, AccessibleOffset(selectionStart()),
-                                                AccessibleOffset(selectionEnd()));
-        selection.setCursorPosition(AccessibleOffset(position_));
-        QAccessible::updateAccessibility(&selection);
-    } else if (oldPosition != position_ && QAccessible::isActive()) {
-        QAccessibleTextCursorEvent cursor(this, AccessibleOffset(position_));
-        QAccessible::updateAccessibility(&cursor);
-    }
+    // Any other move of the caret than Up and Down forgets the x that they keep, and any
+    // other than the page keys the place on screen that those keep.
+    desiredX_ = -1;
+    pageTop_ = -1;
+    if (oldPosition != position_) AnnounceCaret(this, position_);
+    if (selectionMoved && (hasSelection() || oldStart != oldEnd))
+        AnnounceSelection(this, selectionStart(), selectionEnd(), position_);
     if (selectionMoved) {
         emit selectionChanged();
         if ((oldStart != oldEnd) != hasSelection()) emit copyAvailable(hasSelection());

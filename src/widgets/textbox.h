@@ -1,22 +1,26 @@
 #pragma once
 // What the converter windows' two text boxes share: a text view that lays out and paints
-// only the characters in view, so that a single line of two million characters sets,
-// scrolls and repaints as fast as a short one. OutputBox is the read-only one, InputBox
-// the one the user types into.
+// only the lines and the part of a line in view, so that a single line of two million
+// characters sets, scrolls and repaints as fast as a short one. OutputBox is the
+// read-only one, InputBox the one the user types into.
 //
-// Every character (UTF-16 code unit) takes one cell of the font's character width, so a
-// position on screen is found by arithmetic, never by measuring the line; the windows
-// give the boxes a fixed-pitch font, with which this is exactly how the text looks. A
-// line feed ("\n") starts a new line. The user selects with the mouse and the keyboard
-// (Shift with the arrows, Home, End, Page Up and Page Down; Ctrl+A) and copies with
-// Ctrl+C or the context menu; screen readers read the text, the caret and the selection.
+// A line feed ("\n") starts a new line; lines never wrap. Text is drawn as Qt draws it
+// (TextLines: bidirectional order, shaping, combining marks, wide characters, tabs); a
+// line of printable ASCII in a fixed-pitch font takes a grid of equal cells instead,
+// which draws the same pixels. The caret stops between whole characters (grapheme
+// clusters). The user selects with the mouse (a click, a drag, a double click for a word,
+// a triple click for a line) and the keyboard (Shift with the arrows, the word keys,
+// Home, End, Page Up and Page Down; Ctrl+A), and copies with Ctrl+C or the context menu;
+// on X11 a selection also becomes the primary selection. Screen readers hear the text,
+// the caret and the selection (textboxaccessible.h).
+#include "textlines.h"
+
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 #include <QKeySequence>
 #include <QString>
 
 #include <functional>
-#include <vector>
 
 class QMenu;
 
@@ -47,17 +51,24 @@ public:
     // (position) into view.
     void setSelection(qsizetype anchor, qsizetype position);
 
-    // The context menu that a right click opens. The caller owns it.
+    // The context menu that a right click or the Menu key opens. The caller owns it.
     virtual QMenu* createStandardContextMenu();
 
     // An edit that assistive technology makes for the user: the characters from start to
     // end become text. A read-only box refuses it.
     virtual void replaceForUser(qsizetype start, qsizetype end, const QString& text);
 
-    // Where the character at offset is drawn, in viewport coordinates: its cell.
+    // Where the character at offset is drawn, in viewport coordinates (at the end of a
+    // line: a cell's width after it).
     QRect characterRect(qsizetype offset) const;
+    // Where the caret stands when it is at offset, in viewport coordinates.
+    QRect caretRect(qsizetype offset) const;
     // The caret offset nearest to a point in viewport coordinates.
     qsizetype offsetAt(const QPoint& point) const;
+    // True when the line that holds offset reads from right to left.
+    bool isRightToLeftAt(qsizetype offset) const { return lines_.isRightToLeft(lineOf(offset)); }
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 public slots:
     void selectAll();
@@ -91,6 +102,9 @@ protected:
     virtual bool isOwnShortcut(const QKeyEvent* event) const;
     // Called after every announcement of the caret and the selection, moved or not.
     virtual void cursorMoved() {}
+    // The selected text is dragged out of the box; a read-only box lets it be copied
+    // only, an editable one moved too.
+    virtual void dragSelection();
 
     // Puts text in the place of the length characters at start, and then anchor and
     // position in the place of the selection; announces nothing. The subclass that
@@ -100,22 +114,20 @@ protected:
     // Tells screen readers and the signals' receivers that the caret or the selection
     // moved from where it was, and repaints what changed.
     void notifySelection(qsizetype oldStart, qsizetype oldEnd, qsizetype oldPosition);
+    // Offers the selection as X11's primary selection, as a user's selection does.
+    void publishSelection() const;
     void ensureVisible(qsizetype offset);
     void restartBlinking();
-    // The word around offset, or the run of other characters around it, within its line.
-    qsizetype wordStart(qsizetype offset) const;
-    qsizetype wordEnd(qsizetype offset) const;
-    qsizetype previousWordStart(qsizetype offset) const;
-    qsizetype nextWordStart(qsizetype offset) const;
-    qsizetype nextCharacter(qsizetype offset) const;
-    qsizetype previousCharacter(qsizetype offset) const;
-    qsizetype lineOf(qsizetype offset) const;
-    qsizetype lineStart(qsizetype line) const;
-    qsizetype lineLength(qsizetype line) const;
+    qsizetype lineOf(qsizetype offset) const { return lines_.lineOf(offset); }
+    qsizetype lineStart(qsizetype line) const { return lines_.lineStart(line); }
+    qsizetype lineLength(qsizetype line) const { return lines_.lineLength(line); }
 
     // Adds an item to a context menu: caption with the key's shortcut beside it.
     static void addMenuItem(QMenu* menu, const QString& caption, QKeySequence::StandardKey key,
                             const char* name, bool enabled, const std::function<void()>& run);
+    // A context menu's caption in the words of a stock Qt text box, which Qt's own
+    // translation gives in the user's language: QtMenuText("&Undo") -> "&Rückgängig".
+    static QString QtMenuText(const char* caption);
 
     // Text that an input method is composing, shown at the caret but not yet part of the
     // text, and the caret's place within it.
@@ -126,37 +138,46 @@ protected:
     const QString& text() const { return text_; }
 
 private:
-    qsizetype lineCount() const;
+    // What a held left button selects: characters, whole words from a double click's word
+    // or whole lines from a triple click's line.
+    enum class MouseUnit { Characters, Words, Lines };
+
     qsizetype firstVisibleLine() const;
     qsizetype visibleLineCount() const;
-    qreal cellLeft(qsizetype column) const;
     int lineTop(qsizetype line) const;
-    qsizetype verticalMove(qsizetype offset, qsizetype lines) const;
+    // From content x (from the text's left edge) to viewport x, and back.
+    qreal viewX(qreal contentX) const;
+    qreal contentX(qreal viewX) const;
     // The caret offset that a navigation key leads to, or -1 for no navigation key.
-    qsizetype navigationTarget(const QKeyEvent* event, bool* extend) const;
+    qsizetype navigationTarget(const QKeyEvent* event, bool* extend, bool* vertical);
+    qsizetype verticalMove(qsizetype offset, qsizetype lines);
+    qsizetype pageMove(int direction);
     void moveCursor(qsizetype position, bool extend);
-    void indexLines();
     void updateMetrics();
     void updateScrollBars();
     void updateCaret();
     void extendSelectionTo(const QPoint& point);
-    // The column at which the caret's line shows the character at offset: after the caret
-    // the preedit text pushes the line to the right.
-    qsizetype displayColumn(qsizetype line, qsizetype offset) const;
+    void paintLine(QPainter& painter, qsizetype line, const QRect& dirty) const;
 
     QPalette::ColorRole textRole_;
     QString text_;
-    std::vector<qsizetype> lineStarts_{0};
-    qsizetype longestLine_ = 0;
+    TextLines lines_;
     qsizetype anchor_ = 0;
     qsizetype position_ = 0;
     QString preedit_;
     qsizetype preeditCursor_ = 0;
-    qreal cellWidth_ = 1;
+    qreal desiredX_ = -1;    // the x that Up and Down keep, -1 until a vertical move sets it
+    qsizetype pageTop_ = -1; // the caret's place on screen that the page keys keep, or -1
     int lineHeight_ = 1;
-    int ascent_ = 0;
     bool selectingWithMouse_ = false;
+    MouseUnit mouseUnit_ = MouseUnit::Characters;
+    qsizetype clickedStart_ = 0; // the word or line that the double or triple click chose
+    qsizetype clickedEnd_ = 0;
+    bool mightStartDrag_ = false;
+    QPoint pressPoint_;
     QPoint lastMousePosition_;
+    QPoint tripleClickPoint_;
+    QBasicTimer tripleClickTimer_;
     QBasicTimer dragScrollTimer_;
     bool caretShown_ = false;
     QBasicTimer blinkTimer_;

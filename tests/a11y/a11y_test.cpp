@@ -1,6 +1,7 @@
 // What assistive technology reads from the windows, and the whole program driven from the
 // keyboard alone: real key events on the offscreen platform, read back through QAccessible.
 #include "about_texts.h"
+#include "active_window.h"
 #include "fake_platform.h"
 #include "frmabout.h"
 #include "frmbases.h"
@@ -68,11 +69,7 @@ void PickWithDownKey(QWidget* window, const QString& item)
 
 // The offscreen platform activates no window again after a modal dialog closes; a user's
 // desktop does, and Alt shortcuts need an active window.
-void Reactivate(QWidget* window)
-{
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
+void Reactivate(QWidget* window) { QVERIFY(ActivateAndWait(window)); }
 
 QString FocusName(QWidget* window)
 {
@@ -123,9 +120,7 @@ QWidget* TestAccessibility::open(const QString& which, Qt::WindowModality modali
     window_ = MakeWindow(which, services_);
     if (window_->isModal()) window_->setWindowModality(modality);
     window_->show();
-    window_->activateWindow();
-    if (!QTest::qWaitForWindowActive(window_.get()))
-        qWarning("window %s not active", qPrintable(which));
+    if (!ActivateAndWait(window_.get())) qWarning("window %s not active", qPrintable(which));
     return window_.get();
 }
 
@@ -399,8 +394,7 @@ void TestAccessibility::romanWindowByKeyboardAlone()
     ModalAnswer roman([&](QWidget* dialog) {
         // Access keys work in the active window only, and a platform may activate it a
         // moment after showing it, as a user sees it come up.
-        // Not qWaitForWindowActive: Qt counts a window as active while its owner is.
-        (void)QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; });
+        (void)WaitUntilActive(dialog);
         title = dialog->windowTitle();
         auto* output = dialog->findChild<QWidget*>(QStringLiteral("txtNewNum"));
         focusPath << FocusName(dialog);

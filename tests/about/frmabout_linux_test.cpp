@@ -2,6 +2,7 @@
 // opens it: "System Info" asks the registry stand-in, which looks on PATH, and the
 // program starter starts what it names. PATH is a folder of the test's own, so nothing
 // but the test's own script can start.
+#include "active_window.h"
 #include "frmbases.h"
 #include "modal.h"
 #include "native_platform.h"
@@ -72,7 +73,7 @@ void TestAboutOnLinuxServices::withAboutWindow(
     const corvane::platform::NativeServices native = corvane::platform::MakeNativeServices();
     frmBases main(native.View());
     main.show();
-    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QVERIFY(corvane::testing::ActivateAndWait(&main));
     ModalAnswer about([&](QWidget* dialog) {
         QCOMPARE(dialog->objectName(), QStringLiteral("frmAbout"));
         auto* cmdSysInfo = dialog->findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));

@@ -1,5 +1,6 @@
 // The About window driven by real mouse and key events, over fake platform services.
 #include "about_texts.h"
+#include "active_window.h"
 #include "fake_platform.h"
 #include "frmabout.h"
 #include "frmbases.h"
@@ -38,8 +39,7 @@ private:
     {
         auto about = std::make_unique<frmAbout>(fakes_.View());
         about->show();
-        if (!QTest::qWaitForWindowActive(about.get()))
-            qWarning("the About window did not become active");
+        if (!ActivateAndWait(about.get())) qWarning("the About window did not become active");
         return about;
     }
 
@@ -429,7 +429,7 @@ private slots:
     {
         frmBases main(fakes_.View());
         main.show();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QVERIFY(ActivateAndWait(&main));
         QAction* mnuAbout = main.findChild<QAction*>(QStringLiteral("mnuAbout"));
         QVERIFY(mnuAbout);
 

@@ -4,6 +4,7 @@
 #include "formfixture.h"
 #include "frmbases.h"
 #include "modal.h"
+#include "no_memory_left.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -78,6 +79,7 @@ private slots:
     void inputErrorLeavesOutputAndRefocusesInput();
     void typedTextOutsideTheCodePageIsKept();
     void trimmingIsUndoneInOneStep();
+    void noMemoryForTheInputSaysSoAndChangesNothing();
 
     void precisionEntrySetsDigits_data();
     void precisionEntrySetsDigits();
@@ -93,6 +95,7 @@ private:
     // Picks an item with the keys Home and Down, as a user who cannot type quickly would.
     void pick(QComboBox* list, const QString& item);
     void paste(const QString& text);
+    // Clicks convert and answers the message box that comes up (the "Input Error" one).
     MessageSeen convertExpectingInputError();
     // Opens the precision dialog through the menu key, types entry and presses OK
     // (or Cancel when cancel is set); returns the preset text it showed.
@@ -154,8 +157,7 @@ QString TestFrmBases::enterPrecision(const QString& entry, bool cancel)
     });
     // The offscreen platform gives the activation back to no window when a dialog
     // closes; a desktop gives it back to the main window, and access keys need it.
-    window_->activateWindow();
-    if (!QTest::qWaitForWindowActive(window_.get()))
+    if (!corvane::testing::ActivateAndWait(window_.get()))
         qWarning("the main window did not become active");
     QTest::keyClick(window_.get(), Qt::Key_P, Qt::AltModifier);
     if (!answer.answered()) qWarning("no input dialog came up");
@@ -164,7 +166,7 @@ QString TestFrmBases::enterPrecision(const QString& entry, bool cancel)
 
 void TestFrmBases::windowHasItsFixedSizeAndParts()
 {
-    QCOMPARE(window_->windowTitle(), QStringLiteral("Corvane: Numerical Base Converter"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral(CORVANE_MAIN_WINDOW_TITLE));
     QCOMPARE(window_->centralWidget()->size(), QSize(298, 158));
     QCOMPARE(window_->centralWidget()->y(), window_->menuBar()->height());
     QCOMPARE(window_->minimumSize(), window_->maximumSize());
@@ -515,6 +517,31 @@ void TestFrmBases::typedTextOutsideTheCodePageIsKept()
     clickConvert();
     QCOMPARE(txtNum()->toPlainText(), QStringLiteral("1\u4e00"));
     QCOMPARE(output(), QStringLiteral("Error"));
+}
+
+// Memory that runs out is no fault of the input: no "Input Error", but a message that says
+// so, and the boxes stay as they were, the blanks around the input too.
+void TestFrmBases::noMemoryForTheInputSaysSoAndChangesNothing()
+{
+    type(QStringLiteral("ff"));
+    pick(lstFrom(), QStringLiteral("16"));
+    pick(lstTo(), QStringLiteral("10"));
+    clickConvert();
+    QCOMPARE(output(), QStringLiteral("255"));
+    const QString huge = QStringLiteral(" ") + QString(std::size_t{4} << 20, u'1'); // 4 MiB to copy
+    QTest::keyClick(txtNum(), Qt::Key_A, Qt::ControlModifier);
+    paste(huge);
+    MessageSeen seen;
+    {
+        const corvane::NoMemoryLeft noMemory(std::size_t{1} << 20);
+        if (!noMemory.Active()) QSKIP("the address space cannot be limited");
+        seen = convertExpectingInputError();
+    }
+    QCOMPARE(seen.title, QStringLiteral("Corvane"));
+    QCOMPARE(seen.text, QStringLiteral("Out of memory."));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QVERIFY(input() == huge);
+    QCOMPARE(output(), QStringLiteral("255"));
 }
 
 void TestFrmBases::trimmingIsUndoneInOneStep()

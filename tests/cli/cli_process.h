@@ -71,4 +71,15 @@ private:
 // returns its exit status.
 int RunProgram(const std::vector<std::string>& argv);
 
+#ifdef _WIN32
+struct ConsoleRun {
+    int status = -1;
+    std::string shown; // what the console shows, row after row (each as wide as the console)
+};
+
+// corvane-cli as in a command prompt: with its output and its messages on a console of
+// the code page codePage; what the console shows then, in UTF-8.
+ConsoleRun RunCliOnConsole(const std::vector<std::string>& args, unsigned codePage);
+#endif
+
 } // namespace corvane::cli::test

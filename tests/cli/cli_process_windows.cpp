@@ -160,6 +160,43 @@ int RunProgram(const std::vector<std::string>& argv)
     return Wait(process.hProcess);
 }
 
+ConsoleRun RunCliOnConsole(const std::vector<std::string>& args, unsigned codePage)
+{
+    FreeConsole();
+    if (!AllocConsole()) throw std::runtime_error("cannot make a console");
+    SetConsoleOutputCP(codePage);
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    const HANDLE screen =
+        CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    &inherited, OPEN_EXISTING, 0, nullptr);
+    const HANDLE keys =
+        CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    &inherited, OPEN_EXISTING, 0, nullptr);
+    const std::wstring program = CliProgram();
+    ConsoleRun run;
+    run.status =
+        Wait(Start(program, CommandLine(program, args), keys, screen, screen, false).hProcess);
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    GetConsoleScreenBufferInfo(screen, &info);
+    std::wstring shown;
+    for (SHORT row = 0; row <= info.dwCursorPosition.Y; ++row) {
+        std::wstring line(static_cast<std::size_t>(info.dwSize.X), L' ');
+        DWORD read = 0;
+        ReadConsoleOutputCharacterW(screen, line.data(), static_cast<DWORD>(line.size()),
+                                    COORD{0, row}, &read);
+        shown += line.substr(0, read);
+    }
+    CloseHandle(screen);
+    CloseHandle(keys);
+    FreeConsole();
+    const int size = WideCharToMultiByte(CP_UTF8, 0, shown.data(), static_cast<int>(shown.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    run.shown.resize(static_cast<std::size_t>(size));
+    WideCharToMultiByte(CP_UTF8, 0, shown.data(), static_cast<int>(shown.size()), run.shown.data(),
+                        size, nullptr, nullptr);
+    return run;
+}
+
 CliSession::CliSession(const std::vector<std::string>& args, const CliOptions& options)
 {
     HANDLE childIn = nullptr;

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -78,6 +79,7 @@ const OneShotCase kOneShotCases[] = {
     {"AccentedLetterIsNoDigit", {"base", "16", "10", kEAcute}, "Error\n", 1, ""},
     {"OutsideCharacterSet", {"base", "10", "10", "1" + kRomanTwelve}, "Error\n", 1, ""},
     {"InvalidUtf8", {"base", "10", "10", "1\xFF"}, "Error\n", 1, ""},
+    {"CarriageReturnIsPartOfTheNumeral", {"base", "16", "10", "ff\r"}, "Error\n", 1, ""},
     {"TrailingPointFails", {"base", "10", "16", "12."}, "", 2, kInputErrorMessage},
     {"LeadingPointFails", {"base", "10", "16", ".5"}, "", 2, kInputErrorMessage},
     {"EmptyNumeralFails", {"base", "10", "16", ""}, "", 2, kInputErrorMessage},
@@ -111,56 +113,8 @@ TEST(OneShotRoman, LargestNumberGivesItsWholeText)
 
 // --- wrong usage --------------------------------------------------------------------
 
-struct UsageCase {
-    std::string name;
-    Args args;
-};
-
-class WrongUsage : public testing::TestWithParam<UsageCase> {};
-
-TEST_P(WrongUsage, GivesOneLineOnStandardErrorAndExit64)
-{
-    const CliRun run = RunCli(GetParam().args);
-    EXPECT_EQ(run.status, 64);
-    EXPECT_EQ(run.out, "");
-    ASSERT_FALSE(run.err.empty());
-    EXPECT_TRUE(run.err.starts_with("corvane-cli: ")) << run.err;
-    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
-}
-
-const UsageCase kUsageCases[] = {
-    {"NoArguments", {}},
-    {"UnknownCommand", {"hex", "10", "16", "5"}},
-    {"UnknownLeadingOption", {"--fast"}},
-    {"UnknownOption", {"base", "10", "16", "--fast", "5"}},
-    {"DashNumeralWithoutDoubleDash", {"base", "10", "16", "-5"}},
-    {"MissingTo", {"base", "10"}},
-    {"MissingNumeral", {"base", "10", "16"}},
-    {"ExtraOperand", {"base", "10", "16", "5", "6"}},
-    {"OperandWithBatch", {"base", "10", "16", "--batch", "5"}},
-    {"BaseOne", {"base", "1", "10", "1"}},
-    {"BaseThirtySeven", {"base", "10", "37", "1"}},
-    {"BaseWithLeadingZero", {"base", "010", "16", "1"}},
-    {"BaseWithSign", {"base", "+10", "16", "1"}},
-    {"BaseWithBlank", {"base", " 10", "16", "1"}},
-    {"BaseInWords", {"base", "ten", "16", "1"}},
-    {"BaseEmpty", {"base", "", "16", "1"}},
-    {"DigitsZero", {"base", "10", "16", "--digits", "0", "1"}},
-    {"DigitsBeyond16Bits", {"base", "10", "16", "--digits", "32768", "1"}},
-    {"DigitsNegative", {"base", "10", "16", "--digits", "-1", "1"}},
-    {"DigitsInWords", {"base", "10", "16", "--digits=abc", "1"}},
-    {"DigitsWithoutValue", {"base", "10", "16", "1", "--digits"}},
-    {"RomanSameNotation", {"roman", "Arabic", "arabic", "5"}},
-    {"RomanUnknownNotation", {"roman", "Arabic", "Greek", "5"}},
-    {"RomanBasesAsNotations", {"roman", "10", "16", "5"}},
-    {"RomanWithDigits", {"roman", "Arabic", "Roman", "--digits", "3", "5"}},
-    {"RomanMissingText", {"roman", "Arabic", "Roman"}},
-};
-
-INSTANTIATE_TEST_SUITE_P(Cli, WrongUsage, testing::ValuesIn(kUsageCases), RowName());
-
-// What a usage message says; an argument in it never brings a control character or a
-// stray byte to the terminal.
+// What a usage message says; an argument in it never brings a control character, a format
+// character or a stray byte to the terminal.
 struct UsageMessageCase {
     std::string name;
     Args args;
@@ -182,14 +136,73 @@ TEST_P(UsageMessage, NamesTheFaultWithTheArgumentEscaped)
 }
 
 const std::string kNotABase = "FROM must be a base from 2 to 36, not ";
+const std::string kNoCount = "--digits takes a count from 1 to 32767, not ";
 const std::string kCsi = "\xc2\x9b"; // U+009B, which a terminal takes for the start of a command
+const std::string kRightToLeftOverride = "\xe2\x80\xae"; // U+202E: reverses what follows it
 
 const UsageMessageCase kUsageMessageCases[] = {
+    {"NoArguments", {}, "no command given"},
+    {"UnknownCommand",
+     {"hex", "10", "16", "5"},
+     "unknown command 'hex'; the commands are base and roman"},
+    {"UnknownLeadingOption", {"--fast"}, "unknown option '--fast'"},
+    {"UnknownOption", {"base", "10", "16", "--fast", "5"}, "unknown option '--fast'"},
+    {"DashNumeralWithoutDoubleDash",
+     {"base", "10", "16", "-5"},
+     "unknown option '-5'; put -- before a numeral that begins with -"},
+    {"MissingTo", {"base", "10"}, "base: TO is missing"},
+    {"MissingNumeral", {"base", "10", "16"}, "base: NUMERAL is missing"},
+    {"ExtraOperand", {"base", "10", "16", "5", "6"}, "base: unexpected argument '6'"},
+    {"OperandWithBatch",
+     {"base", "10", "16", "--batch", "5"},
+     "base: unexpected argument '5'; --batch reads standard input"},
+    {"BaseOne", {"base", "1", "10", "1"}, kNotABase + "'1'"},
+    {"BaseThirtySeven", {"base", "10", "37", "1"}, "TO must be a base from 2 to 36, not '37'"},
+    {"BaseWithLeadingZero", {"base", "010", "16", "1"}, kNotABase + "'010'"},
+    {"BaseWithSign", {"base", "+10", "16", "1"}, kNotABase + "'+10'"},
+    {"BaseWithBlank", {"base", " 10", "16", "1"}, kNotABase + "' 10'"},
+    {"BaseInWords", {"base", "ten", "16", "1"}, kNotABase + "'ten'"},
+    {"BaseEmpty", {"base", "", "16", "1"}, kNotABase + "''"},
+    {"DigitsZero", {"base", "10", "16", "--digits", "0", "1"}, kNoCount + "'0'"},
+    {"DigitsBeyond16Bits", {"base", "10", "16", "--digits", "32768", "1"}, kNoCount + "'32768'"},
+    {"DigitsNegative", {"base", "10", "16", "--digits", "-1", "1"}, kNoCount + "'-1'"},
+    {"DigitsInWords", {"base", "10", "16", "--digits=abc", "1"}, kNoCount + "'abc'"},
+    {"DigitsWithoutValue", {"base", "10", "16", "1", "--digits"}, "--digits needs a value"},
+    {"RomanSameNotation",
+     {"roman", "Arabic", "arabic", "5"},
+     "roman: FROM and TO must differ, one Arabic and one Roman"},
+    {"RomanUnknownNotation",
+     {"roman", "Arabic", "Greek", "5"},
+     "TO must be Arabic or Roman, not 'Greek'"},
+    {"RomanBasesAsNotations", {"roman", "10", "16", "5"}, "FROM must be Arabic or Roman, not '10'"},
+    {"RomanWithDigits",
+     {"roman", "Arabic", "Roman", "--digits", "3", "5"},
+     "--digits belongs to the base command only"},
+    {"RomanMissingText", {"roman", "Arabic", "Roman"}, "roman: TEXT is missing"},
     {"TerminalTitleSequence", {"base", "\x1b]0;x\a", "10", "5"}, kNotABase + "'\\e]0;x\\a'"},
     {"TabAndDelete", {"base", "1\t\x7f", "10", "5"}, kNotABase + "'1\\t\\x7f'"},
     {"ControlBeyondAscii", {"base", kCsi + "2J", "10", "5"}, kNotABase + "'\\xc2\\x9b2J'"},
     {"LetterBeyondAsciiStays", {"base", kEAcute, "10", "5"}, kNotABase + "'" + kEAcute + "'"},
+    {"RightToLeftOverride",
+     {"base", "5" + kRightToLeftOverride + "1", "10", "5"},
+     kNotABase + "'5\\xe2\\x80\\xae1'"},
+    {"ZeroWidthSpaceAndByteOrderMark",
+     {"base",
+      "\xe2\x80\x8b"
+      "1\xef\xbb\xbf",
+      "10", "5"},
+     kNotABase + "'\\xe2\\x80\\x8b1\\xef\\xbb\\xbf'"},
+    {"TagCharacter", {"base", "\xf3\xa0\x81\x81", "10", "5"}, kNotABase + "'\\xf3\\xa0\\x81\\x81'"},
+    {"LineSeparator",
+     {"base",
+      "1\xe2\x80\xa8"
+      "2",
+      "10", "5"},
+     kNotABase + "'1\\xe2\\x80\\xa82'"},
 #ifndef _WIN32 // Windows hands a program its arguments as UTF-16, whatever the bytes were
+    {"SlashQuestionMarkOnlyOnWindows",
+     {"/?"},
+     "unknown command '/?'; the commands are base and roman"},
     {"InvalidUtf8", {"roman", "Arabic", "\xff", "5"}, "TO must be Arabic or Roman, not '\\xff'"},
     {"BytesBeyondAsciiInAsciiLocale",
      {"base", kEAcute, "10", "5"},
@@ -197,8 +210,10 @@ const UsageMessageCase kUsageMessageCases[] = {
      "C"},
 #endif
     {"BackslashDoubled", {"base", "a\\e", "10", "5"}, kNotABase + "'a\\\\e'"},
-    {"UnknownCommand", {"\x1b[2J"}, "unknown command '\\e[2J'; the commands are base and roman"},
-    {"UnknownOption", {"base", "10", "16", "--x\ry", "5"}, "unknown option '--x\\ry'"},
+    {"EscapeSequenceAsCommand",
+     {"\x1b[2J"},
+     "unknown command '\\e[2J'; the commands are base and roman"},
+    {"CarriageReturnInOption", {"base", "10", "16", "--x\ry", "5"}, "unknown option '--x\\ry'"},
     {"DigitsValue",
      {"base", "10", "16", "--digits=\a", "1"},
      "--digits takes a count from 1 to 32767, not '\\a'"},
@@ -223,15 +238,37 @@ TEST_P(Help, DocumentsCommandsOptionsAndExitCodes)
     const CliRun run = RunCli(GetParam());
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* topic :
+    const std::string defaultDigits = "(default " + std::to_string(kDefaultDecimals) + ")";
+    for (const std::string topic :
          {"corvane-cli base FROM TO NUMERAL", "corvane-cli roman FROM TO TEXT", "--batch",
-          "--digits N", "--  ", "Input Error", "Exit status", "64", "Windows-1252"})
+          "--digits N", "--  ", "Input Error", "Exit status", "64", "Windows-1252",
+          "carriage return and a line feed", defaultDigits.c_str()})
         EXPECT_NE(run.out.find(topic), std::string::npos) << topic;
+        // What applies where it runs: how text is read, and a batch example in its shell.
+#ifdef _WIN32
+    for (const char* topic : {"/?", "UTF-8", "console", "type numbers.txt"})
+        EXPECT_NE(run.out.find(topic), std::string::npos) << topic;
+    for (const char* absent : {"LC_ALL", "LANG", "seq "})
+        EXPECT_EQ(run.out.find(absent), std::string::npos) << absent;
+#else
+    for (const char* topic : {"LC_ALL", "LANG", "seq 1 1000"})
+        EXPECT_NE(run.out.find(topic), std::string::npos) << topic;
+    EXPECT_EQ(run.out.find("/?"), std::string::npos);
+#endif
 }
 
-INSTANTIATE_TEST_SUITE_P(Cli, Help,
-                         testing::Values(Args{"--help"}, Args{"-h"}, Args{"base", "--help"},
-                                         Args{"roman", "Arabic", "Arabic", "--help"}));
+const Args kHelpArgs[] = {
+    {"--help"},
+    {"-h"},
+    {"base", "--help"},
+    {"roman", "Arabic", "Arabic", "--help"},
+#ifdef _WIN32 // and as every Windows program does
+    {"/?"},
+    {"base", "10", "/?"},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, Help, testing::ValuesIn(kHelpArgs));
 
 TEST(Version, NamesTheProgram)
 {
@@ -239,6 +276,27 @@ TEST(Version, NamesTheProgram)
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.starts_with("corvane-cli ")) << run.out;
 }
+
+#ifdef _WIN32
+// A console shows what the program writes as it is meant, whatever the console's code page:
+// an argument with a letter beyond ASCII in a message, and an answer.
+TEST(Console, ShowsTheTextWhateverTheCodePage)
+{
+    const std::string bogus = "bog\xC3\xBCs"; // u-umlaut
+    for (const unsigned codePage : {437u, 850u, 1252u, 65001u}) {
+        const cli::test::ConsoleRun usage =
+            cli::test::RunCliOnConsole({"base", bogus, "10", "5"}, codePage);
+        EXPECT_EQ(usage.status, 64) << codePage;
+        EXPECT_NE(usage.shown.find("not '" + bogus + "'"), std::string::npos)
+            << codePage << ": " << usage.shown;
+        const cli::test::ConsoleRun answer =
+            cli::test::RunCliOnConsole({"roman", "arabic", "roman", "1999"}, codePage);
+        EXPECT_EQ(answer.status, 0) << codePage;
+        EXPECT_NE(answer.shown.find("MCMXCIX"), std::string::npos)
+            << codePage << ": " << answer.shown;
+    }
+}
+#endif
 
 // --- batch mode ---------------------------------------------------------------------
 
@@ -270,7 +328,13 @@ const BatchCase kBatchCases[] = {
     {"LoneLineFeed", kHexToDecimal, "\n", "Input Error\n"},
     {"NoInputNoOutput", kHexToDecimal, "", ""},
     {"LastLineWithoutLineFeed", kHexToDecimal, "ff\n10", "255\n16\n"},
-    {"CarriageReturnIsPartOfTheLine", kHexToDecimal, "ff\r\n10\r\n", "Error\nError\n"},
+    // A Windows text file: each answer ends as its line did, whatever the system.
+    {"CarriageReturnAndLineFeed", kHexToDecimal, "ff\r\n10\r\n", "255\r\n16\r\n"},
+    {"LineEndsMixed", kHexToDecimal, "ff\r\n10\n12.\r\n", "255\r\n16\nInput Error\r\n"},
+    {"EmptyLineWithCarriageReturn", kHexToDecimal, "\r\nff\r\n", "Input Error\r\n255\r\n"},
+    {"CarriageReturnAtTheEnd", kHexToDecimal, "ff\r\n10\r", "255\r\n16\r\n"},
+    {"CarriageReturnInsideTheLine", kHexToDecimal, "f\rf\r\n", "Error\r\n"},
+    {"TwoCarriageReturns", kHexToDecimal, "ff\r\r\n", "Error\r\n"},
     {"SpacesTrimmedPerLine", kHexToDecimal, "  ff  \n", "255\n"},
     {"FailingLineGoesOn", kHexToDecimal, "12.\nff\n", "Input Error\n255\n"},
     {"NonAsciiLines", kHexToDecimal, kEAcute + "\n1" + kRomanTwelve + "\n\xFF\n",
@@ -284,7 +348,7 @@ const BatchCase kBatchCases[] = {
     {"RomanToArabic",
      {"roman", "ROMAN", "ARABIC", "--batch"},
      "mcmxcix\niv\n12\n\nXII\r\nhello",
-     "1999\n4\nError\nError\n12\n100\n"},
+     "1999\n4\nError\nError\n12\r\n100\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, Batch, testing::ValuesIn(kBatchCases), RowName());
@@ -396,6 +460,22 @@ TEST_P(BatchStreaming, LongLinesGetTheWholeLinesAnswers)
                                          + "e-1999999\n-" + blanks + "5\n7\n");
     EXPECT_EQ(arabic.status, 0);
     EXPECT_EQ(arabic.out, "X\nX\nError\nVII\n");
+}
+
+// A line of a Windows text file that comes in pieces ends as it does when it comes at once,
+// wherever the end of a piece falls: after its "\r", before it, or after the "\n".
+TEST_P(BatchStreaming, LongLinesEndingInCarriageReturnAndLineFeed)
+{
+    constexpr std::size_t kReadBlock = std::size_t{1} << 20; // where a line's first piece ends
+    std::string input;
+    std::string expected;
+    for (std::size_t length = kReadBlock - 2; length <= kReadBlock + 2; ++length) {
+        input += Repeat(' ', length - 3) + "ff\r\n" + "10\r\n"; // the line is length bytes
+        expected += "255\r\n16\r\n";
+    }
+    const CliRun run = RunBatchOf({"base", "16", "10", "--batch"}, input);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, expected);
 }
 
 TEST_P(BatchStreaming, WriteFailureExits74)
@@ -542,6 +622,60 @@ INSTANTIATE_TEST_SUITE_P(Cli, BatchStreaming, testing::Values(Processors::All, P
                              return std::string(ProcessorsName(row.param));
                          });
 
+// --- memory running out -------------------------------------------------------------
+
+// A limit on the address space that leaves no room for an answer ends the run with "out of
+// memory" and exit 70, after the answers given in full before it: never a wrong answer
+// ("Error" or "Input Error" in place of the result) and never the status of one. Each row
+// runs under limits from the least that the program starts with up to room for everything.
+struct NoMemoryCase {
+    std::string name;
+    Args args;
+    std::string input;
+};
+
+class NoMemory : public testing::TestWithParam<NoMemoryCase> {};
+
+TEST_P(NoMemory, EndsTheRunWithExit70AndNoAnswer)
+{
+    if (!kAddressSpaceCanBeLimited) GTEST_SKIP() << "the address space cannot be limited";
+    const NoMemoryCase& c = GetParam();
+    CliOptions options;
+    options.input = c.input;
+    const CliRun unlimited = RunCli(c.args, options);
+    ASSERT_EQ(unlimited.status, 0) << unlimited.err;
+    int runsOutOfMemory = 0;
+    for (std::size_t kib = 2048; kib <= 40960; kib += 256) {
+        options.addressSpaceLimit = kib * 1024;
+        if (RunCli({"--version"}, options).status != 0) continue; // too little to start at all
+        const CliRun run = RunCli(c.args, options);
+        if (run.status == 0) {
+            EXPECT_TRUE(run.out == unlimited.out) << kib << " KiB: another answer";
+            continue;
+        }
+        ++runsOutOfMemory;
+        EXPECT_EQ(run.status, 70) << kib << " KiB";
+        EXPECT_EQ(run.err, "corvane-cli: out of memory\n") << kib << " KiB";
+        const bool wholeAnswers =
+            unlimited.out.starts_with(run.out) && (run.out.empty() || run.out.back() == '\n');
+        EXPECT_TRUE(wholeAnswers) << kib << " KiB: not the answers of the lines before";
+    }
+    EXPECT_GT(runsOutOfMemory, 0) << "no limit left too little memory";
+}
+
+const NoMemoryCase kNoMemoryCases[] = {
+    {"LargestRomanNumeral", {"roman", "arabic", "roman", "2147483647"}, ""},
+    {"LargestRomanNumeralInBatch",
+     {"roman", "arabic", "roman", "--batch"},
+     "4\n2147483647\n5\n2147483647\n"},
+    {"MostFractionDigits", {"base", "10", "3", "--digits", "32767", "0.1"}, ""},
+    {"MostFractionDigitsInBatch",
+     {"base", "10", "3", "--digits", "32767", "--batch"},
+     RepeatText("0.1\n", 300)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, NoMemory, testing::ValuesIn(kNoMemoryCases), RowName());
+
 // --- other locale encodings -------------------------------------------------------------
 
 TEST(AsciiLocale, BytesBeyondAsciiAreQuestionMarks)
@@ -561,29 +695,46 @@ TEST(AsciiLocale, BytesBeyondAsciiAreQuestionMarks)
               "2000\n699999900\n"); // CM, then M after M
 }
 
+// Locales that a test builds with localedef, in a folder of its own (LOCPATH).
+class BuiltLocale {
+public:
+    // The locale, or none when localedef cannot build it (or the system has none).
+    static std::optional<CliOptions> Options(const std::string& name)
+    {
+#ifdef _WIN32
+        (void)name;
+        return std::nullopt;
+#else
+        static const std::string folder =
+            testing::TempDir() + "corvane-cli-locales-" + std::to_string(getpid());
+        static const bool made = RunProgram({"mkdir", "-p", folder}) == 0;
+        const std::size_t dot = name.find('.');
+        if (!made || dot == std::string::npos) return std::nullopt;
+        const std::string path = folder + "/" + name;
+        if (access(path.c_str(), F_OK) != 0
+            && RunProgram(
+                   {"localedef", "-i", name.substr(0, dot), "-f", name.substr(dot + 1), path})
+                   != 0)
+            return std::nullopt;
+        CliOptions options;
+        options.locale = name;
+        options.localePath = folder;
+        return options;
+#endif
+    }
+};
+
 // A double-byte locale whose second bytes can look like ASCII letters: the text has to
 // be decoded as a whole, not byte by byte.
 class DoubleByteLocale : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        localeDir_ = testing::TempDir() + "corvane-cli-locales-" + std::to_string(getpid());
-        RunProgram({"mkdir", "-p", localeDir_});
-        built_ =
-            RunProgram({"localedef", "-i", "zh_CN", "-f", "GBK", localeDir_ + "/zh_CN.GBK"}) == 0;
-    }
-
-    static void TearDownTestSuite() { RunProgram({"rm", "-rf", localeDir_}); }
-
     void SetUp() override
     {
-        if (!built_) GTEST_SKIP() << "localedef could not build zh_CN.GBK";
-        options_.locale = "zh_CN.GBK";
-        options_.localePath = localeDir_;
+        const auto built = BuiltLocale::Options("zh_CN.GBK");
+        if (!built) GTEST_SKIP() << "localedef could not build zh_CN.GBK";
+        options_ = *built;
     }
 
-    static inline std::string localeDir_;
-    static inline bool built_ = false;
     CliOptions options_;
 };
 
@@ -619,6 +770,47 @@ TEST_F(DoubleByteLocale, LongTextsAreDecodedWhole)
     options_.input = "X" + characters + "\n" + "XX" + characters + "\n";
     EXPECT_EQ(RunCli({"roman", "Roman", "Arabic", "--batch"}, options_).out, "10\n20\n");
 }
+
+// A line of 100 MB with no byte in it that stands for an ASCII character for certain
+// streams through in every locale, in bounded memory, and gets the answer of the whole line:
+// the Roman letters at its end, after the characters that are not numerals.
+struct LongLineCase {
+    std::string name;
+    std::string locale; // built with localedef unless C or C.UTF-8
+    std::string filler; // one character of the locale, or a byte that is none
+    std::size_t count;  // how many fill the line
+};
+
+class LongLineInAnyLocale : public testing::TestWithParam<LongLineCase> {};
+
+TEST_P(LongLineInAnyLocale, StreamsInBoundedMemory)
+{
+    if (!kAddressSpaceCanBeLimited) GTEST_SKIP() << "the address space cannot be limited";
+    const LongLineCase& c = GetParam();
+    std::optional<CliOptions> options;
+    if (c.locale.starts_with("C")) {
+        options.emplace();
+        options->locale = c.locale;
+    } else {
+        options = BuiltLocale::Options(c.locale);
+    }
+    if (!options) GTEST_SKIP() << "localedef could not build " << c.locale;
+    options->input = "IV\n" + RepeatText(c.filler, c.count) + "MM\nX\n";
+    options->addressSpaceLimit = 48 * kMiB; // the line alone is twice as large
+    const CliRun run = RunCli({"roman", "Roman", "Arabic", "--batch"}, *options);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "4\n2000\n10\n");
+}
+
+const LongLineCase kLongLineCases[] = {
+    {"Utf8InvalidBytes", "C.UTF-8", "\xE9", 100000000},
+    {"AsciiBytesBeyondAscii", "C", "\xE9", 100000000},
+    {"Latin1Letters", "de_DE.ISO-8859-1", "\xE9", 100000000},
+    {"GbkCharacters", "zh_CN.GBK", "\xD6\xD0", 50000000},
+    {"GbkCharactersEndingInM", "zh_CN.GBK", kGbkCharacterEndingInM, 50000000},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, LongLineInAnyLocale, testing::ValuesIn(kLongLineCases), RowName());
 
 } // namespace
 } // namespace corvane

@@ -1,9 +1,12 @@
 #include "base_command.h"
+
 #include "case_name.h"
+#include "no_memory_left.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <new>
 #include <string>
 
 namespace corvane {
@@ -48,13 +51,12 @@ TEST_P(RunBaseConvertTest, AppendOutputAppendsTheSameOutput)
     const CommandRow& row = GetParam();
     BaseConvertCommand command(row.from, row.to, row.digits);
     std::string out = "before\n";
-    const BaseConvertCommand::Branch branch = command.AppendOutput(row.input, out);
+    const Answer answer = command.AppendOutput(row.input, out);
     if (!row.reason.empty()) {
-        EXPECT_EQ(branch, BaseConvertCommand::Branch::InputError);
+        EXPECT_EQ(answer, Answer::InputError);
         EXPECT_EQ(out, "before\n");
     } else {
-        EXPECT_EQ(branch, row.output == "Error" ? BaseConvertCommand::Branch::Error
-                                                : BaseConvertCommand::Branch::Result);
+        EXPECT_EQ(answer, row.output == "Error" ? Answer::Error : Answer::Result);
         EXPECT_EQ(out, "before\n" + row.output);
     }
 }
@@ -172,6 +174,21 @@ TEST(RunBaseConvert, UpperCasesByTheGivenTable)
     UpperCaseTable table = DefaultUpperCase();
     table[static_cast<unsigned char>('!')] = 'F'; // a locale's own upper case
     EXPECT_EQ(RunBaseConvert("!!", "16", "10", 15, {}, table).output, "255");
+}
+
+// Memory that runs out is no failure of the input: the command takes no failure branch,
+// and leaves the output as it was.
+TEST(BaseConvertCommand, RunningOutOfMemoryIsNoInputError)
+{
+    const std::string input(std::size_t{16} << 20, '1'); // its copy takes 16 MiB
+    std::string out(std::size_t{16} << 20, 'x');         // growing it takes twice that
+    out.shrink_to_fit();
+    BaseConvertCommand command("10", "3", 32767);
+    const NoMemoryLeft noMemory;
+    if (!noMemory.Active()) GTEST_SKIP() << "the address space cannot be limited";
+    EXPECT_THROW(RunBaseConvert(input, "10", "10", 15), std::bad_alloc);
+    EXPECT_THROW(command.AppendOutput("0.1", out), std::bad_alloc);
+    EXPECT_EQ(out.size(), std::size_t{16} << 20);
 }
 
 struct PrecisionRow {

@@ -1,9 +1,9 @@
 #include "base_engine.h"
 #include "base_engine_detail.h"
+#include "base_engine_powers.h"
 #include "case_name.h"
 #include "fails_with.h"
 #include "failure.h"
-#include "numeric.h"
 
 #include <gtest/gtest.h>
 
@@ -295,22 +295,28 @@ TEST(LargestDouble, HasItsExactDigits)
         "168738177180919299881250404026184124858368");
 }
 
-// ---- Bit identity with the steps as written: the sum built term by term with pow
+// ---- Bit identity with the steps as written: the sum built term by term with the nearest
+// powers
 
-double ParseByTheSteps(const std::string& text, int base)
+// The powers come in turn from the series, base^0, base^1, ... and base^-1, base^-2, ...
+double ParseByTheSteps(const std::string& text, std::int16_t base)
 {
+    using Direction = detail::PowerSeries::Direction;
     const std::size_t dot = text.find('.');
     const std::size_t integerCount = dot == std::string::npos ? text.size() : dot;
     const auto value = [](char ch) { return ch <= '9' ? ch - '0' : ch - 'A' + 10; };
     double sum = 0.0;
-    for (std::size_t i = 0; i < integerCount; ++i) {
-        const double power = RuntimePow(static_cast<double>(base), static_cast<int>(i));
+    detail::PowerSeries rising(base, Direction::Rising);
+    for (std::size_t i = 0; i < integerCount; ++i, rising.Advance()) {
+        const double power = rising.Current();
         if (std::isinf(power)) throw Failure(kPowerOverflow);
         sum += power * value(text[integerCount - 1 - i]);
         if (std::isinf(sum)) throw Failure(kSumOverflow);
     }
+    detail::PowerSeries falling(base, Direction::Falling);
     for (std::size_t j = 1; dot != std::string::npos && dot + j < text.size(); ++j) {
-        sum += RuntimePow(static_cast<double>(base), -static_cast<int>(j)) * value(text[dot + j]);
+        falling.Advance();
+        sum += falling.Current() * value(text[dot + j]);
     }
     return sum;
 }

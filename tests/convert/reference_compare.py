@@ -2,17 +2,22 @@
 """Compares corvane-cli's base conversions with a slow, independent reference.
 
 The reference runs the conversion steps on Python floats, which are IEEE doubles, so
-each addition, multiplication and power (math.pow is the C library's pow) rounds as the
-engine's does, and the integer digits come from Python's exact integers. Cases are
-drawn from a fixed seed and fed through "corvane-cli base FROM TO --batch --digits N",
-one process per group of cases.
+each addition and multiplication rounds as the engine's does; each power of the base is
+the float nearest to the exact power, worked out from Python's exact integers (as the
+integer digits are). Cases are drawn from a fixed seed and fed through
+"corvane-cli base FROM TO --batch --digits N", one process per group of cases.
 
-    reference_compare.py CORVANE_CLI [--seed S] [--groups G] [--per-group N]
+    reference_compare.py [--seed S] [--groups G] [--per-group N] [RUNNER...] CORVANE_CLI
+
+RUNNER is a program with its arguments that runs CORVANE_CLI, passing standard input,
+output and the exit status through: a cross build's emulator, say, for a Windows
+corvane-cli.exe under Wine.
 
 Exits 0 when every line agrees, 1 on the first groups that disagree (they are listed).
 """
 
 import argparse
+import functools
 import math
 import os
 import random
@@ -38,11 +43,25 @@ def upper(text):
     return "".join(c.upper() if "a" <= c <= "z" else c for c in text)
 
 
+@functools.lru_cache(maxsize=None)
+def nearest_power(base, exponent):
+    """The float nearest to base ** exponent, ties to even (int to float and int / int
+    round so); None beyond the largest float, 0.0 below half the smallest subnormal."""
+    if exponent >= 0:
+        try:
+            return float(base ** exponent)
+        except OverflowError:
+            return None
+    if -exponent * math.log2(base) > 1100:  # far below 2^-1075
+        return 0.0
+    return 1 / base ** -exponent
+
+
 def power(base, exponent):
-    try:
-        return math.pow(base, exponent)
-    except OverflowError:
-        raise Failed("power") from None
+    value = nearest_power(base, exponent)
+    if value is None:
+        raise Failed("power")
+    return value
 
 
 def add_term(total, pw, digit):
@@ -185,10 +204,20 @@ def random_numeral(rng, base):
     return text
 
 
-def run_group(cli, from_base, to_base, count, lines):
+def expected_answer(line, from_base, to_base, count):
+    """The batch's answer line to line without its "\n": a "\r" that ends the line ends it
+    as in a Windows text file, and is no part of the numeral; the answer ends as it did."""
+    if line.endswith("\r"):
+        return convert(line[:-1], from_base, to_base, count) + "\r"
+    return convert(line, from_base, to_base, count)
+
+
+def run_group(command, from_base, to_base, count, lines):
+    """corvane-cli's answers to lines, with count fraction digits (None: its default)."""
     data = "".join(line + "\n" for line in lines).encode("utf-8")
+    digits = ["--digits", str(count)] if count is not None else []
     proc = subprocess.run(
-        [cli, "base", str(from_base), str(to_base), "--batch", "--digits", str(count)],
+        command + ["base", str(from_base), str(to_base), "--batch"] + digits,
         input=data, capture_output=True, check=False,
         env=dict(os.environ, LC_ALL="C.UTF-8"))
     if proc.returncode != 0:
@@ -198,7 +227,7 @@ def run_group(cli, from_base, to_base, count, lines):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("cli")
+    parser.add_argument("command", nargs=argparse.REMAINDER, metavar="[RUNNER...] CORVANE_CLI")
     parser.add_argument("--seed", type=int, default=20261222)
     parser.add_argument("--groups", type=int, default=120)
     parser.add_argument("--per-group", type=int, default=200)
@@ -210,6 +239,9 @@ def main():
             print(f"reference self-check: {text[:40]!r} {from_base}->{to_base}: {got!r} != {expected!r}")
             return 1
 
+    if not args.command:
+        parser.error("corvane-cli is missing")
+    command = args.command
     rng = random.Random(args.seed)
     cases = mismatches = 0
     for group in range(args.groups):
@@ -221,8 +253,8 @@ def main():
             count = rng.choice([1, 15, 15, 30, rng.randrange(1, 80)])
             size = args.per_group
         lines = [random_numeral(rng, from_base) for _ in range(size)]
-        got = run_group(args.cli, from_base, to_base, count, lines)
-        expected = [convert(line, from_base, to_base, count) for line in lines]
+        got = run_group(command, from_base, to_base, count, lines)
+        expected = [expected_answer(line, from_base, to_base, count) for line in lines]
         cases += len(lines)
         if len(got) != len(expected):
             print(f"group {group}: {len(got)} answers for {len(expected)} lines")

@@ -1,5 +1,6 @@
 # Installs the build in BUILD_DIR into PREFIX and checks the files that must be there.
-# cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DIMAGEMAGICK=... -DAPPSTREAMCLI=... -P check_install.cmake
+# cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DAPPSTREAMCLI=...
+#   -DTRANSLATIONS=share/corvane/translations -DLANGUAGES=de,fr,... -P check_install.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
   OUTPUT_QUIET RESULT_VARIABLE rc)
@@ -14,23 +15,34 @@ set(expected
   share/metainfo/${APP_ID}.metainfo.xml
   share/man/man1/corvane-cli.1
   share/bash-completion/completions/corvane-cli)
-foreach(size 32 64 128 256)
+set(icon_sizes 16 32 48 64 128 256)
+foreach(size IN LISTS icon_sizes)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
 list(APPEND expected share/man/man1/corvane.1)
+string(REPLACE "," ";" LANGUAGES "${LANGUAGES}")
+foreach(language IN LISTS LANGUAGES)
+  list(APPEND expected ${TRANSLATIONS}/corvane_${language}.qm)
+endforeach()
 foreach(path IN LISTS expected)
   if(NOT EXISTS ${PREFIX}/${path})
     message(FATAL_ERROR "missing from the install tree: ${path}")
   endif()
 endforeach()
 
-# Each icon is as large as the folder it sits in says.
-foreach(size 32 64 128 256)
-  execute_process(COMMAND ${IMAGEMAGICK} ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png
-      -format "%wx%h" info:
-    OUTPUT_VARIABLE geometry RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0 OR NOT geometry STREQUAL "${size}x${size}")
-    message(FATAL_ERROR "the ${size}x${size} icon is ${geometry}")
+# Each icon is a PNG as large as the folder it sits in says, of 8-bit red, green, blue and
+# alpha: the form that every reader draws with its own colours.
+foreach(size IN LISTS icon_sizes)
+  file(READ ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png header LIMIT 26 HEX)
+  string(SUBSTRING "${header}" 0 32 signature) # the PNG signature and the IHDR chunk's start
+  string(SUBSTRING "${header}" 32 8 width)
+  string(SUBSTRING "${header}" 40 8 height)
+  string(SUBSTRING "${header}" 48 4 format) # bit depth 8, colour type 6
+  math(EXPR width "0x0${width}")
+  math(EXPR height "0x0${height}")
+  if(NOT signature STREQUAL "89504e470d0a1a0a0000000d49484452" OR NOT format STREQUAL "0806"
+      OR NOT width EQUAL size OR NOT height EQUAL size)
+    message(FATAL_ERROR "the ${size}x${size} icon is no ${size} x ${size} RGBA PNG: it begins ${header}")
   endif()
 endforeach()
 

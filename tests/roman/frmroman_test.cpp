@@ -4,6 +4,7 @@
 #include "frmbases.h"
 #include "frmroman.h"
 #include "modal.h"
+#include "no_memory_left.h"
 #include "outputbox.h"
 
 #include <QAccessible>
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyleOptionComboBox>
@@ -54,6 +56,7 @@ private slots:
     void upperCaseIsWrittenBackOnlyWhereItDiffers();
     void escapeDoesNotClose();
     void largestNumberRoundTripsThroughTheClipboard();
+    void noMemoryForTheAnswerSaysSoAndChangesNothing();
 
     void menuOpensAFreshModalWindowEachTime();
     void menuOpensTheWindowActiveWithTheKeyboardInTheInput();
@@ -405,6 +408,39 @@ void TestFrmRoman::escapeDoesNotClose()
     QVERIFY(window_->isVisible());
 }
 
+// Memory that runs out is no fault of the input: no "Error", but a message that says so,
+// and the boxes stay as they were.
+void TestFrmRoman::noMemoryForTheAnswerSaysSoAndChangesNothing()
+{
+    type(QStringLiteral("4"));
+    pick(lstFrom(), kArabic);
+    pick(lstTo(), kRoman);
+    clickConvert();
+    QCOMPARE(txtNewNum()->toPlainText(), QStringLiteral("IV"));
+    QTest::keyClick(txtNum(), Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("2147483647")); // its numeral takes 2 MiB
+    QString title;
+    QString text;
+    ModalAnswer answer([&](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        QVERIFY(box != nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    {
+        const corvane::NoMemoryLeft noMemory(std::size_t{1} << 20);
+        if (!noMemory.Active()) QSKIP("the address space cannot be limited");
+        clickConvert();
+    }
+    QVERIFY(answer.answered());
+    QCOMPARE(title, QStringLiteral("Corvane"));
+    QCOMPARE(text, QStringLiteral("Out of memory."));
+    QCOMPARE(txtNum()->toPlainText(), QStringLiteral("2147483647"));
+    QCOMPARE(txtNewNum()->toPlainText(), QStringLiteral("IV"));
+}
+
 void TestFrmRoman::largestNumberRoundTripsThroughTheClipboard()
 {
     type(QStringLiteral("2147483647"));
@@ -433,7 +469,7 @@ void TestFrmRoman::menuOpensAFreshModalWindowEachTime()
     corvane::testing::FakeServices services;
     frmBases main(services.View());
     main.show();
-    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QVERIFY(corvane::testing::ActivateAndWait(&main));
     auto* mnuRoman = main.findChild<QAction*>(QStringLiteral("mnuRoman"));
     QVERIFY(mnuRoman != nullptr);
 
@@ -463,8 +499,7 @@ void TestFrmRoman::menuOpensAFreshModalWindowEachTime()
         dialog->close();
     });
     // This platform activates no window after a modal one closes; a window manager would.
-    main.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QVERIFY(corvane::testing::ActivateAndWait(&main));
     QTest::keyClick(&main, Qt::Key_R, Qt::AltModifier);
     QTRY_VERIFY(look.answered());
     QVERIFY(fresh);
@@ -479,12 +514,11 @@ void TestFrmRoman::menuOpensTheWindowActiveWithTheKeyboardInTheInput()
     corvane::testing::FakeServices services;
     frmBases main(services.View());
     main.show();
-    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QVERIFY(corvane::testing::ActivateAndWait(&main));
     bool active = false;
     QString keyboard;
     ModalAnswer look([&](QWidget* dialog) {
-        // Not qWaitForWindowActive: Qt counts a window as active while its owner is.
-        active = QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; });
+        active = corvane::testing::WaitUntilActive(dialog);
         const QWidget* focus = QApplication::focusWidget();
         if (focus != nullptr && focus->window() == dialog) keyboard = focus->objectName();
         dialog->close();

@@ -1,9 +1,11 @@
 #include "roman_command.h"
 
 #include "case_name.h"
+#include "no_memory_left.h"
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 
 namespace corvane {
@@ -109,6 +111,21 @@ TEST(RunRomanConvertTable, UpperCasesByTheGivenTable)
     const RomanConvertOutcome outcome = RunRomanConvert("\xE9x", R, A, table);
     EXPECT_EQ(outcome.upperInput, "\xC9X");
     EXPECT_EQ(outcome.output, "10");
+}
+
+// No memory for the 2,147,490 letters of the largest numeral is no failure of the number:
+// the command shows no "Error" and leaves everything as it was.
+TEST(RunRomanConvertMemory, RunningOutIsNoError)
+{
+    RomanConvertPieces pieces(A, R);
+    pieces.Add("2147483647");
+    std::string out = "before";
+    const NoMemoryLeft noMemory;
+    if (!noMemory.Active()) GTEST_SKIP() << "the address space cannot be limited";
+    EXPECT_THROW(RunRomanConvert("2147483647", A, R), std::bad_alloc);
+    EXPECT_THROW(pieces.AppendOutput(out), std::bad_alloc);
+    EXPECT_EQ(out, "before");
+    EXPECT_THROW(ToRoman(2147483647), std::bad_alloc);
 }
 
 } // namespace

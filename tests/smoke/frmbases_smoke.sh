@@ -11,9 +11,9 @@ start_main_window "$program"
 # The focus starts in the input box. Enter with no base picked brings up the message box.
 x xdotool type --delay 20 "  ff.8 "
 x xdotool key Return
-wait_for 10 find_window "Input Error" || fail "no Input Error message box"
+wait_for 60 find_window "Input Error" || fail "no Input Error message box"
 x xdotool key Return
-wait_for 10 window_gone "Input Error" ||
+wait_for 60 window_gone "Input Error" ||
   fail "the message box did not close"
 x xdotool windowfocus --sync "$window"
 

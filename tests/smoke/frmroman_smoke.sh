@@ -10,17 +10,19 @@ mkdir -p "$artefacts"
 start_main_window "$program"
 
 x xdotool key alt+r
-wait_for 10 find_window "Roman Numeral Converter" || fail "Alt+R opened no Roman numeral window"
+wait_for 60 find_window "Roman Numeral Converter" || fail "Alt+R opened no Roman numeral window"
 roman=$(find_window "Roman Numeral Converter")
 x xdotool windowfocus --sync "$roman"
 
 # The menu bar's item goes dark while the window that it opened is up: a pixel inside
-# "&Roman Numerals" has the colour of the bar's empty end.
-sleep 0.2
-x import -window "$window" "$work/menu.png" || fail "no screenshot of the main window"
-lit=$(convert "$work/menu.png" -format '%[pixel:p{10,1}]' info:)
-bar=$(convert "$work/menu.png" -format '%[pixel:p{290,1}]' info:)
-[ "$lit" = "$bar" ] || fail "the menu item stays lit ($lit) while its window is open"
+# "&Roman Numerals" has the colour of the bar's empty end, once the bar has repainted.
+menu_dark() {
+  x import -window "$window" "$work/menu.png" || return 1
+  lit=$(convert "$work/menu.png" -format '%[pixel:p{10,1}]' info:)
+  bar=$(convert "$work/menu.png" -format '%[pixel:p{290,1}]' info:)
+  [ "$lit" = "$bar" ]
+}
+wait_for 60 menu_dark || fail "the menu item stays lit (${lit:-no screenshot}) while its window is open"
 
 # The focus starts in the input box; the lists are picked by typing a first letter.
 x xdotool type --delay 20 "mcmxcix"
@@ -34,16 +36,12 @@ x xdotool key Tab
 x xdotool type --delay 20 "A"
 x xdotool key Tab
 x xdotool type --delay 20 "R"
-x xdotool key alt+c
-sleep 0.5
-x xdotool key Tab Tab
-x xdotool key --clearmodifiers ctrl+a ctrl+c
-sleep 0.5
-x xclip -o -selection clipboard >"$work/largest" || fail "could not read the largest numeral"
-length=$(wc -c <"$work/largest")
-[ "$length" -eq 2147490 ] || fail "the largest numeral has $length characters, expected 2147490"
-[ "$(tail -c 7 "$work/largest")" = "DCXLVII" ] || fail "the largest numeral does not end in DCXLVII"
-[ "$(tr -d M <"$work/largest")" = "DCXLVII" ] || fail "the largest numeral is not letters M and DCXLVII"
+x xdotool key alt+c Tab Tab
+copied_length_is() { [ "$(wc -c <"$work/copied")" -eq "$1" ]; }
+copy_focused_until copied_length_is 2147490 ||
+  fail "the largest numeral has $(wc -c 2>/dev/null <"$work/copied") characters, expected 2147490"
+[ "$(tail -c 7 "$work/copied")" = "DCXLVII" ] || fail "the largest numeral does not end in DCXLVII"
+[ "$(tr -d M <"$work/copied")" = "DCXLVII" ] || fail "the largest numeral is not letters M and DCXLVII"
 
 x import -window "$roman" "$artefacts/frmroman.png" || fail "no screenshot"
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended by itself"

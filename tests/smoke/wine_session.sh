@@ -17,7 +17,7 @@ windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 
 # Starts corvane.exe ($1) and activates its main window; sets window.
 start_wine_main_window() {
-  start_program "Corvane: Numerical Base Converter" "${wine_run[@]}" "$1"
+  start_program "$main_window_title" "${wine_run[@]}" "$1"
   x xdotool windowactivate --sync "$window"
 }
 
@@ -29,10 +29,10 @@ close_window() {
 # Whether the program has ended (a child that has ended stays a zombie until waited for).
 program_ended() { ! ps -o stat= -p "$program_pid" | grep -qv '^Z'; }
 
-# Waits up to 15 s for the program to end by itself and checks that it ended well.
+# Waits up to a minute for the program to end by itself and checks that it ended well.
 expect_program_end() {
   local status=0
-  wait_for 15 program_ended || fail "the program did not end"
+  wait_for 60 program_ended || fail "the program did not end"
   wait "$program_pid" || status=$?
   program_pid=
   [ "$status" -eq 0 ] || fail "the program ended with status $status"

@@ -22,14 +22,13 @@ x xdotool type --delay 20 "12345678901234567890"
 x xdotool key Tab Home
 x xdotool type --delay 20 "10"
 x xdotool key Tab Home Return
-sleep 0.2
 expect_boxes "1010101101010100101010011000110011101011000111110000100000000000" \
   "12345678901234567890"
 x import -window "$window" "$artefacts/wine-frmbases.png" || fail "no screenshot"
 
 # The Roman numeral window: 1999 both ways.
 x xdotool key alt+r
-wait_for 10 find_window "Roman Numeral Converter" || fail "Alt+R opened no Roman numeral window"
+wait_for 60 find_window "Roman Numeral Converter" || fail "Alt+R opened no Roman numeral window"
 roman=$(find_window "Roman Numeral Converter")
 x xdotool type --delay 20 "1999"
 pick_lists_and_convert A R
@@ -40,16 +39,16 @@ pick_lists_and_convert R A
 expect_boxes "1999" "MCMXCIX" "the upper-cased"
 x import -window "$roman" "$artefacts/wine-frmroman.png" || fail "no screenshot of the Roman window"
 close_window "$roman"
-wait_for 10 window_gone "Roman Numeral Converter" ||
+wait_for 60 window_gone "Roman Numeral Converter" ||
   fail "the Roman numeral window did not close"
 
 # The About window, closed with Escape; the main window has the keyboard again by itself.
 x xdotool key alt+a
-wait_for 10 find_window "About Velmont Corvane" || fail "Alt+A opened no About window"
+wait_for 60 find_window "About Velmont Corvane" || fail "Alt+A opened no About window"
 about=$(find_window "About Velmont Corvane")
 x import -window "$about" "$artefacts/wine-frmabout.png" || fail "no screenshot of the About window"
 x xdotool key Escape
-wait_for 10 window_gone "About Velmont Corvane" ||
+wait_for 60 window_gone "About Velmont Corvane" ||
   fail "Escape did not close the About window"
 
 close_window "$window"

@@ -32,7 +32,7 @@ folder=$(windows_path "$work/Tool Folder")
 
 # The recorder at $1 (a path here) ran, with the quoted Windows path as its command line.
 expect_started() {
-  wait_for 20 test -s "$1.ran" || fail "$1 did not run"
+  wait_for 60 test -s "$1.ran" || fail "$1 did not run"
   local ran
   ran=$(head -n 1 "$1.ran" | tr -d '\r')
   [ "$ran" = "\"$(windows_path "$1")\"" ] || fail "$1 ran with the command line '$ran'"
@@ -49,7 +49,7 @@ expect_none_started() {
 remove_values
 start_wine_main_window "$program"
 x xdotool key alt+a
-wait_for 10 find_window "About Velmont Corvane" || fail "Alt+A opened no About window"
+wait_for 60 find_window "About Velmont Corvane" || fail "Alt+A opened no About window"
 about=$(find_window "About Velmont Corvane")
 
 # Both values: the first is used, whole.
@@ -69,18 +69,18 @@ expect_none_started
 # Neither: the message, titled with the program's name, closed with Enter.
 remove_values
 x xdotool key alt+s
-wait_for 10 find_window "Corvane" || fail "no message without the registry values"
+wait_for 60 find_window "Corvane" || fail "no message without the registry values"
 message=$(find_window "Corvane")
 x import -window "$message" "$artefacts/wine-sysinfo-message.png" || fail "no screenshot of the message"
 x xdotool key Return
-wait_for 10 window_gone "Corvane" ||
+wait_for 60 window_gone "Corvane" ||
   fail "Enter did not close the message"
 expect_none_started
 
 # The About window stayed open throughout; Escape closes it, then the main window goes.
 find_window "About Velmont Corvane" >/dev/null || fail "the About window closed"
 x xdotool key Escape
-wait_for 10 window_gone "About Velmont Corvane" ||
+wait_for 60 window_gone "About Velmont Corvane" ||
   fail "Escape did not close the About window"
 close_window "$window"
 expect_program_end

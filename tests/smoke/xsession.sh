@@ -1,6 +1,16 @@
 # Shared by the smoke scripts: a private Xvfb, the program under test, bounded waits and
 # a clean-up that runs on every way out. Source it, then call start_x and start_program.
+# The waits are generous, for a busy machine; they end as soon as what they wait for is
+# there.
 set -euo pipefail
+# The programs speak English, the language that the checks expect, whatever language the
+# caller's desktop has; a run in another language sets LANG for its program itself.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
+support=$(cd "$(dirname "${BASH_SOURCE[0]}")/../support" && pwd)
+source "$support/xvfb.sh"
+# The main window's title, as the tests and scripts find the window by it.
+main_window_title=$(<"$support/main_window_title.txt")
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -30,8 +40,8 @@ fail() {
   exit 1
 }
 
-# Every X client call gets a few seconds at most, so nothing can hang the run.
-x() { timeout 5 "$@"; }
+# Every X client call gets half a minute at most, so nothing can hang the run.
+x() { timeout 30 "$@"; }
 
 # Polls "$@" every 50 ms until it succeeds, for at most $1 seconds.
 wait_for() {
@@ -44,17 +54,11 @@ wait_for() {
   done
 }
 
-# Starts Xvfb on a display it picks itself and exports DISPLAY. Whatever desktop the
-# caller runs (Wayland, or QT_QPA_PLATFORM=offscreen as for the window tests), the
-# program goes to this X server, with Qt's own look.
+# Starts Xvfb (tests/support/xvfb.sh) and exports DISPLAY: the program goes to this X
+# server, with Qt's own look, whatever desktop the caller runs.
 start_x() {
-  : >"$work/display"
-  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  wait_for 10 grep -q '[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-  export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
-  export QT_QPA_PLATFORM=xcb
-  unset WAYLAND_DISPLAY WAYLAND_SOCKET QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
+  xvfb_start "$work" || fail "no X server"
+  xvfb_use
 }
 
 # Starts the program and waits for its visible window titled exactly $1; sets window.
@@ -63,14 +67,14 @@ start_program() {
   shift
   "$@" >"$work/program.log" 2>&1 &
   program_pid=$!
-  wait_for 15 find_window "$title" || fail "no window titled '$title'"
+  wait_for 60 find_window "$title" || fail "no window titled '$title'"
   window=$(find_window "$title")
 }
 
 # Starts Xvfb and the program at $1, and focuses its main window; sets window.
 start_main_window() {
   start_x
-  start_program "Corvane: Numerical Base Converter" "$1"
+  start_program "$main_window_title" "$1"
   x xdotool windowfocus --sync "$window"
 }
 
@@ -80,30 +84,37 @@ find_window() {
 
 window_gone() { ! find_window "$1"; }
 
-# The clipboard's text after Ctrl+A, Ctrl+C in the focused control.
-copy_focused() {
-  x xdotool key --clearmodifiers ctrl+a ctrl+c
-  sleep 0.2
-  x xclip -o -selection clipboard
+# Copies the focused control to the clipboard (Ctrl+A, Ctrl+C) and reads it back into
+# $work/copied until "$@" accepts what it read, for a minute at most: the program may
+# still be busy with the keys before (a conversion), or with the copy.
+copy_focused_until() {
+  local deadline=$((SECONDS + 60))
+  until
+    x xdotool key --clearmodifiers ctrl+a ctrl+c
+    x xclip -o -selection clipboard >"$work/copied" 2>/dev/null && "$@"
+  do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.2
+  done
 }
+
+copied_is() { [ "$(<"$work/copied")" = "$1" ]; }
 
 # Checks that the focused control, named $1 in messages, copies as $2; $3, if given,
 # says in the message what should have been done to it ("the trimmed").
 expect_copied() {
-  local got
-  got=$(copy_focused) || fail "could not read the $1"
-  [ "$got" = "$2" ] || fail "$1 shows '$got', expected ${3:+$3 }'$2'"
+  copy_focused_until copied_is "$2" ||
+    fail "$1 shows '$(cat "$work/copied" 2>/dev/null)', expected ${3:+$3 }'$2'"
 }
 
 # With the input box focused: picks the lists by typing $1 and $2 into them, then Enter
-# converts.
+# converts (at once: the program takes the keys after it in turn).
 pick_lists_and_convert() {
   x xdotool key Tab
   x xdotool type --delay 20 "$1"
   x xdotool key Tab
   x xdotool type --delay 20 "$2"
   x xdotool key Return
-  sleep 0.2
 }
 
 # Right after pick_lists_and_convert: the output box must copy as $1 and the input box

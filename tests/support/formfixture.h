@@ -3,6 +3,7 @@
 // the locale the tests expect, and its controls found by their object names.
 //   class TestFrmRoman : public QObject, protected FormFixture<frmRoman> { ... };
 //   void TestFrmRoman::init() { QVERIFY(openWindow()); }
+#include "active_window.h"
 #include "fake_platform.h"
 #include "inputbox.h"
 #include "keyboard.h"
@@ -28,7 +29,7 @@ protected:
         else
             window_ = std::make_unique<Form>();
         window_->show();
-        return QTest::qWaitForWindowActive(window_.get());
+        return corvane::testing::ActivateAndWait(window_.get());
     }
 
     template <class T>

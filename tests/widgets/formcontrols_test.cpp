@@ -1,4 +1,5 @@
 // The controls that both converter windows build alike, used as a user uses them.
+#include "active_window.h"
 #include "defaultbutton.h"
 #include "formcontrols.h"
 #include "formstyle.h"
@@ -67,7 +68,7 @@ void FormControlsTest::init()
     button->move(Twips(3000), 0);
     MakeDefaultButton(window_.get(), button, {box_});
     window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(corvane::testing::WaitUntilExposed(window_.get()));
     box_->setFocus();
 }
 

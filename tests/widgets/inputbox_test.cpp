@@ -1,5 +1,6 @@
 // The input box used as a user uses it: real key, mouse and input-method events on the
 // offscreen platform.
+#include "active_window.h"
 #include "defaultbutton.h"
 #include "formstyle.h"
 #include "inputbox.h"
@@ -16,6 +17,7 @@
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -59,7 +61,10 @@ private slots:
     void viewFollowsTheCaret();
     void largestRomanNumeral();
     void middleButtonPastesTheSelection();
+    void droppedTextIsInsertedWhereItFalls_data();
     void droppedTextIsInsertedWhereItFalls();
+    void undoLeavesWhatAnInputMethodComposes();
+    void menuKeyOpensTheMenuAtTheCaret();
 
 private:
     void show(const QString& text, qsizetype caret);
@@ -81,7 +86,7 @@ void InputBoxTest::init()
     layout->addWidget(before_);
     layout->addWidget(box_);
     window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(corvane::testing::ActivateAndWait(window_.get()));
     box_->setFocus();
 }
 
@@ -433,23 +438,62 @@ void InputBoxTest::middleButtonPastesTheSelection()
     QCOMPARE(box_->toPlainText(), QStringLiteral("MCM"));
 }
 
+void InputBoxTest::droppedTextIsInsertedWhereItFalls_data()
+{
+    // A move from another program is accepted as a move: that program then takes the text
+    // out of its source, as with the stock text boxes.
+    QTest::addColumn<Qt::DropAction>("proposed");
+    QTest::newRow("copy") << Qt::CopyAction;
+    QTest::newRow("move") << Qt::MoveAction;
+}
+
 void InputBoxTest::droppedTextIsInsertedWhereItFalls()
 {
+    QFETCH(Qt::DropAction, proposed);
     show(QStringLiteral("MM"), 0);
     before_->setFocus();
     QMimeData data;
     data.setText(QStringLiteral("C"));
     const QPoint at = box_->characterRect(1).topLeft() + QPoint(1, 2);
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(at, proposed, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(box_->viewport(), &enter);
     QVERIFY(enter.isAccepted());
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(at, proposed, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(box_->viewport(), &drop);
     QVERIFY(drop.isAccepted());
+    QCOMPARE(drop.dropAction(), proposed);
     QCOMPARE(box_->toPlainText(), QStringLiteral("MCM"));
     QVERIFY(box_->hasFocus());
     QTest::keyClick(box_, Qt::Key_Z, kCtrl);
     QCOMPARE(box_->toPlainText(), QStringLiteral("MM"));
+}
+
+void InputBoxTest::undoLeavesWhatAnInputMethodComposes()
+{
+    show(QString(), 0);
+    QTest::keyClicks(box_, QStringLiteral("xy "));
+    QInputMethodEvent composing(QStringLiteral("k"), {});
+    QApplication::sendEvent(box_, &composing);
+    QTest::keyClick(box_, Qt::Key_Z, kCtrl);
+    QCOMPARE(box_->toPlainText(), QStringLiteral("xy "));
+    QInputMethodEvent committed;
+    committed.setCommitString(QStringLiteral("k"));
+    QApplication::sendEvent(box_, &committed);
+    QCOMPARE(box_->toPlainText(), QStringLiteral("xy k"));
+}
+
+void InputBoxTest::menuKeyOpensTheMenuAtTheCaret()
+{
+    show(QStringLiteral("MCMXCIX"), 5);
+    const QPoint caret = box_->viewport()->mapToGlobal(box_->caretRect(5).center());
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, box_->rect().center(),
+                              box_->mapToGlobal(box_->rect().center()));
+    QApplication::sendEvent(box_, &menuKey);
+    QWidget* menu = nullptr;
+    QTRY_VERIFY((menu = QApplication::activePopupWidget()) != nullptr);
+    QCOMPARE(menu->objectName(), QStringLiteral("qt_edit_menu"));
+    QCOMPARE(menu->pos(), caret);
+    menu->close();
 }
 
 QTEST_MAIN(InputBoxTest)

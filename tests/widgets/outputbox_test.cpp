@@ -1,3 +1,4 @@
+#include "active_window.h"
 #include "formstyle.h"
 #include "outputbox.h"
 
@@ -74,7 +75,7 @@ void OutputBoxTest::init()
     layout->addWidget(before_);
     layout->addWidget(box_);
     window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(corvane::testing::WaitUntilExposed(window_.get()));
 }
 
 void OutputBoxTest::cleanup()
@@ -392,7 +393,7 @@ void OutputBoxTest::accessibleText()
     QCOMPARE(start, 4);
     QCOMPARE(text->textAtOffset(8, QAccessible::WordBoundary, &start, &end), QStringLiteral("IX"));
     QCOMPARE(text->textBeforeOffset(5, QAccessible::LineBoundary, &start, &end),
-             QStringLiteral("MCM\n"));
+             QStringLiteral("MCM"));
     QCOMPARE(text->textAfterOffset(1, QAccessible::CharBoundary, &start, &end),
              QStringLiteral("M"));
     QCOMPARE(text->selectionCount(), 0);

@@ -2,6 +2,7 @@
 // are the designed ones at 96 dots per inch, and their frames are the fixed ones, without
 // a resizing border. Qt draws the main window's menu bar inside the client area, so there
 // the designed area is what lies below the menu bar.
+#include "active_window.h"
 #include "frmabout.h"
 #include "frmbases.h"
 #include "frmroman.h"
@@ -73,7 +74,7 @@ void ClientAreaTest::clientAreaIsTheDesignedOne()
     QFETCH(QSize, designed);
     QMenuBar* menuBar = nullptr;
     const std::unique_ptr<QWidget> shown = Show(window, &menuBar);
-    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    QVERIFY(corvane::testing::WaitUntilExposed(shown.get()));
 
     RECT client{};
     QVERIFY(GetClientRect(reinterpret_cast<HWND>(shown->winId()), &client));
@@ -98,7 +99,7 @@ void ClientAreaTest::frameIsFixed()
     QFETCH(bool, minimizeBox);
     QFETCH(bool, toolWindow);
     const std::unique_ptr<QWidget> shown = Show(window);
-    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    QVERIFY(corvane::testing::WaitUntilExposed(shown.get()));
 
     const HWND handle = reinterpret_cast<HWND>(shown->winId());
     const LONG_PTR style = GetWindowLongPtrW(handle, GWL_STYLE);

@@ -1,0 +1,69 @@
+#include "languages.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+
+// The names under which a language's files may stand, the most specific first: "de_DE",
+// "de"; "zh_CN", "zh" for "zh-Hans-CN", whose script Qt's locale names leave out.
+QStringList FileLanguages(const QLocale& locale)
+{
+    QStringList names{locale.name()};
+    const QString language = QLocale::languageToCode(locale.language());
+    if (!names.contains(language)) names.append(language);
+    return names;
+}
+
+// The first file prefix_<language>.qm in folders, or the empty text.
+QString FindFile(const QString& prefix, const QString& language, const QStringList& folders)
+{
+    for (const QString& folder : folders) {
+        const QString path = folder + u'/' + prefix + u'_' + language + QStringLiteral(".qm");
+        if (QFileInfo::exists(path)) return path;
+    }
+    return {};
+}
+
+// Loads path into a translator that lives as long as the application, and installs it.
+bool Install(const QString& path)
+{
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(path) && QCoreApplication::installTranslator(translator)) return true;
+    delete translator;
+    return false;
+}
+
+} // namespace
+
+QStringList TranslationFolders(const QString& programFolder)
+{
+    const QDir program(programFolder);
+    return {QDir::cleanPath(program.filePath(QStringLiteral(CORVANE_TRANSLATIONS_DIR))),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+}
+
+QString InstallTranslations(const QStringList& uiLanguages, const QStringList& folders)
+{
+    for (const QString& wanted : uiLanguages) {
+        const QLocale locale(wanted);
+        if (locale.language() == QLocale::English) return {};
+        if (locale.language() == QLocale::C) continue; // "C", or a language Qt does not know
+        for (const QString& language : FileLanguages(locale)) {
+            const QString own = FindFile(QStringLiteral("corvane"), language, folders);
+            if (own.isEmpty() || !Install(own)) continue;
+            // Qt's own may be missing (a Linux desktop without Qt's translations): its
+            // dialogs' buttons then stay in English, the rest is translated all the same.
+            for (const QString& qtLanguage : FileLanguages(locale)) {
+                const QString qt = FindFile(QStringLiteral("qtbase"), qtLanguage, folders);
+                if (!qt.isEmpty() && Install(qt)) break;
+            }
+            return language;
+        }
+    }
+    return {};
+}

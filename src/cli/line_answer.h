@@ -1,0 +1,65 @@
+#pragma once
+// How corvane-cli answers a text: decoded from the locale's encoding, converted by the
+// command of the invocation, and encoded back. A single conversion and every line of a
+// batch take this one path.
+#include "answer.h"
+#include "command_line.h"
+#include "locale_codec.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace corvane::cli {
+
+// One command on Windows-1252 text. A text may come in pieces: each but the last goes to
+// Add, in order, and AppendAnswer takes the last (the whole text, when it comes at once),
+// appends the command's output to out (nothing for Answer::InputError) and makes ready for
+// the next text. Memory stays bounded however long the text.
+class LineConverter {
+public:
+    virtual ~LineConverter() = default;
+    virtual void Add(std::string_view piece) = 0;
+    virtual Answer AppendAnswer(std::string_view lastPiece, std::string& out) = 0;
+};
+
+// The converter of the invocation's command: the base converter's or the Roman numeral
+// window's, with its bases or notations and its digit count.
+std::unique_ptr<LineConverter> MakeConverter(const Invocation& run);
+
+using ConverterFactory = std::function<std::unique_ptr<LineConverter>()>;
+
+// A converter with the locale's encoding around it; each thread needs one of its own.
+class LineAnswerer {
+public:
+    // Fails (Failure) where LocaleCodec does.
+    LineAnswerer(std::unique_ptr<LineConverter> converter, std::string_view codeset);
+
+    // Appends the answer to text, in the locale's encoding, to out: the output, or nothing
+    // for Answer::InputError.
+    Answer AppendAnswer(std::string_view text, std::string& out);
+
+    // A batch line, given without its "\n": appends its answer line to out, the output or
+    // "Input Error" and the line end. A line that ends in "\r" (its line ended in "\r\n",
+    // or the input ends there) is answered without it, and its answer ends in "\r\n".
+    //   "ff\r" -> "255\r\n" (from 16 to 10);  "12." -> "Input Error\n"
+    void AnswerLine(std::string_view line, std::string& out);
+
+    // The same for a line that comes in pieces (see LineReader): appends its answer line
+    // after the last piece.
+    void AnswerLinePiece(std::string_view piece, bool last, std::string& out);
+
+private:
+    Answer AppendPiecesAnswer(std::string_view lastPiece, std::string& out);
+    // After the converter appended its output to out from start on.
+    void ShowInLocale(std::size_t start, std::string& out);
+
+    std::unique_ptr<LineConverter> converter_;
+    LocaleCodec codec_;
+    std::string inScratch_;
+    std::string outScratch_;
+    bool pendingReturn_ = false; // the last piece ended in "\r", held back
+};
+
+} // namespace corvane::cli

@@ -1,0 +1,51 @@
+// The manual pages and the README state the figures of the program as it has them.
+#include "base_command.h"
+#include "case_name.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace corvane {
+namespace {
+
+std::string SourceFile(const std::string& path)
+{
+    std::ifstream file(std::string(CORVANE_SOURCE_DIR) + "/" + path, std::ios::binary);
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+struct StatementCase {
+    std::string name;
+    std::string path;      // in the source tree
+    std::string statement; // with {} where the figure stands
+};
+
+class DefaultPrecision : public testing::TestWithParam<StatementCase> {};
+
+TEST_P(DefaultPrecision, IsStatedAsTheProgramHasIt)
+{
+    const StatementCase& c = GetParam();
+    const std::string text = SourceFile(c.path);
+    ASSERT_FALSE(text.empty()) << c.path;
+    std::string statement = c.statement;
+    statement.replace(statement.find("{}"), 2, std::to_string(kDefaultDecimals));
+    EXPECT_NE(text.find(statement), std::string::npos) << c.path << ": " << statement;
+}
+
+const StatementCase kDefaultPrecisionCases[] = {
+    {"Readme", "README.md", "more fraction digits than the default {}"},
+    {"CliManualSynopsis", "docs/corvane-cli.1", "fraction digits ({} unless"},
+    {"CliManualOption", "docs/corvane-cli.1", "(default {}); given at most once"},
+    {"WindowsManual", "docs/corvane.1", "which are cut off after {} digits"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Docs, DefaultPrecision, testing::ValuesIn(kDefaultPrecisionCases),
+                         RowName());
+
+} // namespace
+} // namespace corvane
