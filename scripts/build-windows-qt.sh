@@ -10,8 +10,9 @@
 # interrupted build leaves nothing that a later run trusts. A lock lets one run build while
 # another waits and then reuses the result.
 #
-# Fetching the source needs root (or sudo): a deb-src entry for the archive the machine
-# already uses is added for apt-get and removed again. The source is kept in the cache.
+# Fetching the source needs root (or sudo): scripts/fetch-debian-source.sh adds a deb-src
+# entry for the archive the machine already uses and removes it again. The source is kept
+# in the cache.
 # CORVANE_JOBS caps the build jobs (default: all cores).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -115,22 +116,12 @@ have_mb=$(free_mb "$cache")
   die "the disk holding $cache is too full: the build needs ${needed_mb} MB, ${have_mb} MB are free"
 
 work=$(mktemp -d "$cache/.work-XXXXXX")
-apt_entry=
-download=
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
 cleanup() {
   local status=$?
-  if [ -n "$apt_entry" ]; then
-    "${sudo[@]}" rm -f "$apt_entry"
-    # Drop the source lists that the entry brought in.
-    "${sudo[@]}" apt-get update -qq >/dev/null 2>&1 || say "apt-get update after removing $apt_entry failed"
-  fi
   if [ "$status" -ne 0 ] && [ "$(free_mb "$cache")" -lt 100 ]; then
     say "the disk holding $cache is full"
   fi
   rm -rf "$work"
-  [ -z "$download" ] || [ "$download" = "$work/download" ] || rm -rf "$download"
   exit "$status"
 }
 # The long steps run in a process group of their own, which a signal ends at once:
@@ -161,43 +152,9 @@ trap 'on_signal 143' TERM
 sources=$cache/sources
 dsc=$sources/qt6-base_${source_version#*:}.dsc
 if [ ! -f "$dsc" ]; then
-  need_tool apt-get apt
-  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-    # Each "deb" stanza again as "deb-src", with the same URIs, suites and components.
-    apt_entry=/etc/apt/sources.list.d/corvane-qt-source.sources
-    entry=$(awk '
-      /^#/ { next }
-      /^[[:space:]]*$/ { if (stanza != "" && is_deb) print stanza "\n"; stanza = ""; is_deb = 0; next }
-      /^Types:/ { if ($0 ~ /[[:space:]]deb([[:space:]]|$)/) is_deb = 1; $0 = "Types: deb-src" }
-      { stanza = stanza $0 "\n" }
-      END { if (stanza != "" && is_deb) print stanza }
-    ' /etc/apt/sources.list.d/debian.sources)
-  elif [ -f /etc/apt/sources.list ]; then
-    apt_entry=/etc/apt/sources.list.d/corvane-qt-source.list
-    entry=$(sed -n 's/^deb[[:space:]]/deb-src /p' /etc/apt/sources.list)
-  else
-    die "no Debian archive entry in /etc/apt/sources.list.d/debian.sources or /etc/apt/sources.list"
-  fi
-  [ -n "$entry" ] || die "no \"deb\" entry to derive a source entry from"
   say "fetching the source package qt6-base $source_version"
-  printf '%s\n' "$entry" | "${sudo[@]}" tee "$apt_entry" >/dev/null
-  "${sudo[@]}" apt-get update -qq || die "apt-get update failed"
-  download=$work/download
-  mkdir "$download"
-  if [ "$(id -u)" -eq 0 ]; then
-    # apt downloads as its own user, who must reach the folder: one of its own outside $HOME.
-    download=$(mktemp -d)
-    chown _apt "$download" 2>/dev/null || true
-  fi
-  (cd "$download" && apt-get source --download-only -qq "qt6-base=${source_version#*:}") ||
-    die "the source package qt6-base $source_version is not in the archive"
-  "${sudo[@]}" rm -f "$apt_entry"
-  "${sudo[@]}" apt-get update -qq >/dev/null 2>&1 || say "apt-get update after removing $apt_entry failed"
-  apt_entry=
-  mkdir -p "$sources"
-  # The .dsc last: it names the source as complete.
-  mv "$download"/qt6-base_*.tar.* "$sources/"
-  mv "$download"/qt6-base_*.dsc "$sources/"
+  "$here/scripts/fetch-debian-source.sh" qt6-base "${source_version#*:}" "$sources" ||
+    die "fetching the source package qt6-base $source_version failed"
 fi
 [ -f "$dsc" ] || die "the source package qt6-base $source_version is missing from $sources"
 

@@ -47,15 +47,43 @@ def window_up(env, title):
     return found.returncode == 0 and found.stdout.strip() != ""
 
 
-def start(probe, arguments, env):
-    """Milliseconds from just before the start of the probe to its first painted window,
-    and to each mark on the way there (main(), QApplication, window, shown)."""
+def start(command, env, timeout=20):
+    """Milliseconds from just before the start of the probe (command, with its arguments)
+    to its first painted window, and to each mark on the way there (main(), QApplication,
+    window, shown)."""
     time.sleep(PAUSE)
     before = time.time_ns()
-    out = subprocess.run([probe] + arguments, env=env, capture_output=True, text=True,
-                         timeout=20, check=True)
-    painted, *marks = (int(field) for field in out.stdout.split())
+    out = subprocess.run(command, env=env, capture_output=True, text=True, timeout=timeout)
+    fields = out.stdout.split()
+    if out.returncode != 0 or len(fields) != len(STEPS):
+        sys.exit("the probe failed (status %d): %s%s" % (out.returncode, out.stdout, out.stderr))
+    painted, *marks = (int(field) for field in fields)
     return [(moment - before) / 1e6 for moment in [painted] + marks]
+
+
+def compare(start_program, runs):
+    """Starts corvane's probe and the bare one in pairs, runs + 1 times in turns of which
+    goes first, start_program(arguments) timing each; prints the medians, the gap of the
+    pairs, the load and the steps. The first pair warms the caches and is dropped."""
+    load_before = os.getloadavg()[0]
+    times = {name: [] for name, _ in PROGRAMS}
+    for run in range(runs + 1):
+        for name, arguments in PROGRAMS[::1 if run % 2 else -1]:
+            times[name].append(start_program(arguments))
+    load_after = os.getloadavg()[0]
+    painted = {name: [t[0] for t in samples[1:]] for name, samples in times.items()}
+    corvane, bare = (painted[name] for name, _ in PROGRAMS)
+    print("first painted window: corvane median %.1f ms, bare Qt window median %.1f ms"
+          % (statistics.median(corvane), statistics.median(bare)))
+    print("  gap: median %.1f ms over %d pairs; load average %.1f before, %.1f after"
+          % (statistics.median(c - b for c, b in zip(corvane, bare)), runs,
+             load_before, load_after))
+    for name, samples in times.items():
+        lengths = zip(*(steps(t) for t in samples[1:]))
+        print("  %s: min %.1f ms, max %.1f ms; steps (medians): %s"
+              % (name, min(painted[name]), max(painted[name]),
+                 ", ".join("%s %.1f" % (step, statistics.median(length))
+                           for step, length in zip(STEPS, lengths))))
 
 
 def steps(times):
@@ -121,26 +149,7 @@ def main():
     xvfb, display = start_xvfb()
     env = dict(x_environment(display), XDG_RUNTIME_DIR=tempfile.mkdtemp())
     try:
-        load_before = os.getloadavg()[0]
-        times = {name: [] for name, _ in PROGRAMS}
-        # The first pair warms the file cache and is dropped.
-        for run in range(args.runs + 1):
-            for name, arguments in PROGRAMS[::1 if run % 2 else -1]:
-                times[name].append(start(args.probe, arguments, env))
-        load_after = os.getloadavg()[0]
-        painted = {name: [t[0] for t in samples[1:]] for name, samples in times.items()}
-        corvane, bare = (painted[name] for name, _ in PROGRAMS)
-        print("first painted window: corvane median %.1f ms, bare Qt window median %.1f ms"
-              % (statistics.median(corvane), statistics.median(bare)))
-        print("  gap: median %.1f ms over %d pairs; load average %.1f before, %.1f after"
-              % (statistics.median(c - b for c, b in zip(corvane, bare)), args.runs,
-                 load_before, load_after))
-        for name, samples in times.items():
-            lengths = zip(*(steps(t) for t in samples[1:]))
-            print("  %s: min %.1f ms, max %.1f ms; steps (medians): %s"
-                  % (name, min(painted[name]), max(painted[name]),
-                     ", ".join("%s %.1f" % (step, statistics.median(length))
-                               for step, length in zip(STEPS, lengths))))
+        compare(lambda arguments: start([args.probe] + arguments, env), args.runs)
         if args.instructions:
             (corvane, corvane_others), (bare, bare_others) = (
                 instructions(args.probe, arguments, env) for _, arguments in PROGRAMS)

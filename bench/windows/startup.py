@@ -1,27 +1,30 @@
 #!/usr/bin/env python3
-"""Start-up of corvane.exe under Wine on Xvfb, to its first painted window.
+"""Start-up of corvane.exe under Wine on Xvfb, to its first painted window, beside a bare
+Qt window built the same way.
 
     python3 bench/windows/startup.py PROBE_EXE ZIP [RUNS]
 
 PROBE_EXE is corvane-startup-probe.exe of a cross build with the benchmarks on (it starts
-as corvane.exe does and prints the time of its first painted window); it runs from the
-folder of the portable ZIP (dist/corvane-<version>-win64.zip), beside the DLLs a user's
-corvane.exe loads. The figure is the median, over RUNS starts (10 by default), of that
-time minus the moment just before the process was started. The Wine prefix is fresh, with
-a running wineserver, as a Windows session has its system running; the first start warms
-the caches and is dropped.
+as corvane.exe does and prints the time of its first painted window; with --bare it shows
+an empty QMainWindow instead); it runs from the folder of the portable ZIP
+(dist/corvane-<version>-win64.zip), beside the DLLs a user's corvane.exe loads. The two
+run in pairs, RUNS pairs (20 by default) in turns of which goes first, as
+bench/window/startup.py runs them on Linux, and the figures are the same: the medians of
+the time from just before the process was started to its first painted window, the median
+gap of the pairs, the load and the steps on the way. The Wine prefix is fresh, with a
+running wineserver, as a Windows session has its system running; the first pair warms the
+caches and is dropped.
 """
 import glob
 import os
 import shutil
-import statistics
 import subprocess
 import sys
 import tempfile
-import time
 import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from window.startup import compare, start  # noqa: E402
 from xvfb import SUPPORT, start_xvfb  # noqa: E402
 
 # wine64 and its wineserver, as the tests and scripts find them.
@@ -36,7 +39,7 @@ def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
     probe, package = sys.argv[1], sys.argv[2]
-    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 10
+    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 20
     work = tempfile.mkdtemp()
     xvfb, display = start_xvfb()
     env = dict(os.environ, DISPLAY=display, WINEPREFIX=os.path.join(work, "prefix"),
@@ -57,16 +60,8 @@ def main():
         for font in fonts:
             shutil.copy(font, os.path.join(work, "prefix", "drive_c", "windows", "Fonts"))
         command = [WINE, os.path.join(folder, os.path.basename(probe))]
-        times = []
-        for _ in range(runs + 1):
-            before = time.time_ns()
-            out = subprocess.run(command, env=env, capture_output=True, text=True, timeout=60)
-            if out.returncode != 0 or not out.stdout.split():
-                sys.exit("the probe failed (status %d): %s" % (out.returncode, out.stderr))
-            times.append((int(out.stdout.split()[0]) - before) / 1e6)
-        times = times[1:]
-        print("first painted window under Wine: median %.1f ms, min %.1f ms, max %.1f ms over %d starts"
-              % (statistics.median(times), min(times), max(times), runs))
+        print("under Wine:")
+        compare(lambda arguments: start(command + arguments, env, timeout=60), runs)
     finally:
         subprocess.run([SERVER, "-k"], env=env, stderr=subprocess.DEVNULL)
         xvfb.terminate()

@@ -2,9 +2,9 @@
 // frmBases, the main window: the base converter. It reads its controls, hands their texts
 // to corvane::RunBaseConvert (src/convert) and applies the outcome: the trimming of the
 // input, then the output text or the "Input Error" message. It owns NUMDECIMALS, which the
-// precision command sets. The Roman and About windows open from its menu bar; the About
-// window gets the platform services that main.cpp made once and handed to this window,
-// which must outlive it.
+// precision command sets. The Roman and About windows open from its menu bar as modal
+// windows that it owns; the About window gets the platform services that main.cpp made
+// once and handed to this window, which must outlive it.
 #include "charset.h"
 #include "converterform.h"
 #include "platform.h"
@@ -20,6 +20,7 @@ class frmBases : public QMainWindow, private ConverterControls {
 public:
     explicit frmBases(const corvane::platform::Services& services, QWidget* parent = nullptr);
 
+    // For the tests: the fraction digits that the next conversion gives.
     std::int16_t numDecimals() const { return NUMDECIMALS; }
 
 private slots:

@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <limits>
+
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
@@ -17,6 +19,26 @@ QStringList InstalledFamily(const QStringList& families)
         if (installed.contains(family, Qt::CaseInsensitive)) return {family};
     }
     return families;
+}
+
+// The size nearest points that family has, when it is drawn from bitmaps of a few sizes
+// (Fixedsys): Qt draws such a face at one of its own sizes whatever is asked, and on
+// Windows a size that it lacks first sends Qt through every installed family for another
+// name of it, a tenth of a second under Wine. A scalable family takes points as they are.
+double OwnSize(const QString& family, double points)
+{
+    if (QFontDatabase::isSmoothlyScalable(family)) return points;
+    double nearest = points;
+    double distance = std::numeric_limits<double>::infinity();
+    for (const int size : QFontDatabase::pointSizes(family)) {
+        // A larger size on a tie, as Qt picks it.
+        const double away = size < points ? points - size + 0.5 : size - points;
+        if (away < distance) {
+            distance = away;
+            nearest = size;
+        }
+    }
+    return nearest;
 }
 
 } // namespace
@@ -48,11 +70,12 @@ QFont FormFont(const QString& face, double points, bool bold)
         families << QStringLiteral("Liberation Sans");
         font.setStyleHint(QFont::SansSerif);
     }
-    font.setFamilies(InstalledFamily(families));
+    const QStringList installed = InstalledFamily(families);
+    font.setFamilies(installed);
     // Whole-pixel glyph widths, as the labels' designed sizes were measured with; without
     // them "Programmed by" runs two pixels wider and into the author's name beside it.
     font.setHintingPreference(QFont::PreferFullHinting);
-    font.setPointSizeF(points);
+    font.setPointSizeF(installed.size() == 1 ? OwnSize(installed.first(), points) : points);
     font.setBold(bold);
     return font;
 }

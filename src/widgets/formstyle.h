@@ -12,6 +12,8 @@ QRect Twips(const QRect& twips);
 int Twips(int twips);
 
 // A font of face and size in points. "Verdana" falls back to DejaVu Sans, "Arial" to
-// Liberation Sans, "Fixedsys" to DejaVu Sans Mono (fixed pitch).
+// Liberation Sans, "Fixedsys" to DejaVu Sans Mono (fixed pitch). A face drawn from bitmaps
+// of a few sizes, as Fixedsys is on Windows, gets its size nearest points, which is the
+// one it is drawn in anyway.
 //   FormFont(QStringLiteral("Verdana"), 8.25, true)
 QFont FormFont(const QString& face, double points, bool bold = false);

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStyle>
 
 #include <algorithm>
 #include <array>
@@ -329,6 +330,16 @@ void InputBox::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::MiddleButton) return;
     TextBox::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton
+        && viewport()->rect().contains(event->position().toPoint()))
+        requestInputPanel(clickCausedFocus_);
+    clickCausedFocus_ = false;
+}
+
+void InputBox::keyReleaseEvent(QKeyEvent* event)
+{
+    TextBox::keyReleaseEvent(event);
+    requestInputPanel(false);
 }
 
 void InputBox::inputMethodEvent(QInputMethodEvent* event)
@@ -416,6 +427,12 @@ void InputBox::dragSelection()
     dropped_ = false;
 }
 
+void InputBox::focusInEvent(QFocusEvent* event)
+{
+    clickCausedFocus_ = event->reason() == Qt::MouseFocusReason;
+    TextBox::focusInEvent(event);
+}
+
 void InputBox::focusOutEvent(QFocusEvent* event)
 {
     // The input method has committed or dropped what it composed by now.
@@ -498,4 +515,18 @@ void InputBox::record(UndoHistory::Step step, UndoHistory::Kind kind)
 void InputBox::updateInputMethod() const
 {
     if (hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
+}
+
+// A click or a key in the box asks for the input method's panel, as in Qt's own text boxes:
+// an on-screen keyboard where there is one, and on Windows the system caret at the box's
+// caret, which magnifiers, on-screen keyboards and some input methods follow. A click
+// that gave the box the focus asks only where the style says so.
+void InputBox::requestInputPanel(bool clickCausedFocus) const
+{
+    if (!qApp->autoSipEnabled()) return;
+    if (clickCausedFocus
+        && style()->styleHint(QStyle::SH_RequestSoftwareInputPanel, nullptr, this)
+               != QStyle::RSIP_OnMouseClick)
+        return;
+    QGuiApplication::inputMethod()->show();
 }

@@ -67,10 +67,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool isOwnShortcut(const QKeyEvent* event) const override;
     void cursorMoved() override;
@@ -87,8 +89,10 @@ private:
     void pasteFrom(QClipboard::Mode mode, qsizetype at);
     void dragSelection() override;
     void updateInputMethod() const;
+    void requestInputPanel(bool clickCausedFocus) const;
 
     UndoHistory history_;
     bool applying_ = false; // the caret moves because of an edit, not a key
     bool dropped_ = false;  // a drag from this box ended in it
+    bool clickCausedFocus_ = false;
 };

@@ -3,7 +3,7 @@
 
     dbus-run-session -- /usr/bin/python3 atspi_textboxes.py PROBE
 
-Starts a private Xvfb with openbox, and PROBE (atspi_probe) on it with Qt's AT-SPI bridge
+Starts a private Xvfb with openbox, and PROBE (textboxes_probe) on it with Qt's AT-SPI bridge
 always on, in the D-Bus session this runs in (whose accessibility bus D-Bus starts). Then,
 with pyatspi, it clicks into each box and presses keys there with xdotool, as a user does,
 and counts the events each box sends: the input box must send as many caret moves, text
@@ -18,6 +18,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bench"))
 from xvfb import start_xvfb, x_environment  # noqa: E402
+from verdict import verdict  # noqa: E402
 
 import pyatspi  # noqa: E402
 from gi.repository import GLib  # noqa: E402
@@ -104,7 +105,7 @@ def main():
         # Heard, the focus events also keep the client's copy of the boxes' states fresh.
         pyatspi.Registry.registerEventListener(lambda event: None, "object:state-changed:focused")
         xdotool = ["xdotool"]
-        subprocess.run(xdotool + ["search", "--sync", "--name", "text boxes over AT-SPI",
+        subprocess.run(xdotool + ["search", "--sync", "--name", "text boxes beside stock ones",
                                   "windowactivate", "--sync"], env=env, check=True, timeout=30)
         for name, box in boxes.items():
             extents = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -197,10 +198,7 @@ def main():
     if os.environ.get("ATSPI_EVENTS"):
         for event in heard_in_order:
             print(*event)
-    for failure in failures:
-        print("FAIL:", failure)
-    print(f"{1 if not failures else 0} passed, {1 if failures else 0} failed")
-    return 1 if failures else 0
+    return verdict(failures)
 
 
 if __name__ == "__main__":

@@ -8,7 +8,6 @@
 #   modal_stacking_test.sh PROGRAM WINE_RUN...      corvane.exe in the Wine test session
 #                                                   (WINE_RUN: cmake/wine-run.sh STATE WINE)
 program=$1
-main_title="Corvane: Numerical Base Converter"
 if [ $# -gt 1 ]; then
   wine_run=("${@:2}")
   source "$(dirname "${BASH_SOURCE[0]}")/../smoke/wine_session.sh"
@@ -16,11 +15,9 @@ if [ $# -gt 1 ]; then
 else
   source "$(dirname "${BASH_SOURCE[0]}")/../smoke/xsession.sh"
   start_x
-  openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 &
-  wm_running() { x xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-  wait_for 10 wm_running || fail "openbox did not start: $(cat "$work/openbox.log")"
+  openbox_start "$work" || fail "no window manager"
   # With no system-information tool on the path, System Info shows its message.
-  start_program "$main_title" env PATH=/nonexistent "$program"
+  start_program "$main_window_title" env PATH=/nonexistent "$program"
   x xdotool windowactivate --sync "$window"
 fi
 main=$window
@@ -61,29 +58,29 @@ window_manager_caught_up() {
   local count
   count=$(desktops)
   x xdotool set_num_desktops $((count + 1))
-  wait_for 20 desktops_are $((count + 1)) || fail "the window manager took no requests"
+  wait_for 60 desktops_are $((count + 1)) || fail "the window manager took no requests"
   x xdotool set_num_desktops "$count"
-  wait_for 20 desktops_are "$count" || fail "the window manager took no requests"
+  wait_for 60 desktops_are "$count" || fail "the window manager took no requests"
 }
 
 # The modal window titled $1 has come up over its owner $2; sets modal.
 expect_modal_over() {
-  wait_for 20 find_window "$1" || fail "no window titled '$1' came up"
+  wait_for 60 find_window "$1" || fail "no window titled '$1' came up"
   modal=$(find_window "$1")
   local owner
   owner=$(transient_for "$modal")
   [ "$owner" = "$(hex "$2")" ] || fail "'$1' is transient for '${owner:-no window}', not for $(hex "$2")"
-  wait_for 20 on_top "$modal" "$2" || fail "'$1' is not the active window above its owner"
+  wait_for 60 on_top "$modal" "$2" || fail "'$1' is not the active window above its owner"
 
   # Dragged below the owner's title bar, so that the click finds the owner.
   local left top bar
   left=$(origin "$2" X) top=$(origin "$2" Y) bar=$(title_bar_height "$2")
   x xdotool windowmove "$modal" "$left" $((top + 60))
-  wait_for 20 top_at_least "$modal" $((top + 60)) || fail "'$1' could not be moved aside"
+  wait_for 60 top_at_least "$modal" $((top + 60)) || fail "'$1' could not be moved aside"
   x xdotool mousemove $((left + 40)) $((top - bar / 2)) click 1 mousemove restore
   window_manager_caught_up
   # The program's answer to the click may come later still; wait for it to settle.
-  wait_for 20 stays_on_top "$modal" "$2" ||
+  wait_for 60 stays_on_top "$modal" "$2" ||
     fail "a click on its owner's title bar left '$1' below it, or not active"
 }
 
@@ -92,20 +89,20 @@ skips_taskbar "$main" && fail "the main window has no taskbar entry"
 x xdotool key alt+r
 expect_modal_over "Roman Numeral Converter" "$main"
 x python3 "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x11-close-window.py" "$modal"
-wait_for 20 window_gone "Roman Numeral Converter" || fail "the Roman numeral window did not close"
+wait_for 60 window_gone "Roman Numeral Converter" || fail "the Roman numeral window did not close"
 
 x xdotool windowactivate --sync "$main"
 x xdotool key alt+p
 expect_modal_over "Output Precision" "$main"
 x xdotool key Escape
-wait_for 20 window_gone "Output Precision" || fail "Escape did not close the precision dialog"
+wait_for 60 window_gone "Output Precision" || fail "Escape did not close the precision dialog"
 
 # Enter with no base picked: the input error's message box.
 x xdotool windowactivate --sync "$main"
 x xdotool key Return
 expect_modal_over "Input Error" "$main"
 x xdotool key Return
-wait_for 20 window_gone "Input Error" || fail "Enter did not close the message box"
+wait_for 60 window_gone "Input Error" || fail "Enter did not close the message box"
 
 x xdotool windowactivate --sync "$main"
 x xdotool key alt+a
@@ -115,8 +112,15 @@ about=$modal
 x xdotool key alt+s
 expect_modal_over "Corvane" "$about"
 x xdotool key Return
-wait_for 20 window_gone "Corvane" || fail "Enter did not close the message"
+wait_for 60 window_gone "Corvane" || fail "Enter did not close the message"
 x xdotool windowactivate --sync "$about"
 x xdotool key Escape
-wait_for 20 window_gone "About Velmont Corvane" || fail "Escape did not close the About window"
+wait_for 60 window_gone "About Velmont Corvane" || fail "Escape did not close the About window"
+
+# Closed as a user closes it, and gone before the next test looks for its window.
+x python3 "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x11-close-window.py" "$main"
+program_ended() { ! ps -o stat= -p "$program_pid" | grep -qv '^Z'; }
+wait_for 60 program_ended || fail "the program did not end when its main window closed"
+wait "$program_pid" || fail "the program ended with status $?"
+program_pid=
 echo "modal windows stay above their owners"

@@ -2,7 +2,7 @@
 # completion_test.sh BUILD_DIR BASH_COMPLETION: installs the bash completion of corvane-cli
 # from BUILD_DIR into a scratch prefix, lets bash-completion (its main script given) find
 # it there by the command's name, as it does at the first Tab, and completes command lines.
-set -u
+set -euo pipefail
 build=$1
 bash_completion=$2
 scratch=$(mktemp -d) || exit 1
@@ -34,7 +34,9 @@ expect() {
   COMP_LINE="corvane-cli $*"
   COMP_POINT=${#COMP_LINE}
   COMPREPLY=()
-  "$function" corvane-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+  # Bash ignores what a completion function returns; so does the test, and the function
+  # runs as at a Tab, without errexit.
+  "$function" corvane-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}" || true
   local got="${COMPREPLY[*]}"
   if [[ $got == "$offered" ]]; then
     echo "ok: corvane-cli $* -> $got"

@@ -1,6 +1,7 @@
 // The windows in each language that Corvane has a translation for, in the fonts of the
 // platform that the test runs on: the loader picks the user's language, the windows show
 // the translated texts, and every text fits its control with access keys that stay unique.
+#include "active_window.h"
 #include "fake_platform.h"
 #include "frmabout.h"
 #include "frmbases.h"
@@ -468,7 +469,7 @@ QWidget* TestTranslations::openWindow(const QString& language, const QString& na
         window_ = std::make_unique<frmAbout>(services_.View());
     windowName_ = name;
     window_->show();
-    if (!QTest::qWaitForWindowExposed(window_.get()))
+    if (!corvane::testing::WaitUntilExposed(window_.get()))
         qWarning("%s was not shown", qPrintable(name));
     return window_.get();
 }

@@ -21,6 +21,12 @@ start_wine_main_window() {
   x xdotool windowactivate --sync "$window"
 }
 
+# Activates the window $1 as a click into it does (at its top left corner, clear of its
+# controls). Under Wine a window that started a program is at times left without the
+# activation when that program ends, while the X server still sends it the keys: they
+# reach no window then, until a click activates one.
+activate_by_click() { x xdotool mousemove --window "$1" 4 4 click 1; }
+
 # Asks the window $1 to close, as its close box does.
 close_window() {
   x python3 "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x11-close-window.py" "$1"

@@ -18,7 +18,8 @@ remove_values() {
   wine_do reg delete "$tool_key" /f || true
   wine_do reg delete "$folder_key" /f || true
 }
-trap 'remove_values; cleanup' EXIT
+# The clean-up ends the script with the status it finds: the test's own.
+trap 'status=$?; remove_values; (exit $status); cleanup' EXIT
 
 # The first value names the tool in a folder with blanks in its name; split at a blank,
 # the path would start "System.exe" or "System Info.exe" beside it. The second value
@@ -55,6 +56,7 @@ about=$(find_window "About Velmont Corvane")
 # Both values: the first is used, whole.
 wine_do reg add "$tool_key" /v PATH /t REG_SZ /d "$tool" /f || fail "could not store PATH"
 wine_do reg add "$folder_key" /v MSINFO /t REG_SZ /d "$folder" /f || fail "could not store MSINFO"
+activate_by_click "$about"
 x xdotool key alt+s
 expect_started "$work/System Info Tool/MSINFO32.EXE"
 expect_none_started
@@ -62,12 +64,14 @@ find_window "Corvane" && fail "a message came up after the tool started"
 
 # The folder alone: MSINFO32.EXE in it is started.
 wine_do reg delete "$tool_key" /f || fail "could not remove PATH"
+activate_by_click "$about"
 x xdotool key alt+s
 expect_started "$work/Tool Folder/MSINFO32.EXE"
 expect_none_started
 
 # Neither: the message, titled with the program's name, closed with Enter.
 remove_values
+activate_by_click "$about"
 x xdotool key alt+s
 wait_for 60 find_window "Corvane" || fail "no message without the registry values"
 message=$(find_window "Corvane")
@@ -79,6 +83,7 @@ expect_none_started
 
 # The About window stayed open throughout; Escape closes it, then the main window goes.
 find_window "About Velmont Corvane" >/dev/null || fail "the About window closed"
+activate_by_click "$about"
 x xdotool key Escape
 wait_for 60 window_gone "About Velmont Corvane" ||
   fail "Escape did not close the About window"

@@ -7,8 +7,12 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -30,17 +34,29 @@ class FormControlsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void inputBoxKeepsItsLineInView_data();
     void inputBoxKeepsItsLineInView();
     void choiceListDropsDownAsAStockListDoes_data();
     void choiceListDropsDownAsAStockListDoes();
+    void bitmapFaceIsAskedAtTheSizeItIsDrawnIn();
 
 private:
     std::unique_ptr<QWidget> window_;
     InputBox* box_ = nullptr;
 };
+
+void FormControlsTest::initTestCase()
+{
+#ifndef Q_OS_WIN
+    // Wine's Fixedsys, drawn from bitmaps of one size, as the Fixedsys of Windows is; added
+    // before the boxes first look for their face.
+    QVERIFY(QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/fixedsys.ttf"))
+            >= 0);
+#endif
+}
 
 void FormControlsTest::init()
 {
@@ -117,6 +133,23 @@ void FormControlsTest::choiceListDropsDownAsAStockListDoes()
     QCOMPARE(dropDowns.at(0), dropDowns.at(1));
     QCOMPARE(rows.at(0), rows.at(1));
     QCOMPARE(list->view()->window()->font(), stock->view()->window()->font());
+}
+
+void FormControlsTest::bitmapFaceIsAskedAtTheSizeItIsDrawnIn()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows takes a face without outlines from no file but its own fonts folder");
+#endif
+    QVERIFY(!QFontDatabase::isSmoothlyScalable(QStringLiteral("Fixedsys")));
+    const QFont asked = FormFont(QStringLiteral("Fixedsys"), 9);
+    QFont design(QStringLiteral("Fixedsys"));
+    design.setPointSizeF(9);
+    const QFontInfo drawn(asked);
+    QCOMPARE(drawn.family(), QStringLiteral("Fixedsys"));
+    // The same face and size as Fixedsys 9 gives, asked for as what it is.
+    QCOMPARE(drawn.pixelSize(), QFontInfo(design).pixelSize());
+    const qreal dotsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+    QCOMPARE(drawn.pixelSize(), qRound(asked.pointSizeF() * dotsPerInch / 72));
 }
 
 QTEST_MAIN(FormControlsTest)

@@ -3,6 +3,7 @@
 // the same keys and clicks on both, the text, caret and selection compared after every
 // step, in a table and in a seeded random run; their accessible text compared offset by
 // offset; and a few short texts drawn by both, compared pixel by pixel.
+#include "active_window.h"
 #include "formstyle.h"
 #include "inputbox.h"
 #include "outputbox.h"
@@ -150,7 +151,7 @@ void InputBoxStockTest::init()
     stock_->setTabChangesFocus(true);
     stock_->document()->setDocumentMargin(2);
     window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(corvane::testing::ActivateAndWait(window_.get()));
 }
 
 void InputBoxStockTest::cleanup() { window_.reset(); }
