@@ -40,6 +40,20 @@ bool Install(const QString& path)
 
 } // namespace
 
+QStringList DesktopLanguages()
+{
+    // Qt reads LANGUAGE before the messages locale, whatever that is.
+    if (!qEnvironmentVariableIsEmpty("LANGUAGE")) {
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            const QString messages = qEnvironmentVariable(name);
+            if (messages.isEmpty()) continue;
+            if (messages == u"C" || messages == u"POSIX") return {};
+            break;
+        }
+    }
+    return QLocale::system().uiLanguages();
+}
+
 QStringList TranslationFolders(const QString& programFolder)
 {
     const QDir program(programFolder);

@@ -4,10 +4,16 @@
 // that the user's desktop asks for, the most wanted first. English is the windows' own
 // language: an English entry, or a list with no language that Corvane speaks, leaves
 // every text as it is, and so does the C locale.
-//   InstallTranslations(QLocale::system().uiLanguages(), TranslationFolders());
+//   InstallTranslations(DesktopLanguages(), TranslationFolders());
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+
+// The languages that the user's desktop asks for, the most wanted first: the system
+// locale's (on Linux LANGUAGE, then the messages locale). As for every program that speaks
+// gettext, LANGUAGE counts for nothing while the messages locale (the first of LC_ALL,
+// LC_MESSAGES and LANG that is set) is C or POSIX: "LANG=C corvane" is in English.
+QStringList DesktopLanguages();
 
 // Where the .qm files are looked for, in this order: Corvane's folder, found from the
 // folder that holds the program (beside it on Windows, the data folder of a Linux install,

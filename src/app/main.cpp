@@ -3,7 +3,6 @@
 #include "native_platform.h"
 
 #include <QApplication>
-#include <QLocale>
 
 int main(int argc, char* argv[])
 {
@@ -11,7 +10,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // Desktops find the installed desktop entry, and with it the icon, by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(CORVANE_APP_ID));
-    InstallTranslations(QLocale::system().uiLanguages(), TranslationFolders());
+    InstallTranslations(DesktopLanguages(), TranslationFolders());
     // The operating-system services, made once for the whole run and lent to the windows.
     const corvane::platform::NativeServices native = corvane::platform::MakeNativeServices();
     frmBases window(native.View());

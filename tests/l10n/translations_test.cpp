@@ -412,6 +412,8 @@ private slots:
 
     void choosesLanguage_data();
     void choosesLanguage();
+    void desktopLanguages_data();
+    void desktopLanguages();
     void showsTranslations_data();
     void showsTranslations();
     void fitsWithUniqueKeys_data();
@@ -474,6 +476,50 @@ QWidget* TestTranslations::openWindow(const QString& language, const QString& na
 
 // The loader: the first of the user's languages that Corvane has, and Qt's translation
 // with it; none for English.
+
+// What the desktop asks for: the system locale's languages, but none where the messages
+// locale is C or POSIX, whatever LANGUAGE says, as for every program that speaks gettext.
+
+void TestTranslations::desktopLanguages_data()
+{
+    QTest::addColumn<QStringList>("environment"); // NAME=value; the others are unset
+    QTest::addColumn<bool>("english");            // no language asked for: English
+    QTest::newRow("LANG=C with LANGUAGE") << QStringList{"LANG=C", "LANGUAGE=de"} << true;
+    QTest::newRow("LANG=POSIX with LANGUAGE") << QStringList{"LANG=POSIX", "LANGUAGE=de"} << true;
+    QTest::newRow("LC_ALL=C over LANG, with LANGUAGE")
+        << QStringList{"LC_ALL=C", "LANG=de_DE.UTF-8", "LANGUAGE=de"} << true;
+    QTest::newRow("LC_MESSAGES=C over LANG, with LANGUAGE")
+        << QStringList{"LC_MESSAGES=C", "LANG=de_DE.UTF-8", "LANGUAGE=de"} << true;
+    QTest::newRow("LANG=C.UTF-8 with LANGUAGE")
+        << QStringList{"LANG=C.UTF-8", "LANGUAGE=de"} << false;
+    QTest::newRow("LANG=de_DE.UTF-8 with LANGUAGE")
+        << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=fr:de"} << false;
+    QTest::newRow("LANG=C alone") << QStringList{"LANG=C"} << false;
+}
+
+void TestTranslations::desktopLanguages()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(bool, english);
+    const QList<QByteArray> names{"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+    QList<QByteArray> saved;
+    for (const QByteArray& name : names) {
+        saved.append(qgetenv(name));
+        qunsetenv(name);
+    }
+    for (const QString& setting : environment)
+        qputenv(setting.section(u'=', 0, 0).toLatin1(), setting.section(u'=', 1).toLatin1());
+
+    const QStringList languages = DesktopLanguages();
+    const QStringList systems = QLocale::system().uiLanguages();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (saved[i].isNull())
+            qunsetenv(names[i]);
+        else
+            qputenv(names[i], saved[i]);
+    }
+    QCOMPARE(languages, english ? QStringList{} : systems);
+}
 
 void TestTranslations::choosesLanguage_data()
 {
