@@ -353,6 +353,11 @@ void InputBox::inputMethodEvent(QInputMethodEvent* event)
                                           text().size());
             end = std::clamp<qsizetype>(start + event->replacementLength(), start, text().size());
         }
+        // A commit begins a step of its own, which typing after it continues, as in the
+        // stock boxes: an input method commits what it composes when a key it does not
+        // take comes, Ctrl+Z among them, and that key then undoes the commit alone, not
+        // the typing before it.
+        history_.endRun();
         edit(start, end, event->commitString(), UndoHistory::Kind::Typing);
     } else if (!event->preeditString().isEmpty() && hasSelection()) {
         // Composing replaces the selection, as typing does.

@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -23,8 +24,9 @@
 
 namespace {
 
-// One thing the user does: a key with its modifiers, text typed as one key press, or a
-// (double or triple) click on the middle of a character, at the left of the box for -1.
+// One thing the user does: a key with its modifiers, text typed as one key press, what an
+// input method sends (the text it composes, or what it commits), or a (double or triple)
+// click on the middle of a character, at the left of the box for -1.
 struct Press {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
@@ -32,12 +34,16 @@ struct Press {
 struct Type {
     QString text;
 };
+struct Compose {
+    QString preedit;
+    QString commit;
+};
 struct Click {
     qsizetype offset;
     int clicks = 1;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
-using Action = std::variant<Press, Type, Click>;
+using Action = std::variant<Press, Type, Compose, Click>;
 using Actions = QList<Action>;
 
 const Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
@@ -49,6 +55,9 @@ QString Describe(const Action& action)
         return QKeySequence(press->key | press->modifiers).toString();
     if (const auto* type = std::get_if<Type>(&action))
         return QStringLiteral("type \"%1\"").arg(type->text);
+    if (const auto* compose = std::get_if<Compose>(&action))
+        return QStringLiteral("input method composes \"%1\", commits \"%2\"")
+            .arg(compose->preedit, compose->commit);
     const auto& click = std::get<Click>(action);
     return QStringLiteral("%1 click at %2").arg(click.clicks).arg(click.offset);
 }
@@ -187,6 +196,15 @@ void InputBoxStockTest::act(const Action& action)
             });
         return;
     }
+    if (const auto* compose = std::get_if<Compose>(&action)) {
+        for (QWidget* target : {static_cast<QWidget*>(box_), static_cast<QWidget*>(stock_)})
+            send(target, [&](QWidget* w) {
+                QInputMethodEvent event(compose->preedit, {});
+                event.setCommitString(compose->commit);
+                QApplication::sendEvent(w, &event);
+            });
+        return;
+    }
     Click click = std::get<Click>(action);
     click.offset = std::min(click.offset, box_->toPlainText().size());
     // A third of the way into the character at offset from the caret's place before it,
@@ -320,6 +338,21 @@ void InputBoxStockTest::behavesAsTheStockBox_data()
         << Actions{Type{QStringLiteral("c")}, Type{QStringLiteral("d")}, undo};
     QTest::newRow("backspaces are undone at once")
         << QStringLiteral("abcd") << qsizetype{4} << Actions{backspace, backspace, undo};
+    // An input method commits what it composes when a key it does not take comes (Ctrl+Z
+    // among them), before the box gets the key: that commit is undone alone, and typing
+    // after a commit is a step of its own.
+    QTest::newRow("an input method's commit is undone alone")
+        << QString() << qsizetype{0}
+        << Actions{Type{QStringLiteral("x")},
+                   Type{QStringLiteral("y")},
+                   Type{QStringLiteral(" ")},
+                   Compose{QStringLiteral("k"), QString()},
+                   Compose{QString(), QStringLiteral("k")},
+                   undo};
+    QTest::newRow("typing after an input method's commit is undone alone")
+        << QString() << qsizetype{0}
+        << Actions{Compose{QString(), QStringLiteral("\u304b")}, Type{QStringLiteral("x")},
+                   Type{QStringLiteral("y")}, undo, undo};
     // The mouse.
     QTest::newRow("click between characters")
         << QStringLiteral("abc def") << qsizetype{0} << Actions{Click{2}, Click{5, 1, kShift}};
