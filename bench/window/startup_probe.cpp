@@ -79,7 +79,7 @@ int main(int argc, char* argv[])
         window->setWindowTitle(QStringLiteral("bare"));
     } else {
         // The translations of the user's language, from where corvane finds them.
-        InstallTranslations(QLocale::system().uiLanguages(),
+        InstallTranslations(DesktopLanguages(),
                             TranslationFolders(QStringLiteral(CORVANE_PROGRAM_DIR)));
         native = corvane::platform::MakeNativeServices();
         window = std::make_unique<frmBases>(native.View());

@@ -42,7 +42,9 @@ close_window "$roman"
 wait_for 60 window_gone "Roman Numeral Converter" ||
   fail "the Roman numeral window did not close"
 
-# The About window, closed with Escape; the main window has the keyboard again by itself.
+# The About window, closed with Escape. The main window takes the keyboard back by itself,
+# a moment after the Roman window has gone: a key sent before then reaches no window.
+wait_for 60 window_active "$window" || fail "the main window did not take the keyboard back"
 x xdotool key alt+a
 wait_for 60 find_window "About Velmont Corvane" || fail "Alt+A opened no About window"
 about=$(find_window "About Velmont Corvane")

@@ -84,6 +84,9 @@ find_window() {
 
 window_gone() { ! find_window "$1"; }
 
+# Whether the window with id $1 holds the keyboard: keys sent before go to no window.
+window_active() { [ "$(x xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+
 # Copies the focused control to the clipboard (Ctrl+A, Ctrl+C) and reads it back into
 # $work/copied until "$@" accepts what it read, for a minute at most: the program may
 # still be busy with the keys before (a conversion), or with the copy.
