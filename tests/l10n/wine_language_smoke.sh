@@ -23,14 +23,14 @@ localedef -i "${language%%.*}" -f "${language#*.}" "$locales/$language" >"$work/
   fail "localedef could not make $language: $(cat "$work/localedef.log")"
 start_program "$title" env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$language" LOCPATH="$locales" \
   "${wine_run[@]}" "$program"
-x xdotool windowactivate --sync "$window"
+activate_window "$window"
 
 x xdotool type --delay 20 " ff.8"
 x xdotool key Return
 wait_for 60 find_window "$error_title" || fail "no message box titled '$error_title'"
 x xdotool key Return
 wait_for 60 window_gone "$error_title" || fail "the message box did not close"
-x xdotool windowactivate --sync "$window"
+activate_window "$window"
 pick_lists_and_convert 16 10
 expect_boxes "255.5" "ff.8" "the trimmed"
 x import -window "$window" "$artefacts/wine-frmbases-${language%%.*}.png" || fail "no screenshot"
@@ -40,6 +40,5 @@ wait_for 60 find_window "$about_title" || fail "$about_key opened no window titl
 x xdotool key Escape
 wait_for 60 window_gone "$about_title" || fail "Escape did not close the About window"
 
-close_window "$window"
-expect_program_end
+close_program "$window"
 echo "Wine smoke run in $language passed"

@@ -84,6 +84,15 @@ find_window() {
 
 window_gone() { ! find_window "$1"; }
 
+# Activates window $1 through the window manager and waits until the X server sends it the
+# keys: the window manager names the window active before the program has taken the
+# focus, and keys sent in between go to no window.
+activate_window() {
+  x xdotool windowactivate --sync "$1"
+  wait_for 60 has_keyboard "$1" || fail "window $1 did not take the keyboard"
+}
+has_keyboard() { [ "$(x xdotool getwindowfocus -f)" = "$1" ]; }
+
 # Copies the focused control to the clipboard (Ctrl+A, Ctrl+C) and reads it back into
 # $work/copied until "$@" accepts what it read, for a minute at most: the program may
 # still be busy with the keys before (a conversion), or with the copy.
