@@ -12,30 +12,19 @@ with open(os.path.join(SUPPORT, "main_window_title.txt"), encoding="utf-8") as t
 
 
 def start_xvfb():
-    """Starts Xvfb on a display it picks itself; returns the process and the display name.
-    A server that reports its number and then takes no clients is replaced by a new one,
-    as tests/support/xvfb.sh does."""
-    for attempt in range(1, 4):
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                 "1024x768x24", "-nolisten", "tcp"], pass_fds=(write_end,),
-                                stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            display = pipe.readline().strip()
-        if not display:
-            xvfb.kill()
-            sys.exit("Xvfb did not start")
-        deadline = time.monotonic() + 60
-        while xvfb.poll() is None and time.monotonic() < deadline:
-            if subprocess.run(["xprop", "-display", ":" + display, "-root"],
-                              capture_output=True, check=False).returncode == 0:
-                return xvfb, ":" + display
-            time.sleep(0.05)
+    """Starts Xvfb on a display it picks itself; returns the process and the display name."""
+    read_end, write_end = os.pipe()
+    # -noreset: see xvfb_start in tests/support/xvfb.sh.
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                             "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
+                            stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        display = pipe.readline().strip()
+    if not display:
         xvfb.kill()
-        xvfb.wait()
-        print("Xvfb on :%s took no clients (attempt %d)" % (display, attempt), file=sys.stderr)
-    sys.exit("Xvfb took no clients, 3 times")
+        sys.exit("Xvfb did not start")
+    return xvfb, ":" + display
 
 
 def x_environment(display):
