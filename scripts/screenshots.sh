@@ -33,11 +33,11 @@ capture() {
 
 # Opens the modal window titled $2 with the key $1 in the main window; sets dialog.
 open_dialog() {
-  x xdotool windowfocus --sync "$window"
+  focus_window "$window"
   x xdotool key "$1"
   wait_for 10 find_window "$2" || fail "no window titled '$2'"
   dialog=$(find_window "$2")
-  x xdotool windowfocus --sync "$dialog"
+  focus_window "$dialog"
 }
 
 close_dialog() {
@@ -48,7 +48,7 @@ close_dialog() {
 
 # The main window with ff.8 converted from base 16 to base 10, saved as $1.
 capture_main_window() {
-  x xdotool windowfocus --sync "$window"
+  focus_window "$window"
   x xdotool type --delay 20 "ff.8"
   x xdotool key Tab
   x xdotool type --delay 20 "16"

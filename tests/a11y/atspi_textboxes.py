@@ -17,7 +17,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bench"))
-from xvfb import start_xvfb, x_environment  # noqa: E402
+from xvfb import start_openbox, start_xvfb, x_environment  # noqa: E402
 from verdict import verdict  # noqa: E402
 
 import pyatspi  # noqa: E402
@@ -84,8 +84,7 @@ def main():
     xvfb, display = start_xvfb()
     env = x_environment(display)
     env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-    window_manager = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL,
-                                      stderr=subprocess.DEVNULL)
+    window_manager = start_openbox(env)
     program = subprocess.Popen([probe], env=env, stderr=subprocess.DEVNULL)
     failures = []
     try:

@@ -18,7 +18,7 @@ else
   openbox_start "$work" || fail "no window manager"
   # With no system-information tool on the path, System Info shows its message.
   start_program "$main_window_title" env PATH=/nonexistent "$program"
-  x xdotool windowactivate --sync "$window"
+  activate_window "$window"
 fi
 main=$window
 
@@ -91,20 +91,20 @@ expect_modal_over "Roman Numeral Converter" "$main"
 x python3 "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x11-close-window.py" "$modal"
 wait_for 60 window_gone "Roman Numeral Converter" || fail "the Roman numeral window did not close"
 
-x xdotool windowactivate --sync "$main"
+activate_window "$main"
 x xdotool key alt+p
 expect_modal_over "Output Precision" "$main"
 x xdotool key Escape
 wait_for 60 window_gone "Output Precision" || fail "Escape did not close the precision dialog"
 
 # Enter with no base picked: the input error's message box.
-x xdotool windowactivate --sync "$main"
+activate_window "$main"
 x xdotool key Return
 expect_modal_over "Input Error" "$main"
 x xdotool key Return
 wait_for 60 window_gone "Input Error" || fail "Enter did not close the message box"
 
-x xdotool windowactivate --sync "$main"
+activate_window "$main"
 x xdotool key alt+a
 expect_modal_over "About Velmont Corvane" "$main"
 about=$modal
@@ -113,7 +113,7 @@ x xdotool key alt+s
 expect_modal_over "Corvane" "$about"
 x xdotool key Return
 wait_for 60 window_gone "Corvane" || fail "Enter did not close the message"
-x xdotool windowactivate --sync "$about"
+activate_window "$about"
 x xdotool key Escape
 wait_for 60 window_gone "About Velmont Corvane" || fail "Escape did not close the About window"
 

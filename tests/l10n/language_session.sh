@@ -18,15 +18,15 @@ find_window() {
 
 # In the main window $window, which has the keyboard: Enter with no base picked brings up
 # the input-error message box, titled error_title, and Enter closes it; then ff.8 converts
-# from base 16 to base 10 with the same digits as in English. $1 is the xdotool command
-# that gives the main window the keyboard again (windowfocus, or windowactivate for Wine).
+# from base 16 to base 10 with the same digits as in English. $1 is the command that gives
+# the window named after it the keyboard again (focus_window, or activate_window for Wine).
 convert_after_message() {
   x xdotool type --delay 20 "  ff.8 "
   x xdotool key Return
   wait_for 60 find_window "$error_title" || fail "no message box titled '$error_title'"
   x xdotool key Return
   wait_for 60 window_gone "$error_title" || fail "the message box did not close"
-  x xdotool "$1" --sync "$window"
+  "$1" "$window"
   pick_lists_and_convert 16 10
   expect_boxes "255.5" "ff.8" "the trimmed"
 }

@@ -16,8 +16,8 @@ mkdir -p "$artefacts"
 
 start_x
 start_program "$title" env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$language" "$program"
-x xdotool windowfocus --sync "$window"
-convert_after_message windowfocus
+focus_window "$window"
+convert_after_message focus_window
 shot="$artefacts/frmbases-${language%%.*}.png"
 x import -window root -crop 320x220+0+0 "$shot" || fail "no screenshot"
 open_and_close_about

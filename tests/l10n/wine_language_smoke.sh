@@ -23,10 +23,9 @@ localedef -i "${language%%.*}" -f "${language#*.}" "$locales/$language" >"$work/
   fail "localedef could not make $language: $(cat "$work/localedef.log")"
 start_program "$title" env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$language" LOCPATH="$locales" \
   "${wine_run[@]}" "$program"
-x xdotool windowactivate --sync "$window"
-convert_after_message windowactivate
+activate_window "$window"
+convert_after_message activate_window
 x import -window "$window" "$artefacts/wine-frmbases-${language%%.*}.png" || fail "no screenshot"
 open_and_close_about
-close_window "$window"
-expect_program_end
+close_program "$window"
 echo "Wine smoke run in $language passed"

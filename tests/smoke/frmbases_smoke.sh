@@ -15,7 +15,7 @@ wait_for 60 find_window "Input Error" || fail "no Input Error message box"
 x xdotool key Return
 wait_for 60 window_gone "Input Error" ||
   fail "the message box did not close"
-x xdotool windowfocus --sync "$window"
+focus_window "$window"
 
 # Back in the input box: pick the bases by typing their numbers, then Enter converts.
 pick_lists_and_convert 16 10

@@ -12,7 +12,7 @@ start_main_window "$program"
 x xdotool key alt+r
 wait_for 60 find_window "Roman Numeral Converter" || fail "Alt+R opened no Roman numeral window"
 roman=$(find_window "Roman Numeral Converter")
-x xdotool windowfocus --sync "$roman"
+focus_window "$roman"
 
 # The menu bar's item goes dark while the window that it opened is up: a pixel inside
 # "&Roman Numerals" has the colour of the bar's empty end, once the bar has repainted.

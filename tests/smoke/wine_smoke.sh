@@ -42,9 +42,8 @@ close_window "$roman"
 wait_for 60 window_gone "Roman Numeral Converter" ||
   fail "the Roman numeral window did not close"
 
-# The About window, closed with Escape. The main window takes the keyboard back by itself,
-# a moment after the Roman window has gone: a key sent before then reaches no window.
-wait_for 60 window_active "$window" || fail "the main window did not take the keyboard back"
+# The About window, closed with Escape. The click lands on the menu bar's empty end.
+activate_by_click "$window" 290 4
 x xdotool key alt+a
 wait_for 60 find_window "About Velmont Corvane" || fail "Alt+A opened no About window"
 about=$(find_window "About Velmont Corvane")
@@ -53,6 +52,5 @@ x xdotool key Escape
 wait_for 60 window_gone "About Velmont Corvane" ||
   fail "Escape did not close the About window"
 
-close_window "$window"
-expect_program_end
+close_program "$window"
 echo "Wine smoke run passed; screenshots in $artefacts/wine-*.png"

@@ -87,6 +87,5 @@ activate_by_click "$about"
 x xdotool key Escape
 wait_for 60 window_gone "About Velmont Corvane" ||
   fail "Escape did not close the About window"
-close_window "$window"
-expect_program_end
+close_program "$window"
 echo "Wine System Info run passed; the message is in $artefacts/wine-sysinfo-message.png"

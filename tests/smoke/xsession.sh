@@ -75,7 +75,7 @@ start_program() {
 start_main_window() {
   start_x
   start_program "$main_window_title" "$1"
-  x xdotool windowfocus --sync "$window"
+  focus_window "$window"
 }
 
 find_window() {
@@ -84,8 +84,17 @@ find_window() {
 
 window_gone() { ! find_window "$1"; }
 
-# Whether the window with id $1 holds the keyboard: keys sent before go to no window.
-window_active() { [ "$(x xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+# Gives window $1 the keyboard on a server with no window manager.
+focus_window() { x xdotool windowfocus --sync "$1"; }
+
+# Activates window $1 through the window manager and waits until the X server sends it the
+# keys: the window manager names the window active before the program has taken the
+# focus, and keys sent in between go to no window.
+activate_window() {
+  x xdotool windowactivate --sync "$1"
+  wait_for 60 has_keyboard "$1" || fail "window $1 did not take the keyboard"
+}
+has_keyboard() { [ "$(x xdotool getwindowfocus -f)" = "$1" ]; }
 
 # Copies the focused control to the clipboard (Ctrl+A, Ctrl+C) and reads it back into
 # $work/copied until "$@" accepts what it read, for a minute at most: the program may
