@@ -97,11 +97,13 @@ window_of() {
   done
   echo "$id"
 }
-# Types keys into window $1 once it is active.
+# Types keys into window $1 once it has the keyboard: the window manager names a window
+# active before the program has taken the focus, and keys sent in between go to no window.
 keys_to() {
   local id=$1
   shift
-  timeout 60 xdotool windowactivate --sync "$id" key --clearmodifiers "$@"
+  timeout 60 xdotool windowactivate --sync "$id" && wait_for 60 has_keyboard "$id" &&
+    timeout 60 xdotool key --clearmodifiers "$@"
 }
 # Types keys into the window titled $1.
 keys() {
