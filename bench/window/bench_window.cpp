@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -269,44 +270,33 @@ void MeasureInputInWindow(const char* title, const QString& text, int runs,
     PaintCounter inputPainted(txtNum->viewport());
     PaintCounter outputPainted(txtNewNum->viewport());
     txtNum->setFocus();
-    QGuiApplication::clipboard()->setText(text);
-    Report("paste (Ctrl+V), painted", Repeat(runs, [&] {
-               txtNum->setPlainText(QString());
-               QCoreApplication::processEvents();
-               return UntilPainted(
-                   inputPainted, [&] { QTest::keyClick(txtNum, Qt::Key_V, Qt::ControlModifier); });
-           }));
-    Report("a repaint of the input box holding the numeral",
-           Repeat(runs, [&] { return Timed([&] { txtNum->viewport()->repaint(); }); }));
-    QTest::keyClick(txtNum, Qt::Key_End, Qt::ControlModifier);
-    Report("a keystroke at its end (I), painted", Repeat(runs, [&] {
-               const double ms =
-                   UntilPainted(inputPainted, [&] { QTest::keyClick(txtNum, Qt::Key_I); });
-               QTest::keyClick(txtNum, Qt::Key_Backspace);
-               QCoreApplication::processEvents();
-               return ms;
-           }));
-    // The same with one character outside ASCII in the middle: that line is laid out by Qt
-    // instead of the grid of plain ASCII, in pieces.
+    // Paste, repaint and a keystroke, for the numeral as it is and with one character outside
+    // ASCII in the middle: that line is laid out by Qt instead of the grid of plain ASCII, in
+    // pieces.
+    const auto measureHolding = [&](const QString& numeral, const std::string& prefix) {
+        QGuiApplication::clipboard()->setText(numeral);
+        Report((prefix + "paste (Ctrl+V), painted").c_str(), Repeat(runs, [&] {
+                   txtNum->setPlainText(QString());
+                   QCoreApplication::processEvents();
+                   return UntilPainted(inputPainted, [&] {
+                       QTest::keyClick(txtNum, Qt::Key_V, Qt::ControlModifier);
+                   });
+               }));
+        Report((prefix + "a repaint of the input box holding the numeral").c_str(),
+               Repeat(runs, [&] { return Timed([&] { txtNum->viewport()->repaint(); }); }));
+        QTest::keyClick(txtNum, Qt::Key_End, Qt::ControlModifier);
+        Report((prefix + "a keystroke at its end (I), painted").c_str(), Repeat(runs, [&] {
+                   const double ms =
+                       UntilPainted(inputPainted, [&] { QTest::keyClick(txtNum, Qt::Key_I); });
+                   QTest::keyClick(txtNum, Qt::Key_Backspace);
+                   QCoreApplication::processEvents();
+                   return ms;
+               }));
+    };
+    measureHolding(text, "");
     QString marked = text;
     marked[marked.size() / 2] = QChar(0x216F); // ROMAN NUMERAL ONE THOUSAND
-    QGuiApplication::clipboard()->setText(marked);
-    Report("with one non-ASCII character: paste (Ctrl+V), painted", Repeat(runs, [&] {
-               txtNum->setPlainText(QString());
-               QCoreApplication::processEvents();
-               return UntilPainted(
-                   inputPainted, [&] { QTest::keyClick(txtNum, Qt::Key_V, Qt::ControlModifier); });
-           }));
-    Report("with one non-ASCII character: a repaint of the input box",
-           Repeat(runs, [&] { return Timed([&] { txtNum->viewport()->repaint(); }); }));
-    QTest::keyClick(txtNum, Qt::Key_End, Qt::ControlModifier);
-    Report("with one non-ASCII character: a keystroke at its end (I), painted", Repeat(runs, [&] {
-               const double ms =
-                   UntilPainted(inputPainted, [&] { QTest::keyClick(txtNum, Qt::Key_I); });
-               QTest::keyClick(txtNum, Qt::Key_Backspace);
-               QCoreApplication::processEvents();
-               return ms;
-           }));
+    measureHolding(marked, "with one non-ASCII character: ");
     const QString lower = text.toLower();
     const bool roman = lstFrom->findText(kRoman) >= 0;
     Pick(lstFrom, roman ? kRoman : QStringLiteral("10"));
