@@ -3,7 +3,6 @@
 #include <array>
 #include <cstring>
 #include <limits>
-#include <new>
 
 namespace corvane {
 
@@ -162,20 +161,14 @@ bool AppendToRoman(std::int32_t number, std::string& out)
     if (number <= 0) return false;
     const auto thousands = static_cast<std::size_t>(number / 1000);
     const int rest = number % 1000;
-    const std::size_t start = out.size();
-    try {
-        // Each of the three digits takes at most four letters ("DCCC").
-        out.reserve(start + thousands + 12);
-        out.append(thousands, 'M');
-        AppendDigit(out, rest / 100, 'C', 'D', 'M');
-        AppendDigit(out, rest / 10 % 10, 'X', 'L', 'C');
-        AppendDigit(out, rest % 10, 'I', 'V', 'X');
-        return true;
-    } catch (const std::bad_alloc&) {
-        // Never a partly built numeral; and no memory for it is no failure of the number.
-        out.resize(start);
-        throw;
-    }
+    // Each of the three digits takes at most four letters ("DCCC"). The reserve fails, if it
+    // does, before anything is written: never a partly built numeral.
+    out.reserve(out.size() + thousands + 12);
+    out.append(thousands, 'M');
+    AppendDigit(out, rest / 100, 'C', 'D', 'M');
+    AppendDigit(out, rest / 10 % 10, 'X', 'L', 'C');
+    AppendDigit(out, rest % 10, 'I', 'V', 'X');
+    return true;
 }
 
 std::string ToRoman(std::int32_t number)
