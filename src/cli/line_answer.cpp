@@ -83,10 +83,7 @@ LineAnswerer::LineAnswerer(std::unique_ptr<LineConverter> converter, std::string
 
 Answer LineAnswerer::AppendAnswer(std::string_view text, std::string& out)
 {
-    const std::size_t start = out.size();
-    const Answer answer = converter_->AppendAnswer(codec_.ToCp1252(text, inScratch_), out);
-    ShowInLocale(start, out);
-    return answer;
+    return AppendInLocale(codec_.ToCp1252(text, inScratch_), out);
 }
 
 void LineAnswerer::AnswerLine(std::string_view line, std::string& out)
@@ -101,7 +98,7 @@ void LineAnswerer::AnswerLinePiece(std::string_view piece, bool last, std::strin
     if (pendingReturn_) {
         pendingReturn_ = false;
         if (last && piece.empty()) { // the "\r" ended the line
-            EndLine(AppendPiecesAnswer({}, out), true, out);
+            EndLine(AppendInLocale(codec_.PieceToCp1252({}, true, inScratch_), out), true, out);
             return;
         }
         converter_->Add(codec_.PieceToCp1252("\r", false, inScratch_));
@@ -113,20 +110,14 @@ void LineAnswerer::AnswerLinePiece(std::string_view piece, bool last, std::strin
         converter_->Add(codec_.PieceToCp1252(piece, false, inScratch_));
         return;
     }
-    EndLine(AppendPiecesAnswer(piece, out), carriageReturn, out);
+    const std::string_view lastPiece = codec_.PieceToCp1252(piece, true, inScratch_);
+    EndLine(AppendInLocale(lastPiece, out), carriageReturn, out);
 }
 
-Answer LineAnswerer::AppendPiecesAnswer(std::string_view lastPiece, std::string& out)
+Answer LineAnswerer::AppendInLocale(std::string_view cp1252, std::string& out)
 {
     const std::size_t start = out.size();
-    const Answer answer =
-        converter_->AppendAnswer(codec_.PieceToCp1252(lastPiece, true, inScratch_), out);
-    ShowInLocale(start, out);
-    return answer;
-}
-
-void LineAnswerer::ShowInLocale(std::size_t start, std::string& out)
-{
+    const Answer answer = converter_->AppendAnswer(cp1252, out);
     // The output went in as Windows-1252; where the locale writes it otherwise, it is put
     // back in the locale's form.
     const std::string_view written(out.data() + start, out.size() - start);
@@ -135,6 +126,7 @@ void LineAnswerer::ShowInLocale(std::size_t start, std::string& out)
         out.resize(start);
         out.append(shown);
     }
+    return answer;
 }
 
 } // namespace corvane::cli

@@ -51,9 +51,8 @@ public:
     void AnswerLinePiece(std::string_view piece, bool last, std::string& out);
 
 private:
-    Answer AppendPiecesAnswer(std::string_view lastPiece, std::string& out);
-    // After the converter appended its output to out from start on.
-    void ShowInLocale(std::size_t start, std::string& out);
+    // Appends the converter's answer to a Windows-1252 text to out, in the locale's encoding.
+    Answer AppendInLocale(std::string_view cp1252, std::string& out);
 
     std::unique_ptr<LineConverter> converter_;
     LocaleCodec codec_;
