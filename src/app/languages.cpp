@@ -38,6 +38,17 @@ bool Install(const QString& path)
     return false;
 }
 
+// Installs prefix_<name>.qm for the first of names that folders hold and that loads; that
+// name, or the empty text.
+QString InstallFirst(const QString& prefix, const QStringList& names, const QStringList& folders)
+{
+    for (const QString& name : names) {
+        const QString path = FindFile(prefix, name, folders);
+        if (!path.isEmpty() && Install(path)) return name;
+    }
+    return {};
+}
+
 } // namespace
 
 QStringList DesktopLanguages()
@@ -67,17 +78,13 @@ QString InstallTranslations(const QStringList& uiLanguages, const QStringList& f
         const QLocale locale(wanted);
         if (locale.language() == QLocale::English) return {};
         if (locale.language() == QLocale::C) continue; // "C", or a language Qt does not know
-        for (const QString& language : FileLanguages(locale)) {
-            const QString own = FindFile(QStringLiteral("corvane"), language, folders);
-            if (own.isEmpty() || !Install(own)) continue;
-            // Qt's own may be missing (a Linux desktop without Qt's translations): its
-            // dialogs' buttons then stay in English, the rest is translated all the same.
-            for (const QString& qtLanguage : FileLanguages(locale)) {
-                const QString qt = FindFile(QStringLiteral("qtbase"), qtLanguage, folders);
-                if (!qt.isEmpty() && Install(qt)) break;
-            }
-            return language;
-        }
+        const QStringList names = FileLanguages(locale);
+        const QString language = InstallFirst(QStringLiteral("corvane"), names, folders);
+        if (language.isEmpty()) continue;
+        // Qt's own may be missing (a Linux desktop without Qt's translations): its dialogs'
+        // buttons then stay in English, the rest is translated all the same.
+        InstallFirst(QStringLiteral("qtbase"), names, folders);
+        return language;
     }
     return {};
 }
