@@ -130,6 +130,16 @@ UpperCaseTable BuildDefaultUpperCase()
 
 } // namespace
 
+std::size_t Utf8CharacterAt(std::string_view text, char32_t& character)
+{
+    if (text.empty()) return 0;
+    std::size_t length = 0;
+    const std::optional<char32_t> cp = DecodeOne(text, length);
+    if (!cp) return 0;
+    character = *cp;
+    return length;
+}
+
 std::string Cp1252FromUtf8(std::string_view utf8)
 {
     std::string out;

@@ -18,6 +18,12 @@ std::string Cp1252FromUtf8(std::string_view utf8);
 //   Utf8CompletePrefix("ab\xC3") -> 2,  Utf8CompletePrefix("ab\xC3\xA9") -> 4
 std::size_t Utf8CompletePrefix(std::string_view utf8);
 
+// The well-formed UTF-8 character at the start of text: its byte length, with the character
+// in character; 0 where none begins there (a stray or cut-off byte, an overlong form, a
+// surrogate, a code point above U+10FFFF) or text is empty.
+//   Utf8CharacterAt("\xC3\xA9!", c) -> 2, c = U+00E9;  Utf8CharacterAt("\xC3", c) -> 0
+std::size_t Utf8CharacterAt(std::string_view text, char32_t& character);
+
 // Windows-1252 to UTF-8. The five codes that Windows-1252 leaves undefined
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the control characters of the same number.
 std::string Utf8FromCp1252(std::string_view bytes);

@@ -50,6 +50,40 @@ INSTANTIATE_TEST_SUITE_P(
                     CharsetRow{"NullKept", std::string("a\0b", 3), std::string("a\0b", 3)}),
     RowName());
 
+struct CharacterRow {
+    std::string name;
+    std::string text;
+    std::size_t length; // 0: no character begins the text
+    char32_t character;
+};
+
+class Utf8CharacterAtTest : public testing::TestWithParam<CharacterRow> {};
+
+TEST_P(Utf8CharacterAtTest, ReadsOneWellFormedCharacter)
+{
+    char32_t character = U'?';
+    const std::size_t length = Utf8CharacterAt(GetParam().text, character);
+    EXPECT_EQ(length, GetParam().length);
+    EXPECT_EQ(character, length == 0 ? U'?' : GetParam().character);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Utf8CharacterAtTest,
+    testing::Values(CharacterRow{"Empty", "", 0, 0}, CharacterRow{"Ascii", "f8", 1, U'f'},
+                    CharacterRow{"Null", std::string("\0a", 2), 1, 0},
+                    CharacterRow{"TwoBytes", "\xC3\xA9!", 2, U'\u00E9'},
+                    CharacterRow{"ThreeBytes", "\xE2\x82\xAC", 3, U'\u20AC'},
+                    CharacterRow{"FourBytes", "\xF0\x9F\x98\x80", 4, U'\U0001F600'},
+                    CharacterRow{"Highest", "\xF4\x8F\xBF\xBF", 4, U'\U0010FFFF'},
+                    CharacterRow{"CutOff", "\xE2\x82", 0, 0},
+                    CharacterRow{"LoneContinuation", "\x80", 0, 0},
+                    CharacterRow{"NoContinuation", "\xC3(", 0, 0},
+                    CharacterRow{"Overlong", "\xE0\x80\xAF", 0, 0},
+                    CharacterRow{"Surrogate", "\xED\xA0\x80", 0, 0},
+                    CharacterRow{"BeyondUnicode", "\xF4\x90\x80\x80", 0, 0},
+                    CharacterRow{"InvalidByte", "\xFF", 0, 0}),
+    RowName());
+
 // The prefix that Utf8CompletePrefix gives, converted on its own, and then the rest
 // converted on its own, make the whole text's conversion.
 void ExpectCutsKeepTheConversion(const std::string& utf8)

@@ -1,6 +1,7 @@
 // The operating-system calls of corvane-cli on Windows.
 #include "system.h"
 
+#include "charset.h"
 #include "failure.h"
 
 #include <windows.h>
@@ -93,34 +94,10 @@ std::vector<std::string> StartUp(int, char**)
 
 std::string LocaleCodeset() { return "UTF-8"; }
 
+// Every text is UTF-8 here, whatever the console's code page (LocaleCodeset).
 std::size_t CharacterAt(std::string_view text, std::mbstate_t&, char32_t& character)
 {
-    if (text.empty()) return 0;
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = 1;
-    char32_t value = lead;
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        value = lead & 0x07;
-    } else if (lead >= 0xE0) {
-        length = lead <= 0xEF ? 3 : 0;
-        value = lead & 0x0F;
-    } else if (lead >= 0xC2) {
-        length = 2;
-        value = lead & 0x1F;
-    } else if (lead >= 0x80) {
-        length = 0;
-    }
-    if (length == 0 || length > text.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto byte = static_cast<unsigned char>(text[k]);
-        if (!IsContinuation(byte)) return 0;
-        value = (value << 6) | (byte & 0x3F);
-    }
-    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (value < least[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
-    character = value;
-    return length;
+    return Utf8CharacterAt(text, character);
 }
 
 std::string_view NativeHelpSwitch() { return "/?"; }
