@@ -71,7 +71,9 @@ void TextLines::setFont(const QFont& font, QPaintDevice* device)
     fixedPitch_ = metrics.horizontalAdvance(QLatin1Char('i')) == cellWidth_
                   && metrics.horizontalAdvance(QLatin1Char(' ')) == cellWidth_
                   && metrics.horizontalAdvance(QLatin1Char('W')) == cellWidth_;
-    ascent_ = QFontMetrics(font, device).ascent();
+    const QFontMetrics cells(font, device);
+    ascent_ = cells.ascent();
+    lineSpacing_ = cells.lineSpacing();
     if (text_ != nullptr) reset(text_);
 }
 
@@ -238,20 +240,23 @@ std::unique_ptr<TextLines::View> TextLines::build(qsizetype line) const
     const bool composing = preeditAt_ >= start && preeditAt_ <= start + length;
     const qsizetype preeditInLine = composing ? preeditAt_ - start : -1;
 
-    // The paragraph's direction is that of its first strong character.
-    for (const char32_t c : text.toUcs4()) {
+    if (!composing && isGridText(start, length)) { // printable ASCII: left to right
+        view->grid = true;
+        view->width = static_cast<qreal>(length) * cellWidth_;
+        return view;
+    }
+    // The paragraph's direction is that of its first strong character. A long line is read
+    // left to right unless its first character is right to left.
+    const QStringView scanned =
+        length > kWholeLine ? text.first(std::min<qsizetype>(2, length)) : text;
+    for (const char32_t c : scanned.toUcs4()) {
         const QChar::Direction direction = QChar::direction(c);
         if (direction == QChar::DirL) break;
         if (direction == QChar::DirR || direction == QChar::DirAL) {
             view->rightToLeft = true;
             break;
         }
-        if (text.size() > kWholeLine) break; // a long line is read left to right
-    }
-    if (!composing && isGridText(start, length)) {
-        view->grid = true;
-        view->width = static_cast<qreal>(length) * cellWidth_;
-        return view;
+        if (length > kWholeLine) break;
     }
 
     // The pieces, each cut after a whole character.
@@ -358,7 +363,7 @@ void TextLines::paintGrid(QPainter& painter, qsizetype lineStart, qsizetype from
     const qsizetype offset = lineStart + from;
     const qsizetype selectedFrom = std::clamp(selectionStart - offset, first, end);
     const qsizetype selectedTo = std::clamp(selectionEnd - offset, selectedFrom, end);
-    const int height = QFontMetrics(font_, device_).lineSpacing();
+    const int height = lineSpacing_;
     const auto cellX = [&](qsizetype cell) { return x + static_cast<qreal>(cell) * cellWidth_; };
     if (selectedTo > selectedFrom)
         painter.fillRect(

@@ -8,8 +8,8 @@
 // printable ASCII in a fixed-pitch font needs no layout: its characters stand in equal
 // cells, where Qt would put them too. A line longer than a few thousand characters is
 // laid out in pieces of about a thousand, cut between characters; each piece is its own
-// bidirectional paragraph, so that typing into a line of two million characters lays out
-// one piece, not the line.
+// bidirectional paragraph, and a piece of printable ASCII takes the cells too, so that in a
+// line of two million characters only the pieces that hold other characters are laid out.
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -53,7 +53,6 @@ public:
     qreal width() const;
     bool takeWidthChange();
     qreal cellWidth() const { return cellWidth_; }
-    int ascent() const { return ascent_; }
 
     // The x of the caret at offset, from the left edge of the text; with composed text
     // at offset, the caret stands preeditCursor characters into it.
@@ -86,7 +85,8 @@ private:
     QPaintDevice* device_ = nullptr;
     bool fixedPitch_ = true;
     qreal cellWidth_ = 1;
-    int ascent_ = 0;
+    int ascent_ = 0;      // of the grid's cells
+    int lineSpacing_ = 0; // of the grid's cells
     qreal availableWidth_ = 0;
     std::vector<qsizetype> starts_{0};
     mutable std::vector<float> widths_{0.0F}; // each line's width; negative while only estimated
