@@ -76,15 +76,19 @@ bool IsBlank(QChar c) { return c.isSpace(); }
 
 bool IsWordLetter(QChar c) { return !IsBlank(c) && !IsWordSeparator(c); }
 
+// From at (inside line), past the word that starts there: a run of separators, or of
+// letters; nothing at a blank.
+qsizetype EndOfWord(QStringView text, qsizetype at, qsizetype lineEnd)
+{
+    const bool separators = IsWordSeparator(text[at]);
+    while (at < lineEnd && (separators ? IsWordSeparator(text[at]) : IsWordLetter(text[at]))) ++at;
+    return at;
+}
+
 // From at (inside line), past the word that starts there, then past the blanks after it.
 qsizetype EndOfWordAndBlanks(QStringView text, qsizetype at, qsizetype lineEnd)
 {
-    qsizetype pos = at;
-    if (IsWordSeparator(text[pos])) {
-        while (pos < lineEnd && IsWordSeparator(text[pos])) ++pos;
-    } else {
-        while (pos < lineEnd && IsWordLetter(text[pos])) ++pos;
-    }
+    qsizetype pos = EndOfWord(text, at, lineEnd);
     while (pos < lineEnd && IsBlank(text[pos])) ++pos;
     return pos;
 }
@@ -130,12 +134,6 @@ qsizetype PreviousCluster(QStringView text, qsizetype at)
         const qsizetype previous = finder.toPreviousBoundary();
         if (previous > 0 || start == 0) return start + std::max<qsizetype>(0, previous);
     }
-}
-
-bool IsClusterBoundary(QStringView text, qsizetype at)
-{
-    if (at <= 0 || at >= text.size()) return true;
-    return NextCluster(text, PreviousCluster(text, at)) == at;
 }
 
 qsizetype ClusterBoundaryAtOrBefore(QStringView text, qsizetype at)
@@ -191,15 +189,7 @@ Span WordAt(QStringView text, qsizetype at)
         && !(from == line.end && (IsBlank(text[from - 1]) || IsWordSeparator(text[from - 1]))))
         start = StartOfWordBefore(text, from < line.end ? from + 1 : from, line.start);
     // The end: over the word that begins at the start, without the blanks after it.
-    qsizetype end = start;
-    if (end < line.end) {
-        if (IsWordSeparator(text[end])) {
-            while (end < line.end && IsWordSeparator(text[end])) ++end;
-        } else {
-            while (end < line.end && IsWordLetter(text[end])) ++end;
-        }
-    }
-    return {start, end};
+    return {start, start < line.end ? EndOfWord(text, start, line.end) : start};
 }
 
 } // namespace textscan

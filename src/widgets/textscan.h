@@ -15,7 +15,6 @@ struct Span {
 // The next and the previous grapheme cluster boundary (0 and the text's size included).
 qsizetype NextCluster(QStringView text, qsizetype at);
 qsizetype PreviousCluster(QStringView text, qsizetype at);
-bool IsClusterBoundary(QStringView text, qsizetype at);
 // The cluster boundary at or before at.
 qsizetype ClusterBoundaryAtOrBefore(QStringView text, qsizetype at);
 // One code point back: Backspace takes the last mark of a character, not the whole one.
