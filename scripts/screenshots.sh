@@ -35,8 +35,7 @@ capture() {
 open_dialog() {
   focus_window "$window"
   x xdotool key "$1"
-  wait_for 10 find_window "$2" || fail "no window titled '$2'"
-  dialog=$(find_window "$2")
+  dialog=$(window_titled "$2") || fail "no window titled '$2'"
   focus_window "$dialog"
 }
 

@@ -37,6 +37,7 @@ openbox_pid=
 prefixes=()
 stop_wine() {
   set +e
+  trap - ERR
   local prefix
   for prefix in "${prefixes[@]}"; do
     WINEPREFIX=$prefix "$server" -k 2>/dev/null
@@ -65,10 +66,7 @@ settle() { timeout 120 "$server" -w || fail "the programs of $WINEPREFIX did not
 # corvane.exe at Windows path $1 opens its main window, which then closes.
 expect_window() {
   start_program "$title" "$wine" "$1"
-  python3 scripts/x11-close-window.py "$window"
-  wait_for 15 bash -c "! kill -0 $program_pid" || fail "$1 did not end when its window closed"
-  wait "$program_pid" || fail "$1 ended with status $?"
-  program_pid=
+  close_program "$window"
 }
 
 # The value $2 of the registry key $1 as reg prints it (a DWORD in hexadecimal), or nothing.
@@ -97,13 +95,11 @@ window_of() {
   done
   echo "$id"
 }
-# Types keys into window $1 once it has the keyboard: the window manager names a window
-# active before the program has taken the focus, and keys sent in between go to no window.
+# Types keys into window $1 once it has the keyboard (see activate_window).
 keys_to() {
   local id=$1
   shift
-  timeout 60 xdotool windowactivate --sync "$id" && wait_for 60 has_keyboard "$id" &&
-    timeout 60 xdotool key --clearmodifiers "$@"
+  try_activate "$id" && x xdotool key --clearmodifiers "$@"
 }
 # Types keys into the window titled $1.
 keys() {
@@ -153,7 +149,9 @@ for file in corvane.exe corvane-cli.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
   [ -s "$folder/$file" ] || fail "the zip lacks $file"
 done
 # Corvane's translations and Qt's, for each language the windows speak.
-for language in de fr es it pt_BR ru zh_CN ja; do
+for ts in translations/corvane_*.ts; do
+  language=${ts#translations/corvane_}
+  language=${language%.ts}
   [ -s "$folder/translations/corvane_$language.qm" ] || fail "the zip lacks Corvane's translation $language"
   [ -s "$folder/translations/qtbase_$language.qm" ] || [ -s "$folder/translations/qtbase_${language%_*}.qm" ] ||
     fail "the zip lacks Qt's translation $language"
@@ -258,7 +256,7 @@ wizard=$(window_of "$german")
 keys "$german" Escape
 question=$(window_of "$german" "$wizard")
 keys_to "$question" Return || fail "cannot answer the installer's question"
-wait_for 120 bash -c "! kill -0 $program_pid" || fail "the installer did not end when cancelled"
+wait_for 120 program_ended || fail "the installer did not end when cancelled"
 program_pid=
 settle
 [ "$(system_state)" = "$before" ] || fail "the cancelled installer changed the installed version:

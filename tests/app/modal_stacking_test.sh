@@ -65,8 +65,7 @@ window_manager_caught_up() {
 
 # The modal window titled $1 has come up over its owner $2; sets modal.
 expect_modal_over() {
-  wait_for 60 find_window "$1" || fail "no window titled '$1' came up"
-  modal=$(find_window "$1")
+  modal=$(window_titled "$1") || fail "no window titled '$1' came up"
   local owner
   owner=$(transient_for "$modal")
   [ "$owner" = "$(hex "$2")" ] || fail "'$1' is transient for '${owner:-no window}', not for $(hex "$2")"
@@ -88,7 +87,7 @@ skips_taskbar "$main" && fail "the main window has no taskbar entry"
 
 x xdotool key alt+r
 expect_modal_over "Roman Numeral Converter" "$main"
-x python3 "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x11-close-window.py" "$modal"
+close_window "$modal"
 wait_for 60 window_gone "Roman Numeral Converter" || fail "the Roman numeral window did not close"
 
 activate_window "$main"
@@ -118,9 +117,5 @@ x xdotool key Escape
 wait_for 60 window_gone "About Velmont Corvane" || fail "Escape did not close the About window"
 
 # Closed as a user closes it, and gone before the next test looks for its window.
-x python3 "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x11-close-window.py" "$main"
-program_ended() { ! ps -o stat= -p "$program_pid" | grep -qv '^Z'; }
-wait_for 60 program_ended || fail "the program did not end when its main window closed"
-wait "$program_pid" || fail "the program ended with status $?"
-program_pid=
+close_program "$main"
 echo "modal windows stay above their owners"

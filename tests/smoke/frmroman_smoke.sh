@@ -10,8 +10,7 @@ mkdir -p "$artefacts"
 start_main_window "$program"
 
 x xdotool key alt+r
-wait_for 60 find_window "Roman Numeral Converter" || fail "Alt+R opened no Roman numeral window"
-roman=$(find_window "Roman Numeral Converter")
+roman=$(window_titled "Roman Numeral Converter") || fail "Alt+R opened no Roman numeral window"
 focus_window "$roman"
 
 # The menu bar's item goes dark while the window that it opened is up: a pixel inside

@@ -28,8 +28,7 @@ x import -window "$window" "$artefacts/wine-frmbases.png" || fail "no screenshot
 
 # The Roman numeral window: 1999 both ways.
 x xdotool key alt+r
-wait_for 60 find_window "Roman Numeral Converter" || fail "Alt+R opened no Roman numeral window"
-roman=$(find_window "Roman Numeral Converter")
+roman=$(window_titled "Roman Numeral Converter") || fail "Alt+R opened no Roman numeral window"
 x xdotool type --delay 20 "1999"
 pick_lists_and_convert A R
 expect_boxes "MCMXCIX" "1999"
@@ -45,8 +44,7 @@ wait_for 60 window_gone "Roman Numeral Converter" ||
 # The About window, closed with Escape. The click lands on the menu bar's empty end.
 activate_by_click "$window" 290 4
 x xdotool key alt+a
-wait_for 60 find_window "About Velmont Corvane" || fail "Alt+A opened no About window"
-about=$(find_window "About Velmont Corvane")
+about=$(window_titled "About Velmont Corvane") || fail "Alt+A opened no About window"
 x import -window "$about" "$artefacts/wine-frmabout.png" || fail "no screenshot of the About window"
 x xdotool key Escape
 wait_for 60 window_gone "About Velmont Corvane" ||

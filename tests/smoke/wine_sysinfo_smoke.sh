@@ -50,8 +50,7 @@ expect_none_started() {
 remove_values
 start_wine_main_window "$program"
 x xdotool key alt+a
-wait_for 60 find_window "About Velmont Corvane" || fail "Alt+A opened no About window"
-about=$(find_window "About Velmont Corvane")
+about=$(window_titled "About Velmont Corvane") || fail "Alt+A opened no About window"
 
 # Both values: the first is used, whole.
 wine_do reg add "$tool_key" /v PATH /t REG_SZ /d "$tool" /f || fail "could not store PATH"
@@ -73,8 +72,7 @@ expect_none_started
 remove_values
 activate_by_click "$about"
 x xdotool key alt+s
-wait_for 60 find_window "Corvane" || fail "no message without the registry values"
-message=$(find_window "Corvane")
+message=$(window_titled "Corvane") || fail "no message without the registry values"
 x import -window "$message" "$artefacts/wine-sysinfo-message.png" || fail "no screenshot of the message"
 x xdotool key Return
 wait_for 60 window_gone "Corvane" ||

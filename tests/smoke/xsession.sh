@@ -2,7 +2,9 @@
 # a clean-up that runs on every way out. Source it, then call start_x and start_program.
 # The waits are generous, for a busy machine; they end as soon as what they wait for is
 # there.
-set -euo pipefail
+set -Eeuo pipefail
+# A command that fails outside a check ends the run; it says which, instead of silently.
+trap 'echo "FAIL: ${BASH_SOURCE[0]##*/} line $LINENO: $BASH_COMMAND ended with status $?" >&2' ERR
 # The programs speak English, the language that the checks expect, whatever language the
 # caller's desktop has; a run in another language sets LANG for its program itself.
 export LANG=C.UTF-8
@@ -20,6 +22,7 @@ cleanup() {
   local status=$?
   # errexit inside an EXIT trap can leave bash waiting for ever.
   set +e
+  trap - ERR
   trap - EXIT
   local pid
   for pid in "$program_pid" "$xvfb_pid"; do
@@ -67,8 +70,7 @@ start_program() {
   shift
   "$@" >"$work/program.log" 2>&1 &
   program_pid=$!
-  wait_for 60 find_window "$title" || fail "no window titled '$title'"
-  window=$(find_window "$title")
+  window=$(window_titled "$title") || fail "no window titled '$title'"
 }
 
 # Starts Xvfb and the program at $1, and focuses its main window; sets window.
@@ -84,17 +86,58 @@ find_window() {
 
 window_gone() { ! find_window "$1"; }
 
+# Waits up to a minute for the visible window titled exactly $1 and prints its id; found
+# and read in one step, as a window that a busy program is still setting up can be gone
+# again a moment later.
+window_titled() {
+  local deadline=$((SECONDS + 60)) id
+  until id=$(find_window "$1"); do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+  echo "$id"
+}
+
 # Gives window $1 the keyboard on a server with no window manager.
 focus_window() { x xdotool windowfocus --sync "$1"; }
 
 # Activates window $1 through the window manager and waits until the X server sends it the
 # keys: the window manager names the window active before the program has taken the
 # focus, and keys sent in between go to no window.
-activate_window() {
-  x xdotool windowactivate --sync "$1"
-  wait_for 60 has_keyboard "$1" || fail "window $1 did not take the keyboard"
-}
+activate_window() { try_activate "$1" || fail "window $1 did not take the keyboard"; }
+try_activate() { x xdotool windowactivate --sync "$1" && wait_for 60 has_keyboard "$1"; }
 has_keyboard() { [ "$(x xdotool getwindowfocus -f)" = "$1" ]; }
+
+# Asks the window $1 to close, as its close box does.
+close_window() {
+  x python3 "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x11-close-window.py" "$1"
+}
+
+# Whether the program has ended (a child that has ended stays a zombie until waited for).
+program_ended() { ! ps -o stat= -p "$program_pid" | grep -qv '^Z'; }
+
+# Asks the main window $1 to close and checks that the program then ends well, within a
+# minute. A request that comes as a modal window over it closes can find the main window
+# still blocked, and Wine drops it as a click on the close box would be: it is sent again
+# every two seconds until the program ends.
+close_program() {
+  local deadline=$((SECONDS + 60))
+  close_window "$1" || fail "could not ask the main window to close"
+  until wait_for 2 program_ended; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end"
+    close_window "$1" 2>/dev/null || true
+  done
+  expect_program_end
+}
+
+# Waits up to a minute for the program to end by itself and checks that it ended well.
+expect_program_end() {
+  local status=0
+  wait_for 60 program_ended || fail "the program did not end"
+  wait "$program_pid" || status=$?
+  program_pid=
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
 
 # Copies the focused control to the clipboard (Ctrl+A, Ctrl+C) and reads it back into
 # $work/copied until "$@" accepts what it read, for a minute at most: the program may
