@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QDrag>
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QInputMethod>
@@ -255,8 +254,7 @@ QVariant InputBox::inputMethodQuery(Qt::InputMethodQuery query) const
     // The part of the caret's line that the input method sees.
     const qsizetype line = lineOf(cursorPosition());
     const qsizetype from = std::max(lineStart(line), cursorPosition() - kSurroundingText);
-    const qsizetype to =
-        std::min(lineStart(line) + lineLength(line), cursorPosition() + kSurroundingText);
+    const qsizetype to = std::min(lineEnd(line), cursorPosition() + kSurroundingText);
     switch (query) {
     case Qt::ImEnabled: return true;
     case Qt::ImReadOnly: return false;
@@ -304,7 +302,7 @@ void InputBox::keyPressEvent(QKeyEvent* event)
         break;
     case EditAction::DeleteToLineEnd: {
         // From the anchor to the end of the caret's line, selection or not.
-        const qsizetype end = lineStart(lineOf(caret)) + lineLength(lineOf(caret));
+        const qsizetype end = lineEnd(lineOf(caret));
         const qsizetype anchor = anchorPosition();
         if (anchor != end)
             edit(std::min(anchor, end), std::max(anchor, end), QString(), UndoHistory::Kind::Other);
@@ -415,12 +413,8 @@ void InputBox::dropEvent(QDropEvent* event)
 
 void InputBox::dragSelection()
 {
-    auto* drag = new QDrag(this);
-    auto* offered = new QMimeData;
-    offered->setText(selectedText());
-    drag->setMimeData(offered);
     dropped_ = false;
-    const Qt::DropAction done = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+    const Qt::DropAction done = dragSelectedText(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
     // Moved into another program: the text leaves this box.
     if (done == Qt::MoveAction && !dropped_ && hasSelection())
         edit(selectionStart(), selectionEnd(), QString(), UndoHistory::Kind::Other);

@@ -364,9 +364,9 @@ void TextBox::mousePressEvent(QMouseEvent* event)
     }
     const qsizetype line = lineOf(at);
     const qreal x = contentX(point.x());
-    const bool overText =
-        x >= std::min(lines_.caretX(lineStart(line)), lines_.caretX(lines_.lineEnd(line)))
-        && x <= std::max(lines_.caretX(lineStart(line)), lines_.caretX(lines_.lineEnd(line)));
+    const qreal startX = lines_.caretX(lineStart(line));
+    const qreal endX = lines_.caretX(lineEnd(line));
+    const bool overText = x >= std::min(startX, endX) && x <= std::max(startX, endX);
     if (hasSelection() && !shift && at >= selectionStart() && at <= selectionEnd() && overText) {
         // A press on the selection may start dragging it.
         mightStartDrag_ = true;
@@ -494,13 +494,15 @@ void TextBox::mouseDoubleClickEvent(QMouseEvent* event)
     publishSelection();
 }
 
-void TextBox::dragSelection()
+void TextBox::dragSelection() { dragSelectedText(Qt::CopyAction); }
+
+Qt::DropAction TextBox::dragSelectedText(Qt::DropActions allowed, Qt::DropAction preferred)
 {
     auto* drag = new QDrag(this);
     auto* offered = new QMimeData;
     offered->setText(selectedText());
     drag->setMimeData(offered);
-    drag->exec(Qt::CopyAction);
+    return drag->exec(allowed, preferred);
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event)

@@ -105,6 +105,9 @@ protected:
     // The selected text is dragged out of the box; a read-only box lets it be copied
     // only, an editable one moved too.
     virtual void dragSelection();
+    // Drags the selected text as plain text; what the drop did with it.
+    Qt::DropAction dragSelectedText(Qt::DropActions allowed,
+                                    Qt::DropAction preferred = Qt::IgnoreAction);
 
     // Puts text in the place of the length characters at start, and then anchor and
     // position in the place of the selection; announces nothing. The subclass that
@@ -121,6 +124,7 @@ protected:
     qsizetype lineOf(qsizetype offset) const { return lines_.lineOf(offset); }
     qsizetype lineStart(qsizetype line) const { return lines_.lineStart(line); }
     qsizetype lineLength(qsizetype line) const { return lines_.lineLength(line); }
+    qsizetype lineEnd(qsizetype line) const { return lines_.lineEnd(line); }
 
     // Adds an item to a context menu: caption with the key's shortcut beside it.
     static void addMenuItem(QMenu* menu, const QString& caption, QKeySequence::StandardKey key,
