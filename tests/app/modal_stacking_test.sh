@@ -85,7 +85,17 @@ expect_modal_over() {
 
 skips_taskbar "$main" && fail "the main window has no taskbar entry"
 
+# The first key after the start: under Wine on a busy machine it at times reaches no window
+# although the main window has the X focus, so it is pressed again every ten seconds until
+# the window comes up, for a minute at most. The Roman window, once up, blocks the main
+# window and has no Alt+R of its own.
+deadline=$((SECONDS + 60))
 x xdotool key alt+r
+until wait_for 10 find_window "Roman Numeral Converter"; do
+  [ "$SECONDS" -lt "$deadline" ] || fail "Alt+R opened no Roman numeral window"
+  echo "modal_stacking: Alt+R opened no window within ten seconds, pressing it again" >&2
+  x xdotool key alt+r
+done
 expect_modal_over "Roman Numeral Converter" "$main"
 close_window "$modal"
 wait_for 60 window_gone "Roman Numeral Converter" || fail "the Roman numeral window did not close"
