@@ -22,7 +22,7 @@
 
 namespace {
 
-using namespace corvane::testing;
+using namespace corvane::test;
 
 QAccessibleInterface* Accessible(QObject* object)
 {

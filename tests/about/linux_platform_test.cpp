@@ -17,7 +17,7 @@
 #include <optional>
 #include <thread>
 
-namespace corvane {
+namespace corvane::test {
 namespace {
 
 using namespace platform;
@@ -230,4 +230,4 @@ const LinkCase kLinkCases[] = {
 INSTANTIATE_TEST_SUITE_P(Links, MailLinkUrlTest, ::testing::ValuesIn(kLinkCases), RowName());
 
 } // namespace
-} // namespace corvane
+} // namespace corvane::test

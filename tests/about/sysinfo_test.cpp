@@ -9,14 +9,8 @@
 #include <optional>
 #include <ostream>
 
-namespace corvane {
+namespace corvane::test {
 namespace {
-
-using testing::FakeFileSearch;
-using testing::FakeProgramStarter;
-using testing::FakeRegistry;
-using testing::StoredValue;
-using testing::Text;
 
 const std::string kToolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 const std::string kFolderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
@@ -287,4 +281,4 @@ TEST(StartSysInfo, EachCallStartsTheToolAgain)
 }
 
 } // namespace
-} // namespace corvane
+} // namespace corvane::test

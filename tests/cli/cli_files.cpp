@@ -8,7 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace corvane::cli::test {
+namespace corvane::test {
 
 std::string TempPath(const std::string& what)
 {
@@ -32,4 +32,4 @@ std::string ReadFile(const std::string& path)
     return content.str();
 }
 
-} // namespace corvane::cli::test
+} // namespace corvane::test

@@ -2,7 +2,7 @@
 // Files that the tests of corvane-cli hand to it or get back from it.
 #include <string>
 
-namespace corvane::cli::test {
+namespace corvane::test {
 
 // A new path in the test's temporary folder, ending in what.
 std::string TempPath(const std::string& what);
@@ -11,4 +11,4 @@ void WriteFile(const std::string& path, const std::string& content);
 // The bytes of path; empty when it cannot be read.
 std::string ReadFile(const std::string& path);
 
-} // namespace corvane::cli::test
+} // namespace corvane::test

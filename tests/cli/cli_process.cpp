@@ -16,7 +16,7 @@
 
 extern char** environ;
 
-namespace corvane::cli::test {
+namespace corvane::test {
 namespace {
 
 bool IsLocaleVariable(const std::string& entry)
@@ -227,4 +227,4 @@ int CliSession::Finish()
     return status;
 }
 
-} // namespace corvane::cli::test
+} // namespace corvane::test

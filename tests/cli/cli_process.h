@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace corvane::cli::test {
+namespace corvane::test {
 
 struct CliRun {
     int status = -1; // exit status, or 128 + signal number when a signal ended it
@@ -82,4 +82,4 @@ struct ConsoleRun {
 ConsoleRun RunCliOnConsole(const std::vector<std::string>& args, unsigned codePage);
 #endif
 
-} // namespace corvane::cli::test
+} // namespace corvane::test

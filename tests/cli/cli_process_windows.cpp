@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <thread>
 
-namespace corvane::cli::test {
+namespace corvane::test {
 namespace {
 
 std::wstring Wide(const std::string& utf8)
@@ -277,4 +277,4 @@ int CliSession::Finish()
     return status;
 }
 
-} // namespace corvane::cli::test
+} // namespace corvane::test

@@ -16,14 +16,9 @@
 #include <utility>
 #include <vector>
 
-namespace corvane {
+namespace corvane::test {
 namespace {
 
-using cli::test::CliOptions;
-using cli::test::CliRun;
-using cli::test::CliSession;
-using cli::test::RunCli;
-using cli::test::RunProgram;
 using Args = std::vector<std::string>;
 
 const std::string kEAcute = "\xC3\xA9";          // in Windows-1252, upper-cases to a non-digit
@@ -285,13 +280,11 @@ TEST(Console, ShowsTheTextWhateverTheCodePage)
 {
     const std::string bogus = "bog\xC3\xBCs"; // u-umlaut
     for (const unsigned codePage : {437u, 850u, 1252u, 65001u}) {
-        const cli::test::ConsoleRun usage =
-            cli::test::RunCliOnConsole({"base", bogus, "10", "5"}, codePage);
+        const ConsoleRun usage = RunCliOnConsole({"base", bogus, "10", "5"}, codePage);
         EXPECT_EQ(usage.status, 64) << codePage;
         EXPECT_NE(usage.shown.find("not '" + bogus + "'"), std::string::npos)
             << codePage << ": " << usage.shown;
-        const cli::test::ConsoleRun answer =
-            cli::test::RunCliOnConsole({"roman", "arabic", "roman", "1999"}, codePage);
+        const ConsoleRun answer = RunCliOnConsole({"roman", "arabic", "roman", "1999"}, codePage);
         EXPECT_EQ(answer.status, 0) << codePage;
         EXPECT_NE(answer.shown.find("MCMXCIX"), std::string::npos)
             << codePage << ": " << answer.shown;
@@ -837,4 +830,4 @@ const LongLineCase kLongLineCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cli, LongLineInAnyLocale, testing::ValuesIn(kLongLineCases), RowName());
 
 } // namespace
-} // namespace corvane
+} // namespace corvane::test

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-namespace corvane {
+namespace corvane::test {
 namespace {
 
 std::string SourceFile(const std::string& path)
@@ -48,4 +48,4 @@ INSTANTIATE_TEST_SUITE_P(Docs, DefaultPrecision, testing::ValuesIn(kDefaultPreci
                          RowName());
 
 } // namespace
-} // namespace corvane
+} // namespace corvane::test

@@ -9,7 +9,7 @@
 #include <new>
 #include <string>
 
-namespace corvane {
+namespace corvane::test {
 namespace {
 
 struct CommandRow {
@@ -231,4 +231,4 @@ INSTANTIATE_TEST_SUITE_P(Entries, PrecisionFromEntryTest,
                          RowName());
 
 } // namespace
-} // namespace corvane
+} // namespace corvane::test

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace corvane {
+namespace corvane::test {
 namespace {
 
 std::string Repeat(std::size_t count, char ch) { return std::string(count, ch); }
@@ -565,4 +565,4 @@ TEST(IntegerDigits, MatchAnExactReferenceForRandomDoubles)
 }
 
 } // namespace
-} // namespace corvane
+} // namespace corvane::test

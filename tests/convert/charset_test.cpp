@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-namespace corvane {
+namespace corvane::test {
 namespace {
 
 struct CharsetRow {
@@ -162,4 +162,4 @@ TEST(UpperCaseInPlace, AsciiLettersWhateverTheTable)
 }
 
 } // namespace
-} // namespace corvane
+} // namespace corvane::test

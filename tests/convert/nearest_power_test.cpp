@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace corvane {
+namespace corvane::test {
 namespace {
 
 using detail::NearestPower;
@@ -280,4 +280,4 @@ INSTANTIATE_TEST_SUITE_P(
     RowName());
 
 } // namespace
-} // namespace corvane
+} // namespace corvane::test

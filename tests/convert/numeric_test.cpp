@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace corvane {
+namespace corvane::test {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -231,4 +231,4 @@ TEST(LongTexts, AreReadInOneSweep)
 }
 
 } // namespace
-} // namespace corvane
+} // namespace corvane::test

@@ -423,7 +423,7 @@ private:
     void useLanguage(const QString& language);
     QWidget* openWindow(const QString& language, const QString& name);
 
-    corvane::testing::FakeServices services_;
+    corvane::test::FakeServices services_;
     // The language installed and the window open; rows of one language and window share them.
     QString language_ = kEnglish;
     QString windowName_;
@@ -469,7 +469,7 @@ QWidget* TestTranslations::openWindow(const QString& language, const QString& na
         window_ = std::make_unique<frmAbout>(services_.View());
     windowName_ = name;
     window_->show();
-    if (!corvane::testing::WaitUntilExposed(window_.get()))
+    if (!corvane::test::WaitUntilExposed(window_.get()))
         qWarning("%s was not shown", qPrintable(name));
     return window_.get();
 }

@@ -8,7 +8,7 @@
 #include <new>
 #include <string>
 
-namespace corvane {
+namespace corvane::test {
 namespace {
 
 struct CommandCase {
@@ -129,4 +129,4 @@ TEST(RunRomanConvertMemory, RunningOutIsNoError)
 }
 
 } // namespace
-} // namespace corvane
+} // namespace corvane::test

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace corvane {
+namespace corvane::test {
 namespace {
 
 struct ArabicCase {
@@ -166,4 +166,4 @@ TEST(RomanRoundTrip, SeededSampleUpToTheLargest)
 }
 
 } // namespace
-} // namespace corvane
+} // namespace corvane::test

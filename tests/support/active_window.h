@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-namespace corvane::testing {
+namespace corvane::test {
 
 inline constexpr int kWindowPatienceMs = 60'000;
 
@@ -51,4 +51,4 @@ inline bool ActivateAndWait(QWidget* window)
     }
 }
 
-} // namespace corvane::testing
+} // namespace corvane::test

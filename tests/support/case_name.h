@@ -8,7 +8,7 @@
 #include <string>
 
 // Inside the unnamed namespace of the test files, so that lookup finds PrintTo for their rows.
-namespace corvane {
+namespace corvane::test {
 namespace {
 
 template <typename Row>
@@ -34,4 +34,4 @@ struct RowName {
 };
 
 } // namespace
-} // namespace corvane
+} // namespace corvane::test

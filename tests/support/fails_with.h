@@ -8,11 +8,11 @@
 
 #include <string>
 
-namespace corvane {
+namespace corvane::test {
 
 inline auto FailsWith(const std::string& message)
 {
     return ::testing::ThrowsMessage<Failure>(::testing::StrEq(message));
 }
 
-} // namespace corvane
+} // namespace corvane::test

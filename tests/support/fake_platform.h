@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace corvane::testing {
+namespace corvane::test {
 
 inline constexpr long kErrorFileNotFound = 2;
 inline constexpr long kErrorMoreData = 234;
@@ -137,4 +137,4 @@ struct FakeServices {
     platform::Services View() { return {registry, files, starter, mail}; }
 };
 
-} // namespace corvane::testing
+} // namespace corvane::test

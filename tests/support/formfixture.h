@@ -29,7 +29,7 @@ protected:
         else
             window_ = std::make_unique<Form>();
         window_->show();
-        return corvane::testing::ActivateAndWait(window_.get());
+        return corvane::test::ActivateAndWait(window_.get());
     }
 
     template <class T>
@@ -51,6 +51,6 @@ protected:
         Type(txtNum(), text);
     }
 
-    corvane::testing::FakeServices services_;
+    corvane::test::FakeServices services_;
     std::unique_ptr<Form> window_;
 };

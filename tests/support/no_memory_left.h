@@ -18,7 +18,7 @@
 #include <fstream>
 #endif
 
-namespace corvane {
+namespace corvane::test {
 
 class NoMemoryLeft {
 public:
@@ -79,4 +79,4 @@ private:
     void* taken_ = nullptr;
 };
 
-} // namespace corvane
+} // namespace corvane::test

@@ -68,7 +68,7 @@ void FormControlsTest::init()
     button->move(Twips(3000), 0);
     MakeDefaultButton(window_.get(), button, {box_});
     window_->show();
-    QVERIFY(corvane::testing::WaitUntilExposed(window_.get()));
+    QVERIFY(corvane::test::WaitUntilExposed(window_.get()));
     box_->setFocus();
 }
 

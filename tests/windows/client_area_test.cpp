@@ -74,7 +74,7 @@ void ClientAreaTest::clientAreaIsTheDesignedOne()
     QFETCH(QSize, designed);
     QMenuBar* menuBar = nullptr;
     const std::unique_ptr<QWidget> shown = Show(window, &menuBar);
-    QVERIFY(corvane::testing::WaitUntilExposed(shown.get()));
+    QVERIFY(corvane::test::WaitUntilExposed(shown.get()));
 
     RECT client{};
     QVERIFY(GetClientRect(reinterpret_cast<HWND>(shown->winId()), &client));
@@ -99,7 +99,7 @@ void ClientAreaTest::frameIsFixed()
     QFETCH(bool, minimizeBox);
     QFETCH(bool, toolWindow);
     const std::unique_ptr<QWidget> shown = Show(window);
-    QVERIFY(corvane::testing::WaitUntilExposed(shown.get()));
+    QVERIFY(corvane::test::WaitUntilExposed(shown.get()));
 
     const HWND handle = reinterpret_cast<HWND>(shown->winId());
     const LONG_PTR style = GetWindowLongPtrW(handle, GWL_STYLE);

@@ -12,12 +12,11 @@
 #include <ostream>
 #include <string>
 
-namespace corvane {
+namespace corvane::test {
 namespace {
 
 using platform::kHkeyLocalMachine;
 using namespace std::string_literals;
-using testing::TestName;
 
 constexpr char kUnchanged[] = "as it was";
 
@@ -31,8 +30,8 @@ struct KeyValueCase {
 
 class WindowsGetKeyValueTest : public ::testing::TestWithParam<KeyValueCase> {
 protected:
-    void SetUp() override { testing::RemoveKey(key_); }
-    void TearDown() override { testing::RemoveKey(key_); }
+    void SetUp() override { RemoveKey(key_); }
+    void TearDown() override { RemoveKey(key_); }
 
     const std::string key_ = "SOFTWARE\\Corvane Tests\\" + TestName();
     platform::WindowsRegistry registry_;
@@ -41,7 +40,7 @@ protected:
 TEST_P(WindowsGetKeyValueTest, ReadsTheStoredValue)
 {
     const KeyValueCase& c = GetParam();
-    testing::StoreValue(key_, "Value", c.type, c.bytes);
+    StoreValue(key_, "Value", c.type, c.bytes);
     std::string value = kUnchanged;
     EXPECT_EQ(GetKeyValue(registry_, kHkeyLocalMachine, key_, "Value", value), c.found);
     EXPECT_EQ(value, c.expected);
@@ -71,14 +70,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WindowsGetKeyValueTest, EmptyValueFails)
 {
-    testing::StoreValue(key_, "Value", REG_SZ, "");
+    StoreValue(key_, "Value", REG_SZ, "");
     std::string value = kUnchanged;
     EXPECT_THROW(GetKeyValue(registry_, kHkeyLocalMachine, key_, "Value", value), Failure);
 }
 
 TEST_F(WindowsGetKeyValueTest, MissingKeyOrValueIsNotFound)
 {
-    testing::StoreValue(key_, "Value", REG_SZ, "x\0"s);
+    StoreValue(key_, "Value", REG_SZ, "x\0"s);
     for (const auto& [keyName, valueName] :
          {std::pair{key_ + "\\Missing", "Value"s}, std::pair{key_, "Missing"s}}) {
         std::string value = kUnchanged;
@@ -90,7 +89,7 @@ TEST_F(WindowsGetKeyValueTest, MissingKeyOrValueIsNotFound)
 
 TEST_F(WindowsGetKeyValueTest, KeyOpenedForReadingRefusesWrites)
 {
-    testing::StoreValue(key_, "Value", REG_SZ, "x\0"s);
+    StoreValue(key_, "Value", REG_SZ, "x\0"s);
     platform::KeyHandle key = 0;
     ASSERT_EQ(registry_.OpenKey(kHkeyLocalMachine, key_, platform::kKeyRead, key), ERROR_SUCCESS);
     const BYTE data[] = "y";
@@ -101,7 +100,7 @@ TEST_F(WindowsGetKeyValueTest, KeyOpenedForReadingRefusesWrites)
 
 TEST_F(WindowsGetKeyValueTest, QueryReportsTheSizeOfTooLongData)
 {
-    testing::StoreValue(key_, "Value", REG_BINARY, std::string(1025, 'e'));
+    StoreValue(key_, "Value", REG_BINARY, std::string(1025, 'e'));
     platform::KeyHandle key = 0;
     ASSERT_EQ(registry_.OpenKey(kHkeyLocalMachine, key_, platform::kKeyRead, key), ERROR_SUCCESS);
     unsigned char buffer[1024] = {};
@@ -114,7 +113,7 @@ TEST_F(WindowsGetKeyValueTest, QueryReportsTheSizeOfTooLongData)
 
 class WindowsFileSearchTest : public ::testing::Test {
 protected:
-    testing::ScratchFolder folder_{TestName()};
+    ScratchFolder folder_{TestName()};
     platform::WindowsFileSearch files_;
 };
 
@@ -130,11 +129,11 @@ TEST_F(WindowsFileSearchTest, FindsOnlyOrdinaryFiles)
                           Case{"hidden", FILE_ATTRIBUTE_HIDDEN, ""},
                           Case{"system", FILE_ATTRIBUTE_SYSTEM, ""}, Case{"folder", 0, ""}}) {
         const std::string path = folder_ / c.name;
-        testing::MakeFolder(path);
+        MakeFolder(path);
         if (c.attributes == 0)
-            testing::MakeFolder(path + "\\MSINFO32.EXE");
+            MakeFolder(path + "\\MSINFO32.EXE");
         else
-            testing::MakeFile(path + "\\MSINFO32.EXE", c.attributes);
+            MakeFile(path + "\\MSINFO32.EXE", c.attributes);
         EXPECT_EQ(files_.FindOrdinaryFile(path + "\\MSINFO32.EXE"), c.expected) << c.name;
     }
 }
@@ -148,7 +147,7 @@ TEST_F(WindowsFileSearchTest, MissingFileOrFolderIsNotFound)
 
 TEST_F(WindowsFileSearchTest, FindsTheFileWithTwoBackslashesBeforeIt)
 {
-    testing::MakeFile(folder_ / "MSINFO32.EXE");
+    MakeFile(folder_ / "MSINFO32.EXE");
     EXPECT_EQ(files_.FindOrdinaryFile(folder_.path() + "\\\\MSINFO32.EXE"), "MSINFO32.EXE");
 }
 
@@ -160,16 +159,16 @@ TEST_F(WindowsFileSearchTest, PathThatCannotBeSearchedFails)
 
 class WindowsProgramStartTest : public ::testing::Test {
 protected:
-    testing::ScratchFolder folder_{TestName()};
+    ScratchFolder folder_{TestName()};
     platform::WindowsProgramStarter starter_;
 };
 
 TEST_F(WindowsProgramStartTest, StartsTheFileInANormalWindowWithItsQuotedPath)
 {
     const std::string program = folder_ / "recorder.exe";
-    testing::CopyRecorder(program);
+    CopyRecorder(program);
     starter_.StartProgram(program);
-    const auto record = testing::WaitForStart(program);
+    const auto record = WaitForStart(program);
     ASSERT_TRUE(record) << program << " did not run";
     EXPECT_EQ(record->commandLine, "\"" + program + "\"");
     EXPECT_TRUE(record->showGiven);
@@ -179,23 +178,23 @@ TEST_F(WindowsProgramStartTest, StartsTheFileInANormalWindowWithItsQuotedPath)
 TEST_F(WindowsProgramStartTest, NeverSplitsAPathWithBlanks)
 {
     // Split at its first blank, "...\Sys Info\tool one.exe" would start "...\Sys.exe".
-    testing::MakeFolder(folder_ / "Sys Info");
+    MakeFolder(folder_ / "Sys Info");
     const std::string program = folder_ / "Sys Info\\tool one.exe";
-    testing::CopyRecorder(program);
-    testing::CopyRecorder(folder_ / "Sys.exe");
-    testing::CopyRecorder(folder_ / "Sys Info\\tool.exe");
+    CopyRecorder(program);
+    CopyRecorder(folder_ / "Sys.exe");
+    CopyRecorder(folder_ / "Sys Info\\tool.exe");
     starter_.StartProgram(program);
-    const auto record = testing::WaitForStart(program);
+    const auto record = WaitForStart(program);
     ASSERT_TRUE(record) << program << " did not run";
     EXPECT_EQ(record->commandLine, "\"" + program + "\"");
-    EXPECT_FALSE(testing::StartOf(folder_ / "Sys.exe"));
-    EXPECT_FALSE(testing::StartOf(folder_ / "Sys Info\\tool.exe"));
+    EXPECT_FALSE(StartOf(folder_ / "Sys.exe"));
+    EXPECT_FALSE(StartOf(folder_ / "Sys Info\\tool.exe"));
 }
 
 TEST_F(WindowsProgramStartTest, ProgramThatCannotStartFails)
 {
-    testing::MakeFile(folder_ / "not a program.exe");
-    testing::MakeFolder(folder_ / "folder.exe");
+    MakeFile(folder_ / "not a program.exe");
+    MakeFolder(folder_ / "folder.exe");
     for (const std::string& path : {""s, folder_ / "missing.exe", folder_ / "not a program.exe",
                                     folder_ / "folder.exe", folder_ / "a\0b.exe"s})
         EXPECT_THROW(starter_.StartProgram(path), Failure) << path;
@@ -206,11 +205,11 @@ TEST(WindowsMailLinkTest, HandsTheLinkToTheShellWithTheRootOfCAndANormalWindow)
     // A program file stands in for the link: the shell starts it as it would start the
     // mail program, and it records the folder and show command it was given.
     ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
-    testing::ScratchFolder folder(TestName());
+    ScratchFolder folder(TestName());
     const std::string program = folder / "mail.exe";
-    testing::CopyRecorder(program);
+    CopyRecorder(program);
     platform::ShellMailLinkOpener().OpenMailLink(program, 0);
-    const auto record = testing::WaitForStart(program);
+    const auto record = WaitForStart(program);
     CoUninitialize();
     ASSERT_TRUE(record) << program << " did not run";
     EXPECT_STRCASEEQ(record->folder.c_str(), "C:\\");
@@ -218,4 +217,4 @@ TEST(WindowsMailLinkTest, HandsTheLinkToTheShellWithTheRootOfCAndANormalWindow)
 }
 
 } // namespace
-} // namespace corvane
+} // namespace corvane::test

@@ -13,11 +13,10 @@
 #include <utility>
 #include <vector>
 
-namespace corvane {
+namespace corvane::test {
 namespace {
 
 using namespace std::string_literals;
-using testing::TestName;
 
 constexpr char kToolKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 constexpr char kFolderKey[] = "SOFTWARE\\Microsoft\\Shared Tools Location";
@@ -41,23 +40,23 @@ protected:
     void SetUp() override
     {
         RemoveLocations();
-        testing::MakeFolder(folder_ / "Sys Info");
-        testing::MakeFolder(folder_ / "tools");
+        MakeFolder(folder_ / "Sys Info");
+        MakeFolder(folder_ / "tools");
         for (const char* program :
              {"tool.exe", "Sys Info\\tool one.exe", "Sys.exe", "tools\\MSINFO32.EXE"}) {
-            testing::CopyRecorder(folder_ / program);
+            CopyRecorder(folder_ / program);
             programs_.push_back(program);
         }
-        testing::MakeFolder(folder_ / "empty");
-        testing::MakeFolder(folder_ / "decoy");
-        testing::MakeFolder(folder_ / "decoy\\MSINFO32.EXE");
+        MakeFolder(folder_ / "empty");
+        MakeFolder(folder_ / "decoy");
+        MakeFolder(folder_ / "decoy\\MSINFO32.EXE");
     }
     void TearDown() override { RemoveLocations(); }
 
     static void RemoveLocations()
     {
-        testing::RemoveKey(kToolKey);
-        testing::RemoveKey(kFolderKey);
+        RemoveKey(kToolKey);
+        RemoveKey(kFolderKey);
     }
 
     // "<dir>" in text becomes the test's folder.
@@ -68,22 +67,21 @@ protected:
         return text;
     }
 
-    testing::ScratchFolder folder_{TestName()};
+    ScratchFolder folder_{TestName()};
     std::vector<std::string> programs_;
 };
 
 TEST_P(WindowsStartSysInfoTest, StartsTheFirstUsablePath)
 {
     const LocationCase& c = GetParam();
-    if (c.first) testing::StoreValue(kToolKey, "PATH", c.first->first, InFolder(c.first->second));
-    if (c.second)
-        testing::StoreValue(kFolderKey, "MSINFO", c.second->first, InFolder(c.second->second));
+    if (c.first) StoreValue(kToolKey, "PATH", c.first->first, InFolder(c.first->second));
+    if (c.second) StoreValue(kFolderKey, "MSINFO", c.second->first, InFolder(c.second->second));
 
     const platform::NativeServices native = platform::MakeNativeServices();
     EXPECT_EQ(StartSysInfo(*native.registry, *native.files, *native.starter), !c.started.empty());
 
     if (!c.started.empty()) {
-        const auto record = testing::WaitForStart(folder_ / c.started);
+        const auto record = WaitForStart(folder_ / c.started);
         ASSERT_TRUE(record) << c.started << " did not run";
         EXPECT_EQ(record->commandLine, c.commandLine.empty() ? "\"" + (folder_ / c.started) + "\""
                                                              : InFolder(c.commandLine));
@@ -91,7 +89,7 @@ TEST_P(WindowsStartSysInfoTest, StartsTheFirstUsablePath)
     // A started program has written its record by the time the expected one has.
     for (const std::string& program : programs_) {
         if (program != c.started) {
-            EXPECT_FALSE(testing::StartOf(folder_ / program)) << program << " ran";
+            EXPECT_FALSE(StartOf(folder_ / program)) << program << " ran";
         }
     }
 }
@@ -133,4 +131,4 @@ INSTANTIATE_TEST_SUITE_P(
     RowName());
 
 } // namespace
-} // namespace corvane
+} // namespace corvane::test

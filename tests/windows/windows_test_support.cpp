@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <thread>
 
-namespace corvane::testing {
+namespace corvane::test {
 
 namespace {
 
@@ -146,4 +146,4 @@ std::string TestName()
     return name;
 }
 
-} // namespace corvane::testing
+} // namespace corvane::test

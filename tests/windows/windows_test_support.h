@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace corvane::testing {
+namespace corvane::test {
 
 // Creates (or opens) the key below HKEY_LOCAL_MACHINE and stores exactly these bytes as a
 // value of the type (a text without its final zero stays without).
@@ -52,4 +52,4 @@ std::optional<StartRecord> StartOf(const std::string& path);
 // The name of the running test, fit for keys and folders.
 std::string TestName();
 
-} // namespace corvane::testing
+} // namespace corvane::test

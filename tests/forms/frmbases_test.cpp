@@ -157,7 +157,7 @@ QString TestFrmBases::enterPrecision(const QString& entry, bool cancel)
     });
     // The offscreen platform gives the activation back to no window when a dialog
     // closes; a desktop gives it back to the main window, and access keys need it.
-    if (!corvane::testing::ActivateAndWait(window_.get()))
+    if (!corvane::test::ActivateAndWait(window_.get()))
         qWarning("the main window did not become active");
     QTest::keyClick(window_.get(), Qt::Key_P, Qt::AltModifier);
     if (!answer.answered()) qWarning("no input dialog came up");
@@ -533,7 +533,7 @@ void TestFrmBases::noMemoryForTheInputSaysSoAndChangesNothing()
     paste(huge);
     MessageSeen seen;
     {
-        const corvane::NoMemoryLeft noMemory(std::size_t{1} << 20);
+        const corvane::test::NoMemoryLeft noMemory(std::size_t{1} << 20);
         if (!noMemory.Active()) QSKIP("the address space cannot be limited");
         seen = convertExpectingInputError();
     }

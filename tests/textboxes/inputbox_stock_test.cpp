@@ -151,7 +151,7 @@ void InputBoxStockTest::init()
     stock_->setTabChangesFocus(true);
     stock_->document()->setDocumentMargin(2);
     window_->show();
-    QVERIFY(corvane::testing::ActivateAndWait(window_.get()));
+    QVERIFY(corvane::test::ActivateAndWait(window_.get()));
 }
 
 void InputBoxStockTest::cleanup() { window_.reset(); }

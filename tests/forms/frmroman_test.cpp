@@ -430,7 +430,7 @@ void TestFrmRoman::noMemoryForTheAnswerSaysSoAndChangesNothing()
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     {
-        const corvane::NoMemoryLeft noMemory(std::size_t{1} << 20);
+        const corvane::test::NoMemoryLeft noMemory(std::size_t{1} << 20);
         if (!noMemory.Active()) QSKIP("the address space cannot be limited");
         clickConvert();
     }
@@ -466,10 +466,10 @@ void TestFrmRoman::largestNumberRoundTripsThroughTheClipboard()
 void TestFrmRoman::menuOpensAFreshModalWindowEachTime()
 {
     window_.reset();
-    corvane::testing::FakeServices services;
+    corvane::test::FakeServices services;
     frmBases main(services.View());
     main.show();
-    QVERIFY(corvane::testing::ActivateAndWait(&main));
+    QVERIFY(corvane::test::ActivateAndWait(&main));
     auto* mnuRoman = main.findChild<QAction*>(QStringLiteral("mnuRoman"));
     QVERIFY(mnuRoman != nullptr);
 
@@ -499,7 +499,7 @@ void TestFrmRoman::menuOpensAFreshModalWindowEachTime()
         dialog->close();
     });
     // This platform activates no window after a modal one closes; a window manager would.
-    QVERIFY(corvane::testing::ActivateAndWait(&main));
+    QVERIFY(corvane::test::ActivateAndWait(&main));
     QTest::keyClick(&main, Qt::Key_R, Qt::AltModifier);
     QTRY_VERIFY(look.answered());
     QVERIFY(fresh);
@@ -511,14 +511,14 @@ void TestFrmRoman::menuOpensTheWindowActiveWithTheKeyboardInTheInput()
     // shown without being activated (as Windows shows them) leaves the keys to the main
     // window, which the modal window blocks: nothing typed arrives anywhere.
     window_.reset();
-    corvane::testing::FakeServices services;
+    corvane::test::FakeServices services;
     frmBases main(services.View());
     main.show();
-    QVERIFY(corvane::testing::ActivateAndWait(&main));
+    QVERIFY(corvane::test::ActivateAndWait(&main));
     bool active = false;
     QString keyboard;
     ModalAnswer look([&](QWidget* dialog) {
-        active = corvane::testing::WaitUntilActive(dialog);
+        active = corvane::test::WaitUntilActive(dialog);
         const QWidget* focus = QApplication::focusWidget();
         if (focus != nullptr && focus->window() == dialog) keyboard = focus->objectName();
         dialog->close();

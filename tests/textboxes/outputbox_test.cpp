@@ -75,7 +75,7 @@ void OutputBoxTest::init()
     layout->addWidget(before_);
     layout->addWidget(box_);
     window_->show();
-    QVERIFY(corvane::testing::WaitUntilExposed(window_.get()));
+    QVERIFY(corvane::test::WaitUntilExposed(window_.get()));
 }
 
 void OutputBoxTest::cleanup()

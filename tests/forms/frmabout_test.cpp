@@ -20,7 +20,7 @@
 
 #include <memory>
 
-using namespace corvane::testing;
+using namespace corvane::test;
 
 namespace {
 

@@ -73,7 +73,7 @@ void TestAboutOnLinuxServices::withAboutWindow(
     const corvane::platform::NativeServices native = corvane::platform::MakeNativeServices();
     frmBases main(native.View());
     main.show();
-    QVERIFY(corvane::testing::ActivateAndWait(&main));
+    QVERIFY(corvane::test::ActivateAndWait(&main));
     ModalAnswer about([&](QWidget* dialog) {
         QCOMPARE(dialog->objectName(), QStringLiteral("frmAbout"));
         auto* cmdSysInfo = dialog->findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));

@@ -86,7 +86,7 @@ void InputBoxTest::init()
     layout->addWidget(before_);
     layout->addWidget(box_);
     window_->show();
-    QVERIFY(corvane::testing::ActivateAndWait(window_.get()));
+    QVERIFY(corvane::test::ActivateAndWait(window_.get()));
     box_->setFocus();
 }
 
