@@ -20,7 +20,7 @@ if [ -z "$program" ]; then
   program=build/default/src/app/corvane
 fi
 out=$PWD/docs/screenshots
-source tests/smoke/xsession.sh
+source tests/support/xsession.sh
 mkdir -p "$out"
 
 # Saves window $1 as $out/$2, without the metadata that would change on every run.

@@ -31,7 +31,7 @@ source tests/support/wine_tools.sh
 find_wine || exit 1
 server=$wineserver
 
-source tests/smoke/xsession.sh
+source tests/support/xsession.sh
 title=$main_window_title
 openbox_pid=
 prefixes=()

@@ -10,10 +10,10 @@
 program=$1
 if [ $# -gt 1 ]; then
   wine_run=("${@:2}")
-  source "$(dirname "${BASH_SOURCE[0]}")/../smoke/wine_session.sh"
+  source "$(dirname "${BASH_SOURCE[0]}")/../support/wine_session.sh"
   start_wine_main_window "$program"
 else
-  source "$(dirname "${BASH_SOURCE[0]}")/../smoke/xsession.sh"
+  source "$(dirname "${BASH_SOURCE[0]}")/../support/xsession.sh"
   start_x
   openbox_start "$work" || fail "no window manager"
   # With no system-information tool on the path, System Info shows its message.

@@ -1,4 +1,4 @@
-# Shared by the smoke runs in other languages; source it after tests/smoke/xsession.sh (or
+# Shared by the smoke runs in other languages; source it after tests/support/xsession.sh (or
 # wine_session.sh), with error_title, about_title and about_key set to what the language
 # shows and uses.
 

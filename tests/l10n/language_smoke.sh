@@ -10,7 +10,7 @@ title=$4
 error_title=$5
 about_title=$6
 about_key=$7
-source "$(dirname "${BASH_SOURCE[0]}")/../smoke/xsession.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xsession.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/language_session.sh"
 mkdir -p "$artefacts"
 

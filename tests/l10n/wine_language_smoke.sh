@@ -2,16 +2,16 @@
 # Smoke run of corvane.exe under Wine in the user's language: Wine takes the user's
 # language from LANG as Windows takes it from the user's settings, and the main window,
 # the input-error message box and the About window come up translated.
-#   wine_language_smoke.sh ARTEFACT_DIR PROGRAM LANG TITLE ERROR_TITLE ABOUT_TITLE ABOUT_KEY WINE_RUN...
-artefacts=$1
-program=$2
+#   wine_language_smoke.sh PROGRAM ARTEFACT_DIR LANG TITLE ERROR_TITLE ABOUT_TITLE ABOUT_KEY WINE_RUN...
+program=$1
+artefacts=$2
 language=$3
 title=$4
 error_title=$5
 about_title=$6
 about_key=$7
 wine_run=("${@:8}")
-source "$(dirname "${BASH_SOURCE[0]}")/../smoke/wine_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/wine_session.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/language_session.sh"
 mkdir -p "$artefacts"
 

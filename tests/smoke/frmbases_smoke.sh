@@ -3,7 +3,7 @@
 #   frmbases_smoke.sh PROGRAM ARTEFACT_DIR
 program=$1
 artefacts=$2
-source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xsession.sh"
 mkdir -p "$artefacts"
 
 start_main_window "$program"

@@ -2,11 +2,11 @@
 # Smoke run of corvane.exe under Wine, on the Wine session's Xvfb with openbox: the three
 # windows driven with xdotool as a user drives them, read back with xclip through Wine's
 # clipboard, and everything closed again.
-#   wine_smoke.sh ARTEFACT_DIR PROGRAM WINE_RUN...   (WINE_RUN: cmake/wine-run.sh STATE WINE)
-artefacts=$1
-program=$2
+#   wine_smoke.sh PROGRAM ARTEFACT_DIR WINE_RUN...   (WINE_RUN: cmake/wine-run.sh STATE WINE)
+program=$1
+artefacts=$2
 wine_run=("${@:3}")
-source "$(dirname "${BASH_SOURCE[0]}")/wine_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/wine_session.sh"
 mkdir -p "$artefacts"
 
 start_wine_main_window "$program"

@@ -2,14 +2,14 @@
 # System Info end to end under Wine: corvane.exe's About window reads the two registry
 # values of the Wine session, and its "System Info" button starts what they name through
 # the real Windows program start, or says that it cannot.
-#   wine_sysinfo_smoke.sh ARTEFACT_DIR PROGRAM RECORDER WINE_RUN...
+#   wine_sysinfo_smoke.sh PROGRAM ARTEFACT_DIR RECORDER WINE_RUN...
 # RECORDER (tests/windows/start_recorder.cpp) writes the command line it was started
 # with to "<its path>.ran". The session's two registry keys are removed at the end.
-artefacts=$1
-program=$2
+program=$1
+artefacts=$2
 recorder=$3
 wine_run=("${@:4}")
-source "$(dirname "${BASH_SOURCE[0]}")/wine_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/wine_session.sh"
 mkdir -p "$artefacts"
 
 tool_key='HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO'

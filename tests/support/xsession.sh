@@ -9,7 +9,7 @@ trap 'echo "FAIL: ${BASH_SOURCE[0]##*/} line $LINENO: $BASH_COMMAND ended with s
 # caller's desktop has; a run in another language sets LANG for its program itself.
 export LANG=C.UTF-8
 unset LANGUAGE LC_ALL LC_MESSAGES
-support=$(cd "$(dirname "${BASH_SOURCE[0]}")/../support" && pwd)
+support=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$support/xvfb.sh"
 # The main window's title, as the tests and scripts find the window by it.
 main_window_title=$(<"$support/main_window_title.txt")
