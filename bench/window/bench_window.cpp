@@ -420,8 +420,8 @@ int main(int argc, char* argv[])
     MeasureWindow(runs);
 
     const auto standalone = [](QWidget& box) {
-        box.setFont(FormFont(QStringLiteral("Fixedsys"), 9));
-        box.setFixedSize(Twips(2970), Twips(555));
+        box.setFont(FormScale().Font(Face::Fixedsys, 9));
+        box.setFixedSize(FormScale().Pixels(QSize(2970, 555)));
         Show(box);
         box.setFocus();
     };

@@ -3,6 +3,7 @@
 #include "about_texts.h"
 #include "enginetext.h"
 #include "formstyle.h"
+#include "pictures.h"
 #include "sysinfo.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,33 @@ const QColor kLinkAtRest(0, 0, 255);
 const QColor kLinkPressed(255, 0, 0);
 const QColor kEtchDark(128, 128, 128);
 const QColor kEtchLight(255, 255, 255);
+constexpr QSize kClientTwips(5895, 3405);
+constexpr double kSmallPrintPoints = 6; // the smallest text of the window
+constexpr int kPictureSize = 32;        // the program's picture, in the design's pixels
+
+// A picture box that sizes itself to its picture and draws it from the drawing that
+// matches the pixels of the screen it is on, also after a move to another screen.
+class PictureBox : public QLabel {
+public:
+    PictureBox(QIcon picture, int side, QWidget* parent)
+        : QLabel(parent), picture_(std::move(picture)), side_(side)
+    {
+        resize(side, side);
+        setPixmap(picture_.pixmap(QSize(side, side), devicePixelRatioF()));
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (pixmap().devicePixelRatio() != devicePixelRatioF())
+            setPixmap(picture_.pixmap(QSize(side_, side_), devicePixelRatioF()));
+        QLabel::paintEvent(event);
+    }
+
+private:
+    QIcon picture_;
+    int side_;
+};
 
 void SetTextColour(QWidget* widget, const QColor& colour)
 {
@@ -30,30 +58,38 @@ void SetTextColour(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
-// A label at its design place; one that fits its text takes its text's size.
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
-                  const QFont& font, bool fitsText)
+// A label at its design place in twips; one that fits its text takes its text's size, its
+// start where the design has it.
+QLabel* MakeLabel(QWidget* parent, const FormScale& scale, const char* name, const QString& text,
+                  const QRect& twips, const QFont& font, bool fitsText)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setAccessibleName(text);
     label->setFont(font);
-    label->setGeometry(place);
-    if (fitsText)
+    if (fitsText) {
+        label->move(scale.Pixels(twips.left()), scale.Pixels(twips.top()));
         label->adjustSize();
-    else
+        label->setGeometry(FormScale::Mirrored(label->geometry(), parent));
+    } else {
+        label->setGeometry(scale.Place(twips, parent));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
     return label;
 }
 
-// One half of the etched separator: a solid line of width pixels from (left, y) on.
-QWidget* MakeLine(QWidget* parent, const char* name, int left, int right, int y, int width,
-                  const QColor& colour)
+// One half of the etched separator: a solid line of width design pixels from (left, y) on,
+// in twips.
+QWidget* MakeLine(QWidget* parent, const FormScale& scale, const char* name, int left, int right,
+                  int y, int width, const QColor& colour)
 {
     auto* line = new QWidget(parent);
     line->setObjectName(QLatin1String(name));
     line->setAccessibleName(QCoreApplication::translate("frmAbout", "Separator"));
-    line->setGeometry(Twips(left), Twips(y), Twips(right) - Twips(left), width);
+    line->setGeometry(
+        FormScale::Mirrored({scale.Pixels(left), scale.Pixels(y),
+                             scale.Pixels(right) - scale.Pixels(left), scale.DesignPixels(width)},
+                            parent));
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, colour);
     line->setPalette(palette);
@@ -61,14 +97,14 @@ QWidget* MakeLine(QWidget* parent, const char* name, int left, int right, int y,
     return line;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
-                        const QRect& place, const QFont& font)
+QPushButton* MakeButton(QWidget* parent, const FormScale& scale, const char* name,
+                        const QString& caption, const QRect& twips, const QFont& font)
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     button->setFont(font);
-    button->setGeometry(place);
+    button->setGeometry(scale.Place(twips, parent));
     return button;
 }
 
@@ -84,71 +120,74 @@ frmAbout::frmAbout(const corvane::platform::Services& services, QWidget* parent)
     setWindowTitle(tr("About Velmont Corvane"));
     setAccessibleName(windowTitle());
     setModal(true);
-    setFixedSize(Twips(5895), Twips(3405));
+    const FormScale scale = FormScale::ForWindow(this, kClientTwips, kSmallPrintPoints);
+    scale.ApplyToWindow(this);
+    setFixedSize(scale.Pixels(kClientTwips));
 
     // The frame's top edge sits above the client area, so only its sides and bottom show.
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setAccessibleName(tr("About"));
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Frame1->setGeometry(Twips(0, -90, 5895, 3495));
+    Frame1->setGeometry(scale.Place({0, -90, 5895, 3495}, this));
 
     const QString product = QStringLiteral("Velmont Corvane");
-    picIcon = new QLabel(Frame1);
+    const int pictureSide = scale.DesignPixels(kPictureSize);
+    picIcon = new PictureBox(DesignPicture(QStringLiteral("corvane")), pictureSide, Frame1);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setAccessibleName(product);
     picIcon->setToolTip(product);
     picIcon->setFocusPolicy(Qt::StrongFocus);
-    picIcon->setPixmap(QPixmap(QStringLiteral(":/icons/corvane.png")));
-    picIcon->setGeometry(Twips(270, 240, 480, 480));
-    if (!picIcon->pixmap().isNull()) picIcon->resize(picIcon->pixmap().size());
+    picIcon->setGeometry(FormScale::Mirrored(
+        {scale.Pixels(270), scale.Pixels(240), pictureSide, pictureSide}, Frame1));
 
-    const QFont verdanaSmall = FormFont(QStringLiteral("Verdana"), 6.75);
-    const QFont arialSmall = FormFont(QStringLiteral("Arial"), 6);
+    const QFont verdanaSmall = scale.Font(Face::Verdana, 6.75);
+    const QFont arialSmall = scale.Font(Face::Arial, kSmallPrintPoints);
 
-    lblTitle = MakeLabel(Frame1, "lblTitle", product, Twips(1080, 240, 1560, 195),
-                         FormFont(QStringLiteral("Verdana"), 8.25, true), true);
+    lblTitle = MakeLabel(Frame1, scale, "lblTitle", product, {1080, 240, 1560, 195},
+                         scale.Font(Face::Verdana, 8.25, true), true);
     SetTextColour(lblTitle, kBlack);
-    lblVersion = MakeLabel(Frame1, "lblVersion",
+    lblVersion = MakeLabel(Frame1, scale, "lblVersion",
                            tr("version %1").arg(QLatin1String(corvane::about::kVersionNumber)),
-                           Twips(1080, 495, 855, 180), verdanaSmall, true);
+                           {1080, 495, 855, 180}, verdanaSmall, true);
     lblDescription = MakeLabel(
-        Frame1, "lblDescription",
+        Frame1, scale, "lblDescription",
         tr("Velmont Corvane is a utility designed to convert real numbers from one numerical "
            "base to another. Numbers represented in bases greater than 10 use the letters "
            "'A' through 'Z' as digits. Corvane also converts from Arabic numeral "
            "representation to Roman numerals."),
-        Twips(1080, 1005, 4485, 1050), verdanaSmall, false);
+        {1080, 1005, 4485, 1050}, verdanaSmall, false);
     lblDescription->setWordWrap(true);
     SetTextColour(lblDescription, kBlack);
 
     // The etched separator: the grey line one pixel above the white one.
-    Line1_1 = MakeLine(Frame1, "Line1_1", 120, 5684, 2205, 1, kEtchDark);
-    Line1_0 = MakeLine(Frame1, "Line1_0", 135, 5684, 2220, 2, kEtchLight);
+    Line1_1 = MakeLine(Frame1, scale, "Line1_1", 120, 5684, 2205, 1, kEtchDark);
+    Line1_0 = MakeLine(Frame1, scale, "Line1_0", 135, 5684, 2220, 2, kEtchLight);
 
-    lblDisclaimer = MakeLabel(Frame1, "lblDisclaimer", tr(corvane::about::kDisclaimer),
-                              Twips(285, 2385, 3870, 465), arialSmall, false);
+    lblDisclaimer = MakeLabel(Frame1, scale, "lblDisclaimer", tr(corvane::about::kDisclaimer),
+                              {285, 2385, 3870, 465}, arialSmall, false);
     lblDisclaimer->setWordWrap(true);
     SetTextColour(lblDisclaimer, kBlack);
 
-    cmdOK = MakeButton(Frame1, "cmdOK", tr("OK"), Twips(4275, 2385, 1260, 345),
-                       FormFont(QStringLiteral("Verdana"), 6.75, true));
+    cmdOK = MakeButton(Frame1, scale, "cmdOK", tr("OK"), {4275, 2385, 1260, 345},
+                       scale.Font(Face::Verdana, 6.75, true));
     cmdOK->setDefault(true);
-    cmdSysInfo = MakeButton(Frame1, "cmdSysInfo", tr("&System Info\u2026"),
-                            Twips(4290, 2835, 1245, 345), verdanaSmall);
+    cmdSysInfo = MakeButton(Frame1, scale, "cmdSysInfo", tr("&System Info\u2026"),
+                            {4290, 2835, 1245, 345}, verdanaSmall);
 
-    lblCopyright = MakeLabel(Frame1, "lblCopyright", QString::fromUtf8(corvane::about::kCopyright),
-                             Twips(270, 3000, 1560, 150), arialSmall, true);
+    lblCopyright =
+        MakeLabel(Frame1, scale, "lblCopyright", QString::fromUtf8(corvane::about::kCopyright),
+                  {270, 3000, 1560, 150}, arialSmall, true);
     QFont italic = arialSmall;
     italic.setItalic(true);
-    lblCity = MakeLabel(Frame1, "lblCity", QString::fromUtf8(corvane::about::kCity),
-                        Twips(3030, 3000, 855, 135), italic, false);
-    Label3 = MakeLabel(Frame1, "Label3", tr("Programmed by"), Twips(270, 3180, 825, 150),
+    lblCity = MakeLabel(Frame1, scale, "lblCity", QString::fromUtf8(corvane::about::kCity),
+                        {3030, 3000, 855, 135}, italic, false);
+    Label3 = MakeLabel(Frame1, scale, "Label3", tr("Programmed by"), {270, 3180, 825, 150},
                        arialSmall, true);
     QFont underlined = arialSmall;
     underlined.setUnderline(true);
-    lblEmail = MakeLabel(Frame1, "lblEmail", QString::fromUtf8(corvane::about::kAuthorName),
-                         Twips(1125, 3180, 630, 150), underlined, true);
+    lblEmail = MakeLabel(Frame1, scale, "lblEmail", QString::fromUtf8(corvane::about::kAuthorName),
+                         {1125, 3180, 630, 150}, underlined, true);
     lblEmail->setToolTip(tr("E-mail Author"));
     lblEmail->setCursor(Qt::UpArrowCursor);
     SetTextColour(lblEmail, kLinkAtRest);
@@ -219,5 +258,6 @@ void frmAbout::StartSysInfo()
     if (corvane::StartSysInfo(services_.registry, services_.files, services_.starter)) return;
     QMessageBox message(QMessageBox::NoIcon, QString::fromUtf8(corvane::kApplicationTitle),
                         ShownText(corvane::kSysInfoUnavailable), QMessageBox::Ok, this);
+    message.setAttribute(Qt::WA_WindowPropagation); // in the window's face and size
     message.exec();
 }

@@ -9,6 +9,7 @@
 #include "messagebox.h"
 #include "outputbox.h"
 #include "picturebutton.h"
+#include "pictures.h"
 #include "window_title.h"
 
 #include <QComboBox>
@@ -41,7 +42,7 @@ const ConverterLayout kLayout{
     .Frame3 = {nullptr, {3000, 1275, 1470, 1095}},
     .cmdConvert = {QT_TRANSLATE_NOOP("frmBases", "&convert"), {90, 165, 1290, 855}},
     .cmdConvertToolTip = QT_TRANSLATE_NOOP("frmBases", "Convert Number to New Base"),
-    .cmdConvertPicture = ":/icons/convert.png",
+    .cmdConvertPicture = "convert",
 };
 
 // The first picture that Qt reads loads every image format plugin, to ask each whether it
@@ -75,7 +76,7 @@ frmBases::frmBases(const corvane::platform::Services& services, QWidget* parent)
     BuildMenu();
     // Its picture after the controls, as the button's and the menu bar's arrow for items
     // that do not fit come late in them too: by then the pool thread has the readers.
-    setWindowIcon(QIcon(QStringLiteral(":/icons/corvane.png")));
+    setWindowIcon(DesignPicture(QStringLiteral("corvane")));
     // The window takes exactly the menu bar and the fixed client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     Form_Load();
@@ -140,6 +141,7 @@ void frmBases::cmdConvert_Click()
     }
     WholeLineMessageBox message(QMessageBox::Critical, ShownText(corvane::kInputErrorTitle),
                                 ShownText(corvane::kInputErrorText), QMessageBox::Ok, this);
+    message.setAttribute(Qt::WA_WindowPropagation); // in the window's face and size
     message.exec();
     txtNum->setFocus();
 }
@@ -155,11 +157,13 @@ void frmBases::mnuRoman_Click()
 
 void frmBases::mnuPrecision_Click()
 {
-    const QString entry =
-        QInputDialog::getText(this, tr("Output Precision"),
-                              tr("Please enter the number of floating point digits for output:"),
-                              QLineEdit::Normal, QString::number(NUMDECIMALS));
+    QInputDialog dialog(this);
+    dialog.setAttribute(Qt::WA_WindowPropagation); // in the window's face and size
+    dialog.setWindowTitle(tr("Output Precision"));
+    dialog.setLabelText(tr("Please enter the number of floating point digits for output:"));
+    dialog.setTextValue(QString::number(NUMDECIMALS));
     // Cancel gives the empty text, which sets the default like every unusable entry.
+    const QString entry = dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
     try {
         NUMDECIMALS = corvane::PrecisionFromEntry(EngineText(entry), LocaleNumberFormat());
     } catch (const std::bad_alloc&) { // no fault of the entry: the precision stays

@@ -33,7 +33,7 @@ const ConverterLayout kLayout{
     .Frame3 = {nullptr, {3480, 1275, 1470, 1095}},
     .cmdConvert = {QT_TRANSLATE_NOOP("frmRoman", "&convert"), {90, 165, 1290, 855}},
     .cmdConvertToolTip = QT_TRANSLATE_NOOP("frmRoman", "Convert Number to New Base"),
-    .cmdConvertPicture = ":/icons/roman.png",
+    .cmdConvertPicture = "roman",
 };
 
 // The input box's edit that the command's upper-casing describes: the typed characters

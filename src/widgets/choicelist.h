@@ -3,7 +3,7 @@
 // makes the drop-down at every font change just to give it the font, so each list of a
 // window cost its start a drop-down that may never open.
 //   auto* list = new ChoiceList(parent);
-//   list->setFont(FormFont(QStringLiteral("Verdana"), 6.75)); // no drop-down made yet
+//   list->setFont(FormScale().Font(Face::Verdana, 6.75)); // no drop-down made yet
 #include <QComboBox>
 
 class ChoiceList : public QComboBox {

@@ -23,46 +23,41 @@ QString Caption(const QWidget* client, const char* text)
     return QCoreApplication::translate(client->window()->metaObject()->className(), text);
 }
 
-QRect Place(const FormControl& control) { return Twips(control.twips); }
-
-QLabel* Label(QWidget* parent, const char* name, const FormControl& label)
-{
-    return AddLabel(parent, name, Caption(parent, label.caption), label.twips.left(),
-                    label.twips.top());
-}
-
-QGroupBox* Frame(QWidget* parent, const char* name, const FormControl& frame)
-{
-    return AddFrame(parent, name, Caption(parent, frame.caption), Place(frame));
-}
-
 } // namespace
 
 void BuildConverterControls(QWidget* client, const ConverterLayout& layout,
                             ConverterControls& controls)
 {
-    client->setFixedSize(Twips(layout.client.width()), Twips(layout.client.height()));
-    SetFormStyle(client);
+    const FormScale scale = FormScale::ForWindow(client, layout.client, kSmallFontPoints);
+    scale.ApplyToWindow(client->window());
+    client->setFixedSize(scale.Pixels(layout.client));
+    SetFormStyle(client, scale);
     ConverterControls& c = controls;
+    const auto label = [&scale](QWidget* parent, const char* name, const FormControl& control) {
+        return AddLabel(parent, scale, name, Caption(parent, control.caption), control.twips);
+    };
+    const auto frame = [&scale](QWidget* parent, const char* name, const FormControl& control) {
+        return AddFrame(parent, scale, name, Caption(parent, control.caption), control.twips);
+    };
 
-    c.Frame2 = Frame(client, "Frame2", layout.Frame2);
-    c.Label1_0 = Label(c.Frame2, "Label1_0", layout.Label1_0);
+    c.Frame2 = frame(client, "Frame2", layout.Frame2);
+    c.Label1_0 = label(c.Frame2, "Label1_0", layout.Label1_0);
     c.txtNum = new InputBox(c.Frame2);
-    SetUpBox(c.txtNum, "txtNum", c.Label1_0->text(), Place(layout.txtNum));
-    c.Label1_2 = Label(c.Frame2, "Label1_2", layout.Label1_2);
-    c.lstFrom = AddChoiceList(c.Frame2, "lstFrom", c.Label1_2, Place(layout.lstFrom));
-    c.Label1_3 = Label(c.Frame2, "Label1_3", layout.Label1_3);
-    c.lstTo = AddChoiceList(c.Frame2, "lstTo", c.Label1_3, Place(layout.lstTo));
+    SetUpBox(c.txtNum, scale, "txtNum", c.Label1_0->text(), layout.txtNum.twips);
+    c.Label1_2 = label(c.Frame2, "Label1_2", layout.Label1_2);
+    c.lstFrom = AddChoiceList(c.Frame2, scale, "lstFrom", c.Label1_2, layout.lstFrom.twips);
+    c.Label1_3 = label(c.Frame2, "Label1_3", layout.Label1_3);
+    c.lstTo = AddChoiceList(c.Frame2, scale, "lstTo", c.Label1_3, layout.lstTo.twips);
 
-    c.Frame1 = Frame(client, "Frame1", layout.Frame1);
+    c.Frame1 = frame(client, "Frame1", layout.Frame1);
     c.txtNewNum = new OutputBox(c.Frame1);
-    SetUpBox(c.txtNewNum, "txtNewNum", c.Frame1->title(), Place(layout.txtNewNum));
+    SetUpBox(c.txtNewNum, scale, "txtNewNum", c.Frame1->title(), layout.txtNewNum.twips);
 
-    c.Frame3 = Frame(client, "Frame3", layout.Frame3);
+    c.Frame3 = frame(client, "Frame3", layout.Frame3);
     c.cmdConvert =
-        AddPictureButton(c.Frame3, "cmdConvert", Caption(client, layout.cmdConvert.caption),
+        AddPictureButton(c.Frame3, scale, "cmdConvert", Caption(client, layout.cmdConvert.caption),
                          Caption(client, layout.cmdConvertToolTip),
-                         QString::fromUtf8(layout.cmdConvertPicture), Place(layout.cmdConvert));
+                         QString::fromUtf8(layout.cmdConvertPicture), layout.cmdConvert.twips);
     MakeDefaultButton(client->window(), c.cmdConvert, {c.txtNum, c.txtNewNum});
 
     QWidget::setTabOrder(c.txtNum, c.lstFrom);

@@ -40,7 +40,7 @@ struct ConverterLayout {
     FormControl Frame3;
     FormControl cmdConvert;
     const char* cmdConvertToolTip = nullptr;
-    const char* cmdConvertPicture = nullptr; // a resource path
+    const char* cmdConvertPicture = nullptr; // its name, as DesignPicture() takes it
 };
 
 // The controls of a converter window by their design names, each with that object name.
@@ -59,7 +59,8 @@ struct ConverterControls {
 };
 
 // Makes the controls of layout in client, which is the window or its central widget
-// already in the window, and fixes client to the layout's size. The keyboard focus moves
+// already in the window, and fixes client to the layout's size, all grown with the user's
+// font and mirrored in a right-to-left language as FormScale says. The keyboard focus moves
 // in the order txtNum, lstFrom, lstTo, cmdConvert, txtNewNum; cmdConvert is the window's
 // default button, which Enter clicks also in the boxes. The lists are empty and the
 // button's click is not connected: both are the window's to do.

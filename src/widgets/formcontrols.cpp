@@ -3,6 +3,7 @@
 #include "choicelist.h"
 #include "formstyle.h"
 #include "picturebutton.h"
+#include "pictures.h"
 #include "textbox.h"
 
 #include <QComboBox>
@@ -11,76 +12,90 @@
 
 namespace {
 
-const QString kVerdana = QStringLiteral("Verdana");
-const QString kFixedsys = QStringLiteral("Fixedsys");
 constexpr double kFrameFontSize = 8.25;
-constexpr double kSmallFontSize = 6.75;
 constexpr double kBoxFontSize = 9;
 
 } // namespace
 
-void SetFormStyle(QWidget* window)
+void SetFormStyle(QWidget* window, const FormScale& scale)
 {
     // The caption sits on the frame's top line, a little in from the left, as on the
     // desktop the window was designed for; the children keep their designed places. The
     // lists drop down a few scrolling rows rather than a menu of every item, with a small
     // inset, so that "Roman" fits the narrow list whole; a list picks its drop-down when
-    // it is made, so the sheet must be in place by then.
-    window->setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-        " left: 6px; top: -1px; padding: 0 2px; }"
-        "QComboBox { combobox-popup: 0; padding-left: 2px; }"));
+    // it is made, so the sheet must be in place by then. At the design size the caption's
+    // letters leave its top row of pixels empty, so it may stand a pixel higher; larger,
+    // or in Han characters, they reach that row.
+    window->setStyleSheet(
+        QStringLiteral(
+            "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: %1px; }"
+            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+            " left: %1px; top: %2px; padding: 0 %3px; }"
+            "QComboBox { combobox-popup: 0; padding-left: %3px; }")
+            .arg(scale.DesignPixels(6))
+            .arg(scale.factor() > 1 ? 0 : -1)
+            .arg(scale.DesignPixels(2)));
 }
 
-QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, QRect geometry)
+QGroupBox* AddFrame(QWidget* parent, const FormScale& scale, const char* name,
+                    const QString& caption, const QRect& twips)
 {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(QLatin1String(name));
-    frame->setFont(FormFont(kVerdana, kFrameFontSize, true));
-    frame->setGeometry(geometry);
+    frame->setFont(scale.Font(Face::Verdana, kFrameFontSize, true));
+    frame->setGeometry(scale.Place(twips, parent));
     return frame;
 }
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top)
+QLabel* AddLabel(QWidget* parent, const FormScale& scale, const char* name, const QString& text,
+                 const QRect& twips)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
-    label->setFont(FormFont(kVerdana, kSmallFontSize));
-    label->move(Twips(left), Twips(top));
+    label->setFont(scale.Font(Face::Verdana, kSmallFontPoints));
+    label->move(scale.Pixels(twips.left()), scale.Pixels(twips.top()));
     label->adjustSize();
+    // Right to left, the text's start stands where its left edge would stand mirrored.
+    label->setGeometry(FormScale::Mirrored(label->geometry(), parent));
     return label;
 }
 
-QComboBox* AddChoiceList(QWidget* parent, const char* name, const QLabel* label, QRect geometry)
+QComboBox* AddChoiceList(QWidget* parent, const FormScale& scale, const char* name,
+                         const QLabel* label, const QRect& twips)
 {
     auto* list = new ChoiceList(parent);
     list->setObjectName(QLatin1String(name));
     list->setEditable(false);
     list->setMaxVisibleItems(8);
-    list->setFont(FormFont(kVerdana, kSmallFontSize));
-    list->setGeometry(geometry);
+    list->setFont(scale.Font(Face::Verdana, kSmallFontPoints));
+    list->setGeometry(scale.Place(twips, parent));
     list->setAccessibleName(label->text());
     return list;
 }
 
-void SetUpBox(TextBox* box, const char* name, const QString& accessibleName, QRect geometry)
+void SetUpBox(TextBox* box, const FormScale& scale, const char* name, const QString& accessibleName,
+              const QRect& twips)
 {
     box->setObjectName(QLatin1String(name));
-    box->setFont(FormFont(kFixedsys, kBoxFontSize));
-    box->setGeometry(geometry);
+    box->setFont(scale.Font(Face::Fixedsys, kBoxFontSize));
+    box->setGeometry(scale.Place(twips, box->parentWidget()));
+    if (box->parentWidget()->layoutDirection() == Qt::RightToLeft)
+        box->setLayoutDirection(Qt::LeftToRight);
     box->setAccessibleName(accessibleName);
 }
 
-PictureButton* AddPictureButton(QWidget* parent, const char* name, const QString& caption,
-                                const QString& toolTip, const QString& picture, QRect geometry)
+PictureButton* AddPictureButton(QWidget* parent, const FormScale& scale, const char* name,
+                                const QString& caption, const QString& toolTip,
+                                const QString& picture, const QRect& twips)
 {
     auto* button = new PictureButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setText(caption);
-    button->setIcon(QIcon(picture));
-    button->setFont(FormFont(kVerdana, kFrameFontSize, true));
-    button->setGeometry(geometry);
+    const int side = scale.DesignPixels(button->iconSize().width());
+    button->setIconSize({side, side});
+    button->setIcon(DesignPicture(picture));
+    button->setFont(scale.Font(Face::Verdana, kFrameFontSize, true));
+    button->setGeometry(scale.Place(twips, parent));
     button->setToolTip(toolTip);
     button->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     button->setAccessibleDescription(toolTip);

@@ -1,81 +1,283 @@
 #include "formstyle.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QLocale>
+#include <QScreen>
 #include <QStringList>
+#include <QTranslator>
+#include <QWidget>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+constexpr double kTwipsPerInch = 1440;
+constexpr double kDesignDotsPerInch = 96;
+// The user interface font that the design's places were made for: Qt's own default here and
+// the message font of Windows.
+constexpr double kDesignUiPoints = 9;
+// The smallest size at which Chinese, Japanese and Korean characters can be read.
+constexpr double kLegibleHanPoints = 9;
+// Room around the client area for the title bar, the borders and a menu bar, in pixels of
+// the design, when the window must fit the screen.
+constexpr QSize kWindowChrome(16, 64);
 
-// The first of families that is installed, alone. A face that is missing sends Qt to
-// fontconfig for its substitutes, which costs a start-up more than all the rest of the
-// font's set-up; with none of them installed the list stays, and the platform picks.
-QStringList InstalledFamily(const QStringList& families)
+// The families that stand for each face, the design's own first, with what Qt asks the
+// platform for when none of them is installed.
+struct FaceFamilies {
+    Face face;
+    std::array<const char*, 4> families;
+    QFont::StyleHint hint;
+};
+const FaceFamilies kFaces[] = {
+    {Face::Verdana, {"Verdana", "DejaVu Sans"}, QFont::SansSerif},
+    {Face::Arial, {"Arial", "Liberation Sans"}, QFont::SansSerif},
+    {Face::Fixedsys, {"Fixedsys", "Consolas", "DejaVu Sans Mono", "Monospace"}, QFont::TypeWriter},
+};
+
+// The faces of a language written in Han characters, Hangul or kana, the platform's own
+// first: fontconfig would otherwise choose them by the character type locale, and draw
+// Chinese in the Japanese forms where that locale is English. Proportional faces stand
+// beside Verdana and Arial, fixed-pitch ones beside Fixedsys.
+struct LanguageFaces {
+    QLocale::Language language;
+    QLocale::Script script;       // AnyScript: any
+    QLocale::Territory territory; // AnyTerritory: any
+    std::array<const char*, 4> proportional;
+    std::array<const char*, 3> fixedPitch;
+};
+const LanguageFaces kLanguageFaces[] = {
+    {QLocale::Chinese,
+     QLocale::TraditionalHanScript,
+     QLocale::HongKong,
+     {"Microsoft JhengHei UI", "Noto Sans CJK HK"},
+     {"MingLiU_HKSCS", "Noto Sans Mono CJK HK"}},
+    {QLocale::Chinese,
+     QLocale::TraditionalHanScript,
+     QLocale::AnyTerritory,
+     {"Microsoft JhengHei UI", "Noto Sans CJK TC"},
+     {"MingLiU", "Noto Sans Mono CJK TC"}},
+    {QLocale::Chinese,
+     QLocale::AnyScript,
+     QLocale::AnyTerritory,
+     {"Microsoft YaHei UI", "Noto Sans CJK SC"},
+     {"NSimSun", "Noto Sans Mono CJK SC"}},
+    {QLocale::Japanese,
+     QLocale::AnyScript,
+     QLocale::AnyTerritory,
+     {"Yu Gothic UI", "Meiryo UI", "MS UI Gothic", "Noto Sans CJK JP"},
+     {"MS Gothic", "Noto Sans Mono CJK JP"}},
+    {QLocale::Korean,
+     QLocale::AnyScript,
+     QLocale::AnyTerritory,
+     {"Malgun Gothic", "Noto Sans CJK KR"},
+     {"GulimChe", "Noto Sans Mono CJK KR"}},
+};
+
+bool Installed(const QString& family)
 {
     static const QStringList installed = QFontDatabase::families();
-    for (const QString& family : families) {
-        if (installed.contains(family, Qt::CaseInsensitive)) return {family};
-    }
-    return families;
+    return installed.contains(family, Qt::CaseInsensitive);
 }
 
-// The size nearest points that family has, when it is drawn from bitmaps of a few sizes
-// (Fixedsys): Qt draws such a face at one of its own sizes whatever is asked, and on
-// Windows a size that it lacks first sends Qt through every installed family for another
-// name of it, a tenth of a second under Wine. A scalable family takes points as they are.
+template <std::size_t N>
+QString FirstInstalled(const std::array<const char*, N>& families)
+{
+    for (const char* family : families) {
+        if (family != nullptr && Installed(QLatin1String(family))) return QLatin1String(family);
+    }
+    return {};
+}
+
+// The size of a face drawn from bitmaps of a few sizes (Fixedsys) that stands in for
+// points: Qt draws such a face at one of its own sizes whatever is asked, and on Windows a
+// size that it lacks first sends Qt through every installed family for another name of it,
+// a tenth of a second under Wine. A size from points up to a quarter more counts, as the
+// design's Fixedsys 9 is the face's 11.25-point bitmap; 0 when the face has none, and a
+// face that can be scaled takes points as they are.
 double OwnSize(const QString& family, double points)
 {
     if (QFontDatabase::isSmoothlyScalable(family)) return points;
-    double nearest = points;
-    double distance = std::numeric_limits<double>::infinity();
+    double nearest = 0;
     for (const int size : QFontDatabase::pointSizes(family)) {
-        // A larger size on a tie, as Qt picks it.
-        const double away = size < points ? points - size + 0.5 : size - points;
-        if (away < distance) {
-            distance = away;
+        const bool fits = size >= points - 0.5 && size <= points * 1.25 + 0.5;
+        if (fits && (nearest == 0 || std::abs(size - points) < std::abs(nearest - points)))
             nearest = size;
-        }
     }
     return nearest;
 }
 
+// The language of the windows' texts: that of Corvane's translation, which the loader
+// installs as a child of the application, or English.
+QLocale ShownLanguage()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr) return QLocale(QLocale::English);
+    for (const QTranslator* translator :
+         application->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+        if (translator->filePath().contains(QLatin1String("corvane_")))
+            return QLocale(translator->language());
+    }
+    return QLocale(QLocale::English);
+}
+
+int LanguageFacesRow(const QLocale& language)
+{
+    for (std::size_t row = 0; row < std::size(kLanguageFaces); ++row) {
+        const LanguageFaces& faces = kLanguageFaces[row];
+        if (faces.language != language.language()) continue;
+        if (faces.script != QLocale::AnyScript && faces.script != language.script()) continue;
+        if (faces.territory != QLocale::AnyTerritory && faces.territory != language.territory())
+            continue;
+        return static_cast<int>(row);
+    }
+    return -1;
+}
+
+// The user's interface font against the design's.
+double UserFontRatio()
+{
+    const QFont font = QApplication::font();
+    const double points =
+        font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72 / kDesignDotsPerInch;
+    return points / kDesignUiPoints;
+}
+
+// The largest scale at which a window of clientTwips, laid out at dotsPerInch, fits the
+// available part of screen with its title bar, borders and menu bar.
+double FittingFactor(const QScreen* screen, double dotsPerInch, QSize clientTwips)
+{
+    if (screen == nullptr) return std::numeric_limits<double>::infinity();
+    const QSizeF window = QSizeF(clientTwips) * (dotsPerInch / kTwipsPerInch)
+                          + QSizeF(kWindowChrome) * (dotsPerInch / kDesignDotsPerInch);
+    const QSize room = screen->availableGeometry().size();
+    return std::min(room.width() / window.width(), room.height() / window.height());
+}
+
 } // namespace
 
-int Twips(int twips) { return twips / kTwipsPerPixel; }
-
-QRect Twips(int left, int top, int width, int height)
+FormScale FormScale::ForWindow(const QWidget* window, QSize clientTwips, double smallestPoints)
 {
-    return {Twips(left), Twips(top), Twips(width), Twips(height)};
+    FormScale scale;
+    // Twips are a length: on a screen whose fonts Qt draws at more dots per inch (Xft.dpi
+    // without Qt's scaling), the places grow with the fonts.
+    const QScreen* screen = window != nullptr ? window->screen() : nullptr;
+    if (screen != nullptr) scale.dotsPerInch_ = screen->logicalDotsPerInchY();
+    scale.languageFaces_ = LanguageFacesRow(ShownLanguage());
+    const double user = UserFontRatio();
+    double wanted = user;
+    if (scale.languageFaces_ >= 0) wanted = std::max(wanted, kLegibleHanPoints / smallestPoints);
+    if (wanted <= 1) return scale;
+    // A window larger than its screen would leave controls out of reach: everything,
+    // fonts too, stays at the size that fits.
+    scale.factor_ =
+        std::max(1.0, std::min(wanted, FittingFactor(screen, scale.dotsPerInch_, clientTwips)));
+    if (scale.factor_ < user) scale.fontCap_ = kDesignUiPoints * scale.factor_;
+    scale.dotsPerInch_ *= scale.factor_;
+    return scale;
 }
 
-QRect Twips(const QRect& twips)
+bool FormScale::IsDesign() const { return dotsPerInch_ == kDesignDotsPerInch; }
+
+int FormScale::Pixels(int twips) const
 {
-    return Twips(twips.x(), twips.y(), twips.width(), twips.height());
+    // The product first: at the design's 96 it is a whole number, and the quotient exact.
+    const double pixels = twips * dotsPerInch_ / kTwipsPerInch;
+    // The design rounds down; grown, a text that just fits its place at the design size
+    // needs the nearest pixel.
+    return static_cast<int>(IsDesign() ? std::floor(pixels) : std::round(pixels));
 }
 
-QFont FormFont(const QString& face, double points, bool bold)
+QSize FormScale::Pixels(QSize twips) const
 {
-    QFont font(face);
-    QStringList families{face};
-    if (face == QLatin1String("Fixedsys")) {
-        families << QStringLiteral("DejaVu Sans Mono") << QStringLiteral("Monospace");
-        font.setStyleHint(QFont::TypeWriter);
-        font.setFixedPitch(true);
-    } else if (face == QLatin1String("Verdana")) {
-        families << QStringLiteral("DejaVu Sans");
-        font.setStyleHint(QFont::SansSerif);
-    } else if (face == QLatin1String("Arial")) {
-        families << QStringLiteral("Liberation Sans");
-        font.setStyleHint(QFont::SansSerif);
+    return {Pixels(twips.width()), Pixels(twips.height())};
+}
+
+int FormScale::DesignPixels(int pixels) const
+{
+    return std::max(1, static_cast<int>(std::lround(pixels * dotsPerInch_ / kDesignDotsPerInch)));
+}
+
+QRect FormScale::Place(const QRect& twips, const QWidget* container) const
+{
+    const int left = Pixels(twips.x());
+    const int top = Pixels(twips.y());
+    // Grown, the edges are rounded rather than the sizes, so that controls that touch at
+    // the design still touch.
+    const QRect place =
+        IsDesign() ? QRect(left, top, Pixels(twips.width()), Pixels(twips.height()))
+                   : QRect(QPoint(left, top),
+                           QPoint(Pixels(twips.right() + 1) - 1, Pixels(twips.bottom() + 1) - 1));
+    return Mirrored(place, container);
+}
+
+QRect FormScale::Mirrored(const QRect& rect, const QWidget* container)
+{
+    if (container == nullptr || container->layoutDirection() != Qt::RightToLeft) return rect;
+    return rect.translated(container->width() - rect.width() - 2 * rect.x(), 0);
+}
+
+QFont FormScale::Font(Face face, double points, bool bold) const
+{
+    const FaceFamilies& faces =
+        *std::find_if(std::begin(kFaces), std::end(kFaces),
+                      [face](const FaceFamilies& entry) { return entry.face == face; });
+    const double size = points * factor_;
+    QFont font;
+    QStringList families;
+    double shownSize = size;
+    // The first family installed that draws the size, alone: a face that is missing sends
+    // Qt to fontconfig for its substitutes, which costs a start-up more than all the rest
+    // of the font's set-up. With none of them the list stays, and the platform picks.
+    for (const char* name : faces.families) {
+        if (name == nullptr) break;
+        const QString family = QLatin1String(name);
+        if (!Installed(family)) continue;
+        const double own = OwnSize(family, size);
+        if (own == 0) continue;
+        families = {family};
+        shownSize = own;
+        break;
     }
-    const QStringList installed = InstalledFamily(families);
-    font.setFamilies(installed);
+    if (families.isEmpty()) {
+        for (const char* name : faces.families) {
+            if (name != nullptr) families.append(QLatin1String(name));
+        }
+    }
+    if (languageFaces_ >= 0) {
+        const LanguageFaces& language = kLanguageFaces[languageFaces_];
+        const QString han = face == Face::Fixedsys ? FirstInstalled(language.fixedPitch)
+                                                   : FirstInstalled(language.proportional);
+        if (!han.isEmpty()) families.append(han);
+    }
+    font.setFamilies(families);
+    font.setStyleHint(faces.hint);
+    if (face == Face::Fixedsys) font.setFixedPitch(true);
     // Whole-pixel glyph widths, as the labels' designed sizes were measured with; without
     // them "Programmed by" runs two pixels wider and into the author's name beside it.
     font.setHintingPreference(QFont::PreferFullHinting);
-    font.setPointSizeF(installed.size() == 1 ? OwnSize(installed.first(), points) : points);
+    font.setPointSizeF(shownSize);
     font.setBold(bold);
     return font;
+}
+
+void FormScale::ApplyToWindow(QWidget* window) const
+{
+    if (languageFaces_ < 0 && fontCap_ == 0) return;
+    // Only what differs from the application's font, so that the rest follows it.
+    QFont font;
+    if (languageFaces_ >= 0) {
+        const QString han = FirstInstalled(kLanguageFaces[languageFaces_].proportional);
+        QStringList families = QApplication::font().families();
+        if (families.isEmpty()) families = {QApplication::font().family()};
+        if (!han.isEmpty() && !families.contains(han)) families.append(han);
+        font.setFamilies(families);
+    }
+    if (fontCap_ > 0) font.setPointSizeF(fontCap_);
+    window->setFont(font);
 }

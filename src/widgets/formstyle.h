@@ -1,19 +1,64 @@
 #pragma once
-// Form geometry and fonts as the windows are designed: positions in twips (15 twips are
-// one pixel at 96 dots per inch) and the faces of the desktop they come from, with the
-// nearest faces installed here named as fallbacks.
+// Form geometry and fonts as the windows are designed, places in twips (15 twips are one
+// pixel at 96 dots per inch) and fonts in the faces of the desktop they come from, made
+// into this desktop's pixels and fonts by a FormScale. A window is laid out as a dialog
+// in dialog units is: it grows with the user's font, never below its design size, and in
+// a right-to-left language each place is mirrored inside its container.
+//   const FormScale scale = FormScale::ForWindow(this, {5895, 3405}, 6);
+//   setFixedSize(scale.Pixels(QSize(5895, 3405)));
+//   label->setFont(scale.Font(Face::Verdana, 6.75));
+//   button->setGeometry(scale.Place({4275, 2385, 1260, 345}, frame));
 #include <QFont>
 #include <QRect>
-#include <QString>
+#include <QSize>
 
-// Twips to pixels: Twips(210, 480, 2490, 555) -> QRect(14, 32, 166, 37).
-QRect Twips(int left, int top, int width, int height);
-QRect Twips(const QRect& twips);
-int Twips(int twips);
+class QWidget;
 
-// A font of face and size in points. "Verdana" falls back to DejaVu Sans, "Arial" to
-// Liberation Sans, "Fixedsys" to DejaVu Sans Mono (fixed pitch). A face drawn from bitmaps
-// of a few sizes, as Fixedsys is on Windows, gets its size nearest points, which is the
-// one it is drawn in anyway.
-//   FormFont(QStringLiteral("Verdana"), 8.25, true)
-QFont FormFont(const QString& face, double points, bool bold = false);
+// The design's faces. Each stands for the nearest face installed here (formstyle.cpp's one
+// table of fallbacks); in Chinese, Japanese and Korean the face of the language shown comes
+// with it, for the characters that the design's face lacks.
+enum class Face { Verdana, Arial, Fixedsys };
+
+class FormScale {
+public:
+    // The design as it is: 15 twips to the pixel, every font at its design size, left to
+    // right, Latin faces only.
+    FormScale() = default;
+
+    // The scale for a window of clientTwips (its client area, in twips) whose smallest text
+    // is smallestPoints: the ratio of the user's font to the design's, when it is larger;
+    // in Chinese, Japanese and Korean at least what draws that text at the smallest size
+    // those characters can be read at; and no more than lets the window fit the available
+    // part of window's screen, but never below the design.
+    static FormScale ForWindow(const QWidget* window, QSize clientTwips, double smallestPoints);
+
+    double factor() const { return factor_; }
+
+    // Twips to pixels, rounded down at the design size as the design does (Pixels(2490) ->
+    // 166), to the nearest pixel when grown.
+    int Pixels(int twips) const;
+    QSize Pixels(QSize twips) const;
+    // A length that the design gives in pixels (a line's width, a picture's size), at least 1.
+    int DesignPixels(int pixels) const;
+    // A control's place inside container, from its design place in twips; mirrored when
+    // the container lays out right to left. Give the container its size first.
+    QRect Place(const QRect& twips, const QWidget* container) const;
+    // A place already in pixels (rect), mirrored inside container when that lays out right
+    // to left.
+    static QRect Mirrored(const QRect& rect, const QWidget* container);
+
+    // The font of a design face at points, grown by the scale.
+    QFont Font(Face face, double points, bool bold = false) const;
+    // Gives window what its controls' fonts do not carry for the windows that it opens and
+    // the menu bar: the face of the language shown and, where the screen held the window
+    // back, the user's font at the size the window was laid out for. Nothing at the design.
+    void ApplyToWindow(QWidget* window) const;
+
+private:
+    bool IsDesign() const;
+
+    double factor_ = 1;
+    double dotsPerInch_ = 96; // of the layout: the screen's logical ones times factor_
+    double fontCap_ = 0;      // the user's font held back to this size, or 0
+    int languageFaces_ = -1;  // the row of the language's faces in the fallback table, or -1
+};

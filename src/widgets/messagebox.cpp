@@ -43,5 +43,6 @@ void ShowOutOfMemory(QWidget* parent)
     WholeLineMessageBox message(QMessageBox::Critical, QtText(corvane::kApplicationTitle),
                                 QCoreApplication::translate("corvane", "Out of memory."),
                                 QMessageBox::Ok, parent);
+    message.setAttribute(Qt::WA_WindowPropagation); // in the window's face and size
     message.exec();
 }

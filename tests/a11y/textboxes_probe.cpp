@@ -33,7 +33,7 @@ int main(int argc, char* argv[])
     int row = 0;
     for (const auto& [box, name] : boxes) {
         box->setAccessibleName(QLatin1String(name));
-        box->setFont(FormFont(QStringLiteral("Fixedsys"), 9));
+        box->setFont(FormScale().Font(Face::Fixedsys, 9));
         box->setFixedSize(200, 50);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -141,7 +141,7 @@ void InputBoxStockTest::init()
     stock_ = new QPlainTextEdit(window_.get());
     for (QAbstractScrollArea* area :
          {static_cast<QAbstractScrollArea*>(box_), static_cast<QAbstractScrollArea*>(stock_)}) {
-        area->setFont(FormFont(QStringLiteral("Fixedsys"), 9));
+        area->setFont(FormScale().Font(Face::Fixedsys, 9));
         area->setFixedSize(200, 80);
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -81,7 +81,7 @@ void InputBoxTest::init()
     before_ = new QLineEdit(window_.get());
     box_ = new InputBox(window_.get());
     box_->setObjectName(QStringLiteral("txtNum"));
-    box_->setFont(FormFont(QStringLiteral("Fixedsys"), 9));
+    box_->setFont(FormScale().Font(Face::Fixedsys, 9));
     box_->setFixedSize(166, 37);
     layout->addWidget(before_);
     layout->addWidget(box_);

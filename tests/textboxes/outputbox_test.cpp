@@ -70,7 +70,7 @@ void OutputBoxTest::init()
     before_ = new QLineEdit(window_.get());
     box_ = new OutputBox(window_.get());
     box_->setObjectName(QStringLiteral("txtNewNum"));
-    box_->setFont(FormFont(QStringLiteral("Fixedsys"), 9));
+    box_->setFont(FormScale().Font(Face::Fixedsys, 9));
     box_->setFixedSize(198, 37);
     layout->addWidget(before_);
     layout->addWidget(box_);

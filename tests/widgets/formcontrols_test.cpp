@@ -44,6 +44,7 @@ private slots:
     void bitmapFaceIsAskedAtTheSizeItIsDrawnIn();
 
 private:
+    const FormScale design_;
     std::unique_ptr<QWidget> window_;
     InputBox* box_ = nullptr;
 };
@@ -61,11 +62,11 @@ void FormControlsTest::initTestCase()
 void FormControlsTest::init()
 {
     window_ = std::make_unique<QWidget>();
-    window_->resize(Twips(4470), Twips(1215));
+    window_->resize(design_.Pixels(QSize(4470, 1215)));
     box_ = new InputBox(window_.get());
-    SetUpBox(box_, "txtNum", QStringLiteral("number"), Twips(210, 480, 2490, 555));
+    SetUpBox(box_, design_, "txtNum", QStringLiteral("number"), {210, 480, 2490, 555});
     auto* button = new QPushButton(QStringLiteral("&convert"), window_.get());
-    button->move(Twips(3000), 0);
+    button->move(design_.Pixels(3000), 0);
     MakeDefaultButton(window_.get(), button, {box_});
     window_->show();
     QVERIFY(corvane::test::WaitUntilExposed(window_.get()));
@@ -106,15 +107,17 @@ void FormControlsTest::choiceListDropsDownAsAStockListDoes_data()
 void FormControlsTest::choiceListDropsDownAsAStockListDoes()
 {
     QFETCH(bool, dropDownMadeFirst);
-    SetFormStyle(window_.get());
-    QLabel* label = AddLabel(window_.get(), "Label1_2", QStringLiteral("in base:"), 2925, 480);
-    QComboBox* list = AddChoiceList(window_.get(), "lstFrom", label, Twips(2910, 720, 615, 300));
+    SetFormStyle(window_.get(), design_);
+    QLabel* label =
+        AddLabel(window_.get(), design_, "Label1_2", QStringLiteral("in base:"), {2925, 480, 0, 0});
+    QComboBox* list =
+        AddChoiceList(window_.get(), design_, "lstFrom", label, {2910, 720, 615, 300});
     // The same list as Qt's own, which gives its drop-down the font as soon as it is set.
     auto* stock = new QComboBox(window_.get());
     stock->view();
     stock->setMaxVisibleItems(list->maxVisibleItems());
     stock->setFont(list->font());
-    stock->setGeometry(list->geometry().translated(0, Twips(300)));
+    stock->setGeometry(list->geometry().translated(0, design_.Pixels(300)));
     if (dropDownMadeFirst) list->view();
     for (QComboBox* box : {list, stock}) {
         for (int n = 2; n <= 36; ++n) box->addItem(QString::number(n));
@@ -141,7 +144,7 @@ void FormControlsTest::bitmapFaceIsAskedAtTheSizeItIsDrawnIn()
     QSKIP("Windows takes a face without outlines from no file but its own fonts folder");
 #endif
     QVERIFY(!QFontDatabase::isSmoothlyScalable(QStringLiteral("Fixedsys")));
-    const QFont asked = FormFont(QStringLiteral("Fixedsys"), 9);
+    const QFont asked = design_.Font(Face::Fixedsys, 9);
     QFont design(QStringLiteral("Fixedsys"));
     design.setPointSizeF(9);
     const QFontInfo drawn(asked);
