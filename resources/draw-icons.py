@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Draws Corvane's pictures: the windows' 32 x 32, 16-colour pictures, each as PNG and ICO,
-and the program icon at each size it is shown at, for the hicolor theme (icons/) and as
-the Windows program icon (windows/corvane.ico).
+the same pictures drawn smooth at the larger sizes that large text and high-density
+screens show them at (pictures/), the program icon at each size it is shown at, for the
+hicolor theme (icons/), the windows (pictures/) and as the Windows program icon
+(windows/corvane.ico), and the resource file that gives the windows all of them
+(corvane.qrc).
 
 Run from anywhere: python3 resources/draw-icons.py. The files it writes are committed,
 so the build needs no Python; run it again after changing a drawing. With --check it
@@ -24,7 +27,7 @@ BLACK, MAROON, GREEN, OLIVE, NAVY, PURPLE, TEAL, SILVER = range(8)
 GREY, RED, LIME, YELLOW, BLUE, FUCHSIA, AQUA, WHITE = range(8, 16)
 CLEAR = -1  # transparent
 
-SIZE = 32
+SIZE = 32  # the design's pictures
 
 # 3 x 5 glyphs: one string of three characters per row, "#" is ink.
 GLYPHS = {
@@ -105,19 +108,33 @@ class Canvas:
                                   x + col * scale + scale - 1, y + row * scale + scale - 1, colour)
             x += (len(glyph[0]) + spacing) * scale
 
+    def wide_arrow(self, x0, x1, top, bottom, spread, colour):
+        """An arrow to the right: its shaft from x0 to x1 between rows top and bottom, its
+        head spread rows beyond the shaft on either side, narrowing to a point."""
+        for i in range(spread + (bottom - top + 2) // 2):
+            self.rect(x1 + 1 + i, top - spread + i, x1 + 1 + i, bottom + spread - i, colour)
+        self.rect(x0, top, x1, bottom, colour)
+
     def arrow_right(self, x0, x1, y, colour):
         self.rect(x0, y - 1, x1 - 3, y + 1, colour)
         for i in range(5):
             self.line(x1 - 4 + i, y - 4 + i, x1 - 4 + i, y + 4 - i, colour)
 
 
+def tile(size, highlight=1):
+    """The program icon's navy tile of size pixels in its black frame, lit along its top and
+    left edges by highlight pixels."""
+    c = Canvas(size)
+    c.rect(1, 1, size - 2, size - 2, NAVY)
+    c.frame(0, 0, size - 1, size - 1, BLACK)
+    c.rect(1, 1, size - 2, highlight, BLUE)
+    c.rect(1, 1, highlight, size - 2, BLUE)
+    return c
+
+
 def program_icon():
     """A navy tile with a numeral in base 2 turning into the same numeral in base 16."""
-    c = Canvas()
-    c.rect(1, 1, 30, 30, NAVY)
-    c.frame(0, 0, 31, 31, BLACK)
-    c.line(1, 1, 30, 1, BLUE)
-    c.line(1, 1, 1, 30, BLUE)
+    c = tile(32)
     c.text(3, 3, "1010", WHITE)            # ten in base 2
     c.text(19, 10, "2", AQUA)              # its base, as a subscript
     c.arrow_right(5, 26, 17, YELLOW)
@@ -130,11 +147,7 @@ def program_icon():
 def program_icon_16():
     """The program icon drawn for 16 x 16: the numerals and the arrow, without the base of
     the first numeral and the bar, for which there is no room."""
-    c = Canvas(16)
-    c.rect(1, 1, 14, 14, NAVY)
-    c.frame(0, 0, 15, 15, BLACK)
-    c.line(1, 1, 14, 1, BLUE)
-    c.line(1, 1, 1, 14, BLUE)
+    c = tile(16)
     c.text(2, 2, "1010", WHITE, font=GLYPHS_16)
     c.rect(2, 8, 10, 8, YELLOW)
     c.rect(11, 7, 11, 9, YELLOW)
@@ -149,19 +162,50 @@ def program_icon_16():
 def program_icon_48():
     """The program icon drawn for 48 x 48: the numerals in bold strokes, their bases in
     small digits below their ends."""
-    c = Canvas(48)
-    c.rect(1, 1, 46, 46, NAVY)
-    c.frame(0, 0, 47, 47, BLACK)
-    c.rect(1, 1, 46, 2, BLUE)
-    c.rect(1, 1, 2, 46, BLUE)
+    c = tile(48, highlight=2)
     c.text(5, 5, "1010", WHITE, font=GLYPHS_48, spacing=2)
     c.text(30, 14, "2", AQUA)
-    c.rect(7, 24, 32, 28, YELLOW)
-    for i in range(8):
-        c.line(33 + i, 19 + i, 33 + i, 33 - i, YELLOW)
+    c.wide_arrow(7, 32, 24, 28, 5, YELLOW)
     c.text(11, 33, "A", WHITE, font=GLYPHS_48)
     c.text(18, 36, "16", AQUA)
     c.rect(6, 43, 41, 44, TEAL)
+    return c
+
+
+def program_icon_20():
+    """The program icon drawn for 20 x 20 (small icons at 125 %): the 16 pixel one with room
+    for a shaft two pixels thick."""
+    c = tile(20)
+    c.text(3, 3, "1010", WHITE, font=GLYPHS_16)
+    c.wide_arrow(3, 12, 10, 11, 1, YELLOW)
+    c.text(4, 13, "A", WHITE, font=GLYPHS_16)
+    c.text(8, 13, "16", AQUA, font=GLYPHS_16)
+    return c
+
+
+def program_icon_24():
+    """The program icon drawn for 24 x 24 (small icons at 150 %): the 32 pixel one's
+    numerals, the base of the first one and the bar, closer together."""
+    c = tile(24)
+    c.text(3, 3, "1010", WHITE)
+    c.text(19, 6, "2", AQUA)
+    c.wide_arrow(3, 15, 12, 13, 2, YELLOW)
+    c.text(5, 16, "A", WHITE)
+    c.text(10, 16, "16", AQUA)
+    c.rect(4, 21, 19, 21, TEAL)
+    return c
+
+
+def program_icon_40():
+    """The program icon drawn for 40 x 40 (large icons at 125 %): the 48 pixel one's bold
+    numerals, on a smaller tile."""
+    c = tile(40)
+    c.text(4, 4, "1010", WHITE, font=GLYPHS_48, spacing=2)
+    c.text(29, 12, "2", AQUA)
+    c.wide_arrow(6, 26, 20, 23, 4, YELLOW)
+    c.text(9, 27, "A", WHITE, font=GLYPHS_48)
+    c.text(16, 30, "16", AQUA)
+    c.rect(5, 36, 34, 36, TEAL)
     return c
 
 
@@ -254,6 +298,8 @@ STROKE_GLYPHS = {
     "6": [_arc(0.5, 0.69, 0.5, 0.31, 0, 360, 40),
           _arc(0.95, 0.69, 0.95, 0.69, 240, 180, 16)],
     "A": [[(0, 1), (0.5, 0), (1, 1)], [(0.2, 0.68), (0.8, 0.68)]],
+    "F": [[(1, 0), (0, 0), (0, 1)], [(0, 0.48), (0.8, 0.48)]],
+    "5": [[(0.95, 0), (0.05, 0), (0.02, 0.5)] + _arc(0.46, 0.68, 0.52, 0.32, -145, 145, 32)],
 }
 
 
@@ -270,6 +316,59 @@ def program_icon_drawing(size):
     d.text(56, 180, "A", WHITE, height=46, width=36, stroke=10, spacing=0)
     d.text(104, 192, "16", AQUA, height=34, width=20, stroke=7, spacing=7)
     d.rounded_rect(32, 230, 224, 238, 4, TEAL)
+    return d
+
+
+def convert_drawing(size):
+    """The convert button's picture for more than 32 pixels, as the 32 x 32 one, in smooth
+    lines: the page, FF, the arrow and 255 where that one has them."""
+    d = Drawing(size)
+    d.rounded_rect(32, 8, 224, 248, 2, GREY)
+    d.rounded_rect(216, 16, 224, 248, 0, BLACK)                  # the page's shadow
+    d.rounded_rect(40, 240, 224, 248, 0, BLACK)
+    d.rounded_rect(40, 16, 216, 240, 0, WHITE)
+    d.text(64, 32, "FF", NAVY, height=80, width=48, stroke=16, spacing=16)
+    d.rounded_rect(112, 110, 144, 132, 0, GREEN)
+    d.polygon([(94, 128), (162, 128), (128, 162)], GREEN)
+    d.text(80, 168, "255", MAROON, height=40, width=24, stroke=8, spacing=8)
+    d.rounded_rect(64, 216, 192, 224, 2, SILVER)
+    return d
+
+
+def roman_drawing(size):
+    """The Roman window's button picture for more than 32 pixels, as the 32 x 32 one, in
+    smooth lines: the ruled notepad with its rings and the pencil across it."""
+    d = Drawing(size)
+    d.rounded_rect(184, 48, 192, 248, 0, GREY)                   # shadow
+    d.rounded_rect(40, 240, 192, 248, 0, GREY)
+    d.rounded_rect(32, 40, 184, 240, 0, BLACK)
+    d.rounded_rect(40, 48, 176, 232, 0, WHITE)
+    for y in range(11, 27, 3):                                   # ruled lines
+        d.rounded_rect(40, y * 8 + 2, 176, y * 8 + 6, 0, AQUA)
+    d.rounded_rect(57, 48, 63, 232, 0, RED)                      # margin
+    d.rounded_rect(32, 48, 184, 64, 0, NAVY)                     # binding
+    for x in range(6, 22, 3):                                    # rings
+        d.stroke([(x * 8 + 4, 44), (x * 8 + 4, 30)] + _arc(x * 8 + 8, 30, 4, 6, 180, 360, 8)
+                 + [(x * 8 + 12, 36)], 5, BLACK)
+        d.stroke([(x * 8 + 2, 28), (x * 8 + 2, 38)], 2, SILVER)
+    # The pencil, from its point at the lower left up to the eraser at the upper right: t
+    # runs along it, s across it, in pixels of the 32 x 32 picture.
+    root = 2 ** -0.5
+
+    def along(t, s):
+        return (100 + (t + s) * root * 8, 204 + (s - t) * root * 8)
+
+    def band(t0, t1, s0, s1, colour):
+        d.polygon([along(t0, s0), along(t1, s0), along(t1, s1), along(t0, s1)], colour)
+
+    half = 2.2
+    band(5.5, 24, -half, half, BLACK)                            # its outline
+    band(5.5, 19, -1.6, 0.4, YELLOW)
+    band(5.5, 19, 0.4, 1.6, OLIVE)
+    band(19, 21, -1.6, 1.6, SILVER)                              # ferrule
+    band(21, 23.2, -1.6, 1.6, FUCHSIA)                           # eraser
+    d.polygon([along(2.2, -1.08), along(5.5, -2.4), along(5.5, 2.4), along(2.2, 1.08)], OLIVE)
+    d.polygon([along(0, -0.3), along(2.2, -1.27), along(2.2, 1.27), along(0, 0.3)], BLACK)
     return d
 
 
@@ -312,8 +411,8 @@ def roman_picture():
     # t runs along it, s across it.
     tip_x, tip_y, half = 12.5, 25.5, 2.2
     root = 2 ** -0.5
-    for y in range(SIZE):
-        for x in range(SIZE):
+    for y in range(c.size):
+        for x in range(c.size):
             vx, vy = x + 0.5 - tip_x, y + 0.5 - tip_y
             t, s = (vx - vy) * root, abs(vx + vy) * root
             if t < 0 or t > 24:
@@ -358,10 +457,10 @@ def png_bytes(canvas):
     palette = [PALETTE[i] if i != clear_index else (0, 0, 0) for i in range(16)]
     rows = []
     for row in canvas.px:
-        idx = [clear_index if p == CLEAR else p for p in row]
-        rows.append([(idx[i] << 4) | idx[i + 1] for i in range(0, SIZE, 2)])
+        idx = [clear_index if p == CLEAR else p for p in row] + [clear_index]
+        rows.append([(idx[i] << 4) | idx[i + 1] for i in range(0, canvas.size, 2)])
     trns = bytes(255 if i != clear_index else 0 for i in range(clear_index + 1))
-    return _png(SIZE, SIZE, 3, 4, rows,
+    return _png(canvas.size, canvas.size, 3, 4, rows,
                 _chunk(b"PLTE", b"".join(bytes(c) for c in palette)) + _chunk(b"tRNS", trns))
 
 
@@ -376,21 +475,25 @@ def _clear_slot(canvas):
 
 def ico_bytes(canvas):
     """A classic 4-bit icon: BMP colour bits plus a 1-bit transparency mask."""
+    size = canvas.size
     xor = bytearray()
     mask = bytearray()
     for row in reversed(canvas.px):
-        for i in range(0, SIZE, 2):
-            a, b = (0 if p == CLEAR else p for p in row[i:i + 2])
-            xor.append((a << 4) | b)
+        colours = [0 if p == CLEAR else p for p in row] + [0]
+        line = bytes((colours[i] << 4) | colours[i + 1] for i in range(0, size, 2))
+        xor += line + bytes(-len(line) % 4)                      # rows end on 32 bits
         bits = 0
         for x, p in enumerate(row):
             if p == CLEAR:
-                bits |= 1 << (SIZE - 1 - x)
-        mask += struct.pack(">I", bits)
-    header = struct.pack("<IiiHHIIiiII", 40, SIZE, 2 * SIZE, 1, 4, 0, len(xor) + len(mask), 0, 0, 16, 0)
+                bits |= 1 << (31 - x % 32)
+            if x % 32 == 31 or x == size - 1:
+                mask += struct.pack(">I", bits)
+                bits = 0
+    header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 4, 0, len(xor) + len(mask), 0, 0, 16, 0)
     colours = b"".join(bytes((b, g, r, 0)) for (r, g, b) in PALETTE)
     image = header + colours + bytes(xor) + bytes(mask)
-    directory = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", SIZE, SIZE, 16, 0, 1, 4, len(image), 22)
+    directory = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", size % 256, size % 256, 16, 0, 1, 4,
+                                                           len(image), 22)
     return directory + image
 
 
@@ -438,12 +541,30 @@ def program_ico_bytes(images):
     return directory + b"".join(data for _, data in entries)
 
 
-# The program icon at each size it is shown at: 16, 32 and 48 pixels in the 16 colours,
-# pixel by pixel; the larger ones drawn smooth. Windows takes 16, 32, 48 and 256 from the
-# program's icon; the Linux desktops take them all from the hicolor theme.
-PROGRAM_ICON_SIZES = {16: program_icon_16, 32: program_icon, 48: program_icon_48}
+# The program icon at each size it is shown at: 16 to 48 pixels in the 16 colours, pixel
+# by pixel; the larger ones drawn smooth. The Linux desktops take it from the hicolor theme
+# at its standard sizes (icons/); the windows and Windows take the others too (pictures/):
+# small and large icons at 100, 125, 150 and 200 %.
+PROGRAM_ICON_SIZES = {16: program_icon_16, 20: program_icon_20, 24: program_icon_24, 32: program_icon,
+                      40: program_icon_40, 48: program_icon_48}
 PROGRAM_ICON_SIZES.update({size: (lambda size=size: program_icon_drawing(size)) for size in (64, 128, 256)})
-WINDOWS_ICON_SIZES = (16, 32, 48, 256)
+HICOLOR_ICON_SIZES = (16, 32, 48, 64, 128, 256)
+WINDOWS_ICON_SIZES = (16, 20, 24, 32, 40, 48, 64, 256)
+# The button pictures beside the design's 32 x 32 ones, for each size that the user's font
+# and the screen's scale show them at, or the next larger.
+PICTURE_SIZES = (40, 48, 56, 64, 80, 96, 128, 256)
+PICTURE_DRAWINGS = {"convert": convert_drawing, "roman": roman_drawing}
+
+
+def qrc_bytes(pictures):
+    """The resource file: the design's pictures as :/icons/NAME.png, and every other size
+    as :/icons/NAME-SIZE.png, which is how the windows find them."""
+    lines = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '  <qresource prefix="/icons">']
+    for path in pictures:
+        alias = os.path.basename(path)
+        lines.append(f'    <file alias="{alias}">{path}</file>' if alias != path else f"    <file>{path}</file>")
+    lines += ["  </qresource>", "</RCC>", ""]
+    return "\n".join(lines).encode()
 
 
 def files():
@@ -455,11 +576,21 @@ def files():
         canvas = draw()
         out[name + ".png"] = png_bytes(canvas)
         out[name + ".ico"] = ico_bytes(canvas)
+    windows_pictures = ["corvane.png", "convert.png", "roman.png"]
+    for name, draw in PICTURE_DRAWINGS.items():
+        for size in PICTURE_SIZES:
+            path = f"pictures/{name}-{size}.png"
+            out[path] = rgba_png_bytes(rgba_rows(draw(size)))
+            windows_pictures.append(path)
     # The program icon.
     images = {size: rgba_rows(draw()) for size, draw in PROGRAM_ICON_SIZES.items()}
     for size, rows in images.items():
-        out[f"icons/corvane-{size}.png"] = rgba_png_bytes(rows)
+        path = f"icons/corvane-{size}.png" if size in HICOLOR_ICON_SIZES else f"pictures/corvane-{size}.png"
+        if size != SIZE:
+            windows_pictures.append(path)
+        out[path] = rgba_png_bytes(rows)
     out["windows/corvane.ico"] = program_ico_bytes([images[size] for size in WINDOWS_ICON_SIZES])
+    out["corvane.qrc"] = qrc_bytes(sorted(windows_pictures))
     return out
 
 

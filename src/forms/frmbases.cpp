@@ -76,7 +76,7 @@ frmBases::frmBases(const corvane::platform::Services& services, QWidget* parent)
     BuildMenu();
     // Its picture after the controls, as the button's and the menu bar's arrow for items
     // that do not fit come late in them too: by then the pool thread has the readers.
-    setWindowIcon(DesignPicture(QStringLiteral("corvane")));
+    setWindowIcon(WindowPicture(QStringLiteral("corvane")));
     // The window takes exactly the menu bar and the fixed client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     Form_Load();

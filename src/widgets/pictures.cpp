@@ -5,7 +5,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
-#include <QDirIterator>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -15,6 +15,13 @@
 namespace {
 
 constexpr int kDesignSize = 32;
+
+// A folder of the resources, whose file names Qt lists without a look at each file.
+class ResourceFolder : public QResource {
+public:
+    using QResource::children;
+    using QResource::QResource;
+};
 
 // The drawings of one picture by their size, found in the resources when a size other
 // than the design's is first asked for.
@@ -51,8 +58,7 @@ private:
             files_[kDesignSize] = Design();
             const QString prefix = name_ + u'-';
             const QString suffix = QStringLiteral(".png");
-            for (QDirIterator files(QStringLiteral(":/icons"), QDir::Files); files.hasNext();) {
-                const QString file = files.nextFileInfo().fileName();
+            for (const QString& file : ResourceFolder(QStringLiteral(":/icons")).children()) {
                 if (!file.startsWith(prefix) || !file.endsWith(suffix)) continue;
                 bool number = false;
                 const int side =
@@ -71,7 +77,10 @@ private:
 
 class PictureEngine : public QIconEngine {
 public:
-    explicit PictureEngine(QString name) : drawings_(std::make_shared<Drawings>(std::move(name)))
+    // offered: the sizes that the icon reports as its own (to a window manager that takes
+    // every one of them), in pixels at a device pixel ratio of 1; none: every drawing.
+    PictureEngine(QString name, QList<int> offered)
+        : drawings_(std::make_shared<Drawings>(std::move(name))), offered_(std::move(offered))
     {
     }
 
@@ -94,7 +103,8 @@ public:
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
-        const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1;
+        const qreal ratio =
+            painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1;
         painter->drawPixmap(rect, pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state));
     }
 
@@ -105,7 +115,14 @@ public:
 
     QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override
     {
-        return drawings_->Sizes();
+        if (offered_.isEmpty()) return drawings_->Sizes();
+        QList<QSize> sizes;
+        const qreal ratio = qApp->devicePixelRatio();
+        for (const int side : offered_) {
+            const int pixels = qRound(side * ratio);
+            sizes.append({pixels, pixels});
+        }
+        return sizes;
     }
 
     QIconEngine* clone() const override { return new PictureEngine(*this); }
@@ -113,8 +130,16 @@ public:
 
 private:
     std::shared_ptr<Drawings> drawings_; // shared by the copies of an icon
+    QList<int> offered_;
 };
 
 } // namespace
 
-QIcon DesignPicture(const QString& name) { return QIcon(new PictureEngine(name)); }
+QIcon DesignPicture(const QString& name) { return QIcon(new PictureEngine(name, {})); }
+
+QIcon WindowPicture(const QString& name)
+{
+    // X11 hands the window manager every size the icon names, each read as the window
+    // starts: a title bar's and a task switcher's. The manager scales them for the rest.
+    return QIcon(new PictureEngine(name, {16, 32}));
+}

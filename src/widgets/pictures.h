@@ -9,3 +9,7 @@
 #include <QString>
 
 QIcon DesignPicture(const QString& name);
+
+// The same picture as a window's icon, which names its 16 and 32 pixel sizes at the
+// screen's scale as its own; any other size is drawn when asked for, as above.
+QIcon WindowPicture(const QString& name);
