@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
@@ -24,8 +25,13 @@ const QColor kLinkPressed(255, 0, 0);
 const QColor kEtchDark(128, 128, 128);
 const QColor kEtchLight(255, 255, 255);
 constexpr QSize kClientTwips(5895, 3405);
-constexpr double kSmallPrintPoints = 6; // the smallest text of the window
-constexpr int kPictureSize = 32;        // the program's picture, in the design's pixels
+constexpr double kSmallPrintPoints = 6;
+// The window's texts: its title, the text in Verdana with its bold button, the small print.
+constexpr DesignText kTexts[] = {{Face::Verdana, 8.25, true},
+                                 {Face::Verdana, 6.75},
+                                 {Face::Verdana, 6.75, true},
+                                 {Face::Arial, kSmallPrintPoints}};
+constexpr int kPictureSize = 32; // the program's picture, in the design's pixels
 
 // A picture box that sizes itself to its picture and draws it from the drawing that
 // matches the pixels of the screen it is on, also after a move to another screen.
@@ -39,11 +45,14 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent* event) override
+    void paintEvent(QPaintEvent* /*event*/) override
     {
         if (pixmap().devicePixelRatio() != devicePixelRatioF())
             setPixmap(picture_.pixmap(QSize(side_, side_), devicePixelRatioF()));
-        QLabel::paintEvent(event);
+        // One pixel of the picture to a device pixel, as the picture button draws its own.
+        QPixmap picture = pixmap();
+        picture.setDevicePixelRatio(devicePixelRatioF());
+        QPainter(this).drawPixmap(0, 0, picture);
     }
 
 private:
@@ -68,7 +77,7 @@ QLabel* MakeLabel(QWidget* parent, const FormScale& scale, const char* name, con
     label->setAccessibleName(text);
     label->setFont(font);
     if (fitsText) {
-        label->move(scale.Pixels(twips.left()), scale.Pixels(twips.top()));
+        label->move(scale.X(twips.left()), scale.Y(twips.top()));
         label->adjustSize();
         label->setGeometry(FormScale::Mirrored(label->geometry(), parent));
     } else {
@@ -86,10 +95,9 @@ QWidget* MakeLine(QWidget* parent, const FormScale& scale, const char* name, int
     auto* line = new QWidget(parent);
     line->setObjectName(QLatin1String(name));
     line->setAccessibleName(QCoreApplication::translate("frmAbout", "Separator"));
-    line->setGeometry(
-        FormScale::Mirrored({scale.Pixels(left), scale.Pixels(y),
-                             scale.Pixels(right) - scale.Pixels(left), scale.DesignPixels(width)},
-                            parent));
+    line->setGeometry(FormScale::Mirrored(
+        {scale.X(left), scale.Y(y), scale.X(right) - scale.X(left), scale.DesignPixels(width)},
+        parent));
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, colour);
     line->setPalette(palette);
@@ -120,7 +128,7 @@ frmAbout::frmAbout(const corvane::platform::Services& services, QWidget* parent)
     setWindowTitle(tr("About Velmont Corvane"));
     setAccessibleName(windowTitle());
     setModal(true);
-    const FormScale scale = FormScale::ForWindow(this, kClientTwips, kSmallPrintPoints);
+    const FormScale scale = FormScale::ForWindow(this, kClientTwips, kTexts);
     scale.ApplyToWindow(this);
     setFixedSize(scale.Pixels(kClientTwips));
 
@@ -138,8 +146,8 @@ frmAbout::frmAbout(const corvane::platform::Services& services, QWidget* parent)
     picIcon->setAccessibleName(product);
     picIcon->setToolTip(product);
     picIcon->setFocusPolicy(Qt::StrongFocus);
-    picIcon->setGeometry(FormScale::Mirrored(
-        {scale.Pixels(270), scale.Pixels(240), pictureSide, pictureSide}, Frame1));
+    picIcon->setGeometry(
+        FormScale::Mirrored({scale.X(270), scale.Y(240), pictureSide, pictureSide}, Frame1));
 
     const QFont verdanaSmall = scale.Font(Face::Verdana, 6.75);
     const QFont arialSmall = scale.Font(Face::Arial, kSmallPrintPoints);

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <QThreadPool>
 
 #include <new>
@@ -162,6 +163,11 @@ void frmBases::mnuPrecision_Click()
     dialog.setWindowTitle(tr("Output Precision"));
     dialog.setLabelText(tr("Please enter the number of floating point digits for output:"));
     dialog.setTextValue(QString::number(NUMDECIMALS));
+    // A prompt wider than the screen would push the buttons out of reach: it wraps instead.
+    if (const QScreen* shown = screen();
+        shown != nullptr && dialog.sizeHint().width() > shown->availableGeometry().width()) {
+        if (auto* prompt = dialog.findChild<QLabel*>()) prompt->setWordWrap(true);
+    }
     // Cancel gives the empty text, which sets the default like every unusable entry.
     const QString entry = dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
     try {

@@ -28,7 +28,7 @@ QString Caption(const QWidget* client, const char* text)
 void BuildConverterControls(QWidget* client, const ConverterLayout& layout,
                             ConverterControls& controls)
 {
-    const FormScale scale = FormScale::ForWindow(client, layout.client, kSmallFontPoints);
+    const FormScale scale = FormScale::ForWindow(client, layout.client, kFormTexts);
     scale.ApplyToWindow(client->window());
     client->setFixedSize(scale.Pixels(layout.client));
     SetFormStyle(client, scale);

@@ -5,17 +5,11 @@
 #include "picturebutton.h"
 #include "pictures.h"
 #include "textbox.h"
+#include "wholepixelframe.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-
-namespace {
-
-constexpr double kFrameFontSize = 8.25;
-constexpr double kBoxFontSize = 9;
-
-} // namespace
 
 void SetFormStyle(QWidget* window, const FormScale& scale)
 {
@@ -42,7 +36,7 @@ QGroupBox* AddFrame(QWidget* parent, const FormScale& scale, const char* name,
 {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(QLatin1String(name));
-    frame->setFont(scale.Font(Face::Verdana, kFrameFontSize, true));
+    frame->setFont(scale.Font(Face::Verdana, kFrameFontPoints, true));
     frame->setGeometry(scale.Place(twips, parent));
     return frame;
 }
@@ -53,7 +47,7 @@ QLabel* AddLabel(QWidget* parent, const FormScale& scale, const char* name, cons
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setFont(scale.Font(Face::Verdana, kSmallFontPoints));
-    label->move(scale.Pixels(twips.left()), scale.Pixels(twips.top()));
+    label->move(scale.X(twips.left()), scale.Y(twips.top()));
     label->adjustSize();
     // Right to left, the text's start stands where its left edge would stand mirrored.
     label->setGeometry(FormScale::Mirrored(label->geometry(), parent));
@@ -77,8 +71,9 @@ void SetUpBox(TextBox* box, const FormScale& scale, const char* name, const QStr
               const QRect& twips)
 {
     box->setObjectName(QLatin1String(name));
-    box->setFont(scale.Font(Face::Fixedsys, kBoxFontSize));
+    box->setFont(scale.Font(Face::Fixedsys, kBoxFontPoints));
     box->setGeometry(scale.Place(twips, box->parentWidget()));
+    DrawFramesOnWholePixels(box);
     if (box->parentWidget()->layoutDirection() == Qt::RightToLeft)
         box->setLayoutDirection(Qt::LeftToRight);
     box->setAccessibleName(accessibleName);
@@ -94,7 +89,7 @@ PictureButton* AddPictureButton(QWidget* parent, const FormScale& scale, const c
     const int side = scale.DesignPixels(button->iconSize().width());
     button->setIconSize({side, side});
     button->setIcon(DesignPicture(picture));
-    button->setFont(scale.Font(Face::Verdana, kFrameFontSize, true));
+    button->setFont(scale.Font(Face::Verdana, kFrameFontPoints, true));
     button->setGeometry(scale.Place(twips, parent));
     button->setToolTip(toolTip);
     button->setAccessibleName(QString(caption).remove(QLatin1Char('&')));

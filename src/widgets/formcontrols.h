@@ -5,10 +5,11 @@
 //   SetFormStyle(client, scale);
 //   QGroupBox* frame = AddFrame(client, scale, "Frame2", QStringLiteral("input"),
 //                               {0, 0, 4470, 1215});
+#include "formstyle.h"
+
 #include <QRect>
 #include <QString>
 
-class FormScale;
 class PictureButton;
 class QComboBox;
 class QGroupBox;
@@ -16,8 +17,14 @@ class QLabel;
 class QWidget;
 class TextBox;
 
-// The size of the converter windows' smallest texts, their labels' and lists'.
+// The texts of the controls made here: the frames' captions and the picture button's,
+// the labels' and lists', and the text boxes'.
+inline constexpr double kFrameFontPoints = 8.25;
 inline constexpr double kSmallFontPoints = 6.75;
+inline constexpr double kBoxFontPoints = 9;
+inline constexpr DesignText kFormTexts[] = {{Face::Verdana, kFrameFontPoints, true},
+                                            {Face::Verdana, kSmallFontPoints},
+                                            {Face::Fixedsys, kBoxFontPoints}};
 
 // The look of the frames and choice lists inside window, one style sheet for all of them
 // (parsed once, not once for each control). Call it before adding the controls.

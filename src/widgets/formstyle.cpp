@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QScreen>
 #include <QStringList>
@@ -148,20 +149,14 @@ double UserFontRatio()
     return points / kDesignUiPoints;
 }
 
-// The largest scale at which a window of clientTwips, laid out at dotsPerInch, fits the
-// available part of screen with its title bar, borders and menu bar.
-double FittingFactor(const QScreen* screen, double dotsPerInch, QSize clientTwips)
-{
-    if (screen == nullptr) return std::numeric_limits<double>::infinity();
-    const QSizeF window = QSizeF(clientTwips) * (dotsPerInch / kTwipsPerInch)
-                          + QSizeF(kWindowChrome) * (dotsPerInch / kDesignDotsPerInch);
-    const QSize room = screen->availableGeometry().size();
-    return std::min(room.width() / window.width(), room.height() / window.height());
-}
+// The letters whose widths make a font's dialog unit across, as Windows measures it.
+const QString kDialogUnitLetters =
+    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
 
 } // namespace
 
-FormScale FormScale::ForWindow(const QWidget* window, QSize clientTwips, double smallestPoints)
+FormScale FormScale::ForWindow(const QWidget* window, QSize clientTwips,
+                               std::span<const DesignText> texts)
 {
     FormScale scale;
     // Twips are a length: on a screen whose fonts Qt draws at more dots per inch (Xft.dpi
@@ -171,48 +166,84 @@ FormScale FormScale::ForWindow(const QWidget* window, QSize clientTwips, double 
     scale.languageFaces_ = LanguageFacesRow(ShownLanguage());
     const double user = UserFontRatio();
     double wanted = user;
-    if (scale.languageFaces_ >= 0) wanted = std::max(wanted, kLegibleHanPoints / smallestPoints);
+    if (scale.languageFaces_ >= 0) {
+        const double smallest = std::min_element(texts.begin(), texts.end(),
+                                                 [](const DesignText& a, const DesignText& b) {
+                                                     return a.points < b.points;
+                                                 })
+                                    ->points;
+        wanted = std::max(wanted, kLegibleHanPoints / smallest);
+    }
     if (wanted <= 1) return scale;
+    scale.Measure(wanted, texts);
     // A window larger than its screen would leave controls out of reach: everything,
-    // fonts too, stays at the size that fits.
-    scale.factor_ =
-        std::max(1.0, std::min(wanted, FittingFactor(screen, scale.dotsPerInch_, clientTwips)));
+    // fonts too, stays at the size that fits; a second measure settles the rounding.
+    if (screen != nullptr) {
+        for (int pass = 0; pass < 2; ++pass) {
+            const QSize needed = scale.Pixels(clientTwips) + kWindowChrome * scale.factor_;
+            const QSize room = screen->availableGeometry().size();
+            const double fit = std::min(double(room.width()) / needed.width(),
+                                        double(room.height()) / needed.height());
+            if (fit >= 1 || scale.factor_ <= 1) break;
+            scale.Measure(std::max(1.0, scale.factor_ * fit), texts);
+        }
+    }
     if (scale.factor_ < user) scale.fontCap_ = kDesignUiPoints * scale.factor_;
-    scale.dotsPerInch_ *= scale.factor_;
     return scale;
 }
 
-bool FormScale::IsDesign() const { return dotsPerInch_ == kDesignDotsPerInch; }
+void FormScale::Measure(double factor, std::span<const DesignText> texts)
+{
+    FormScale design;
+    design.languageFaces_ = languageFaces_;
+    factor_ = factor;
+    across_ = down_ = 1;
+    if (factor <= 1) return;
+    for (const DesignText& text : texts) {
+        const QFontMetricsF before(design.Font(text.face, text.points, text.bold));
+        const QFontMetricsF after(Font(text.face, text.points, text.bold));
+        across_ = std::max(across_, after.horizontalAdvance(kDialogUnitLetters)
+                                        / before.horizontalAdvance(kDialogUnitLetters));
+        down_ = std::max(down_, after.height() / before.height());
+    }
+}
 
-int FormScale::Pixels(int twips) const
+bool FormScale::IsDesign() const
+{
+    return dotsPerInch_ == kDesignDotsPerInch && across_ == 1 && down_ == 1;
+}
+
+namespace {
+
+// Twips to pixels at dotsPerInch: rounded down at the design, to the nearest when grown,
+// where a text that just fits its place at the design size needs that pixel.
+int ToPixels(int twips, double dotsPerInch, bool design)
 {
     // The product first: at the design's 96 it is a whole number, and the quotient exact.
-    const double pixels = twips * dotsPerInch_ / kTwipsPerInch;
-    // The design rounds down; grown, a text that just fits its place at the design size
-    // needs the nearest pixel.
-    return static_cast<int>(IsDesign() ? std::floor(pixels) : std::round(pixels));
+    const double pixels = twips * dotsPerInch / kTwipsPerInch;
+    return static_cast<int>(design ? std::floor(pixels) : std::round(pixels));
 }
 
-QSize FormScale::Pixels(QSize twips) const
-{
-    return {Pixels(twips.width()), Pixels(twips.height())};
-}
+} // namespace
+
+int FormScale::X(int twips) const { return ToPixels(twips, dotsPerInch_ * across_, IsDesign()); }
+
+int FormScale::Y(int twips) const { return ToPixels(twips, dotsPerInch_ * down_, IsDesign()); }
 
 int FormScale::DesignPixels(int pixels) const
 {
-    return std::max(1, static_cast<int>(std::lround(pixels * dotsPerInch_ / kDesignDotsPerInch)));
+    return std::max(
+        1, static_cast<int>(std::lround(pixels * factor_ * dotsPerInch_ / kDesignDotsPerInch)));
 }
 
 QRect FormScale::Place(const QRect& twips, const QWidget* container) const
 {
-    const int left = Pixels(twips.x());
-    const int top = Pixels(twips.y());
     // Grown, the edges are rounded rather than the sizes, so that controls that touch at
     // the design still touch.
-    const QRect place =
-        IsDesign() ? QRect(left, top, Pixels(twips.width()), Pixels(twips.height()))
-                   : QRect(QPoint(left, top),
-                           QPoint(Pixels(twips.right() + 1) - 1, Pixels(twips.bottom() + 1) - 1));
+    const QRect place = IsDesign()
+                            ? QRect(X(twips.x()), Y(twips.y()), X(twips.width()), Y(twips.height()))
+                            : QRect(QPoint(X(twips.x()), Y(twips.y())),
+                                    QPoint(X(twips.right() + 1) - 1, Y(twips.bottom() + 1) - 1));
     return Mirrored(place, container);
 }
 

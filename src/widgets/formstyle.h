@@ -4,13 +4,15 @@
 // into this desktop's pixels and fonts by a FormScale. A window is laid out as a dialog
 // in dialog units is: it grows with the user's font, never below its design size, and in
 // a right-to-left language each place is mirrored inside its container.
-//   const FormScale scale = FormScale::ForWindow(this, {5895, 3405}, 6);
+//   const FormScale scale = FormScale::ForWindow(this, {5895, 3405}, {{Face::Arial, 6}, ...});
 //   setFixedSize(scale.Pixels(QSize(5895, 3405)));
 //   label->setFont(scale.Font(Face::Verdana, 6.75));
 //   button->setGeometry(scale.Place({4275, 2385, 1260, 345}, frame));
 #include <QFont>
 #include <QRect>
 #include <QSize>
+
+#include <span>
 
 class QWidget;
 
@@ -19,25 +21,37 @@ class QWidget;
 // with it, for the characters that the design's face lacks.
 enum class Face { Verdana, Arial, Fixedsys };
 
+// A text of a window as designed: its face and size in points.
+struct DesignText {
+    Face face;
+    double points;
+    bool bold = false;
+};
+
 class FormScale {
 public:
     // The design as it is: 15 twips to the pixel, every font at its design size, left to
     // right, Latin faces only.
     FormScale() = default;
 
-    // The scale for a window of clientTwips (its client area, in twips) whose smallest text
-    // is smallestPoints: the ratio of the user's font to the design's, when it is larger;
-    // in Chinese, Japanese and Korean at least what draws that text at the smallest size
-    // those characters can be read at; and no more than lets the window fit the available
-    // part of window's screen, but never below the design.
-    static FormScale ForWindow(const QWidget* window, QSize clientTwips, double smallestPoints);
+    // The scale for a window of clientTwips (its client area, in twips) with texts: its
+    // fonts grow by the ratio of the user's font to the design's, when that is larger; in
+    // Chinese, Japanese and Korean at least as far as draws the smallest text at the
+    // smallest size those characters can be read at; and no further than lets the window
+    // fit the available part of window's screen, but never below the design. Its places
+    // grow as dialog units do, with the fonts as drawn: across by the most that the texts'
+    // letters widen, down by the most that their lines grow.
+    static FormScale ForWindow(const QWidget* window, QSize clientTwips,
+                               std::span<const DesignText> texts);
 
+    // How much larger than designed the fonts are.
     double factor() const { return factor_; }
 
-    // Twips to pixels, rounded down at the design size as the design does (Pixels(2490) ->
-    // 166), to the nearest pixel when grown.
-    int Pixels(int twips) const;
-    QSize Pixels(QSize twips) const;
+    // Twips across (X) and down (Y) to pixels, rounded down at the design size as the
+    // design does (X(2490) -> 166), to the nearest pixel when grown.
+    int X(int twips) const;
+    int Y(int twips) const;
+    QSize Pixels(QSize twips) const { return {X(twips.width()), Y(twips.height())}; }
     // A length that the design gives in pixels (a line's width, a picture's size), at least 1.
     int DesignPixels(int pixels) const;
     // A control's place inside container, from its design place in twips; mirrored when
@@ -56,9 +70,13 @@ public:
 
 private:
     bool IsDesign() const;
+    // Lays the places out for the fonts at factor: dialog units over texts.
+    void Measure(double factor, std::span<const DesignText> texts);
 
     double factor_ = 1;
-    double dotsPerInch_ = 96; // of the layout: the screen's logical ones times factor_
-    double fontCap_ = 0;      // the user's font held back to this size, or 0
-    int languageFaces_ = -1;  // the row of the language's faces in the fallback table, or -1
+    double dotsPerInch_ = 96; // the screen's logical dots per inch
+    double across_ = 1;       // how much the places grow across, and down
+    double down_ = 1;
+    double fontCap_ = 0;     // the user's font held back to this size, or 0
+    int languageFaces_ = -1; // the row of the language's faces in the fallback table, or -1
 };

@@ -22,11 +22,14 @@ int PictureButton::captionHeight() const
 {
     const QFontMetrics metrics(font());
     const QString caption = text();
-    // A caption in the button's own face takes that face's line. Other faces stand in for
-    // what it lacks, Han characters say, and their lines are taller: measured as drawn.
-    const bool ownFace = std::all_of(caption.cbegin(), caption.cend(),
-                                     [&metrics](QChar c) { return metrics.inFont(c); });
-    return ownFace ? metrics.height() : metrics.size(Qt::TextShowMnemonic, caption).height();
+    // A Latin caption takes its face's line. Another script may come from a face that
+    // stands in for the button's, Han characters say, whose line is taller: measured as
+    // drawn, with every face it takes.
+    const bool latin = std::all_of(caption.cbegin(), caption.cend(), [](QChar c) {
+        return c.script() == QChar::Script_Latin || c.script() == QChar::Script_Common
+               || c.script() == QChar::Script_Inherited;
+    });
+    return latin ? metrics.height() : metrics.size(Qt::TextShowMnemonic, caption).height();
 }
 
 QSize PictureButton::sizeHint() const
@@ -35,6 +38,17 @@ QSize PictureButton::sizeHint() const
                         captionHeight());
     return {qMax(caption.width(), iconSize().width()) + 4 * gap() + 8,
             iconSize().height() + caption.height() + 3 * gap() + 8};
+}
+
+QRect PictureButton::pictureRect() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect content = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    const int blockHeight = iconSize().height() + gap() + captionHeight();
+    return {content.left() + (content.width() - iconSize().width()) / 2,
+            content.top() + (content.height() - blockHeight) / 2, iconSize().width(),
+            iconSize().height()};
 }
 
 void PictureButton::paintEvent(QPaintEvent* /*event*/)
@@ -49,20 +63,19 @@ void PictureButton::paintEvent(QPaintEvent* /*event*/)
     painter.drawControl(QStyle::CE_PushButtonBevel, frame);
 
     const QRect content = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    const int captionHeight = this->captionHeight();
-    const int blockHeight = iconSize().height() + gap() + captionHeight;
-    int top = content.top() + (content.height() - blockHeight) / 2;
     const bool sunken = isDown() || isChecked();
     const int shift = sunken ? 1 : 0;
 
     const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
-    const QPixmap picture = icon().pixmap(iconSize(), devicePixelRatio(), mode);
-    const QRect pictureRect(content.left() + (content.width() - iconSize().width()) / 2 + shift,
-                            top + shift, iconSize().width(), iconSize().height());
-    painter.drawPixmap(pictureRect, picture);
-    top += iconSize().height() + gap();
+    QPixmap picture = icon().pixmap(iconSize(), devicePixelRatio(), mode);
+    const QRect pictureRect = this->pictureRect().translated(shift, shift);
+    // One pixel of the picture to a device pixel: where the picture's side times the
+    // scale is no whole number, Qt would scale the drawing again by a fraction.
+    picture.setDevicePixelRatio(devicePixelRatio());
+    painter.drawPixmap(pictureRect.topLeft(), picture);
+    const int top = pictureRect.bottom() + 1 + gap();
 
-    const QRect captionRect(content.left() + shift, top + shift, content.width(), captionHeight);
+    const QRect captionRect(content.left() + shift, top, content.width(), captionHeight());
     painter.drawItemText(captionRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic,
                          palette(), isEnabled(), text(), QPalette::ButtonText);
 

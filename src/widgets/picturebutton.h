@@ -10,6 +10,8 @@ public:
     explicit PictureButton(QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
+    // Where the picture is drawn while the button is up.
+    QRect pictureRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
