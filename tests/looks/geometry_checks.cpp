@@ -1,0 +1,541 @@
+#include "geometry_checks.h"
+
+#include "picturebutton.h"
+#include "textbox.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QBackingStore>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QToolButton>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+
+namespace corvane::test {
+namespace {
+
+// Two pixels differ when one of their channels differs by this much: text's ink and a
+// frame's line against the surface beside them, not the steps of a gradient.
+constexpr int kDistinct = 24;
+
+int Distance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
+qreal Ratio(const QWidget* window, const QImage& image)
+{
+    return window->width() > 0 ? qreal(image.width()) / window->width() : 1;
+}
+
+// The device pixels of a widget's rect (or of rect in its coordinates) in the window's
+// image, rounded as Qt rounds a widget's clip.
+QRect DeviceRect(const QWidget* widget, const QWidget* window, qreal ratio, QRect rect = {})
+{
+    if (rect.isNull()) rect = widget->rect();
+    const QPoint origin = widget->mapTo(window, rect.topLeft());
+    return {qRound(origin.x() * ratio), qRound(origin.y() * ratio), qRound(rect.width() * ratio),
+            qRound(rect.height() * ratio)};
+}
+
+QString Name(const QWidget* widget)
+{
+    return widget->objectName().isEmpty() ? QLatin1String(widget->metaObject()->className())
+                                          : widget->objectName();
+}
+
+QString Describe(const QRect& rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+// How much of a text's ink a pixel holds: its change, when the text is drawn over a
+// surface, against the text colour's distance from that surface.
+double Coverage(QRgb drawn, QRgb bare, QRgb text)
+{
+    const int contrast = Distance(text, bare);
+    return contrast < kDistinct ? 0 : std::min(1.0, double(Distance(drawn, bare)) / contrast);
+}
+
+// The texts of a widget as the window draws them: the window's pixels with them and
+// without (their colours turned transparent), inside the widget and outside its children.
+struct Drawn {
+    QImage with, without;
+    QRegion area;
+    QRgb text = 0; // the texts' colour
+};
+
+Drawn DrawnTexts(QWidget* window, QWidget* widget, QPalette::ColorRole role)
+{
+    Drawn drawn;
+    drawn.with = Rendered(window);
+    drawn.text = widget->palette().color(role).rgb();
+    const QPalette saved = widget->palette();
+    QPalette clear = saved;
+    for (const QPalette::ColorRole text :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::HighlightedText})
+        clear.setColor(text, Qt::transparent);
+    widget->setPalette(clear);
+    widget->repaint();
+    drawn.without = Rendered(window);
+    widget->setPalette(saved);
+    widget->repaint();
+    const qreal ratio = Ratio(window, drawn.with);
+    drawn.area = QRegion(DeviceRect(widget, window, ratio).intersected(drawn.with.rect()));
+    for (const QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible() && !child->isWindow())
+            drawn.area -= DeviceRect(child, window, ratio);
+    }
+    return drawn;
+}
+
+// The ink of the texts inside part of drawn's area, and the pixels that hold any of it.
+double Ink(const Drawn& drawn, const QRect& part, QRect* bounds = nullptr)
+{
+    double ink = 0;
+    if (drawn.with.size() != drawn.without.size()) return ink;
+    for (const QRect& piece : drawn.area.intersected(part)) {
+        for (int y = piece.top(); y <= piece.bottom(); ++y) {
+            for (int x = piece.left(); x <= piece.right(); ++x) {
+                const double covered =
+                    Coverage(drawn.with.pixel(x, y), drawn.without.pixel(x, y), drawn.text);
+                ink += covered;
+                if (bounds != nullptr && covered > 0.1) *bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink;
+}
+
+// The ink of text drawn whole, unclipped, in font at ratio device pixels per pixel, in
+// colour on surface; wrapped at width pixels when flags ask for it (0: in one line).
+// Where a text falls between device pixels changes its ink a little: the least of a few
+// such places.
+double WholeInk(const QString& text, const QFont& font, int flags, int width, qreal ratio,
+                QRgb colour, QRgb surface)
+{
+    constexpr int kMargin = 20;
+    const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, width > 0 ? width : 8000, 8000),
+                                                         flags & ~int(Qt::AlignHorizontal_Mask), text);
+    if (width <= 0) width = needed.width();
+    const int height = needed.height();
+    const QSize room(width + 2 * kMargin, height + 2 * kMargin);
+    QImage bare(QSizeF(QSizeF(room) * ratio).toSize(), QImage::Format_RGB32);
+    bare.fill(surface);
+    bare.setDevicePixelRatio(ratio);
+    double least = std::numeric_limits<double>::infinity();
+    for (const QPointF shift : {QPointF(0, 0), QPointF(0.5, 0), QPointF(0, 0.5), QPointF(0.5, 0.5),
+                                QPointF(0.25, 0.75), QPointF(0.75, 0.25)}) {
+        QImage image = bare.copy();
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(QColor::fromRgb(colour));
+        painter.drawText(QRectF(QPointF(kMargin, kMargin) + shift / ratio, QSizeF(width, height)),
+                         flags | Qt::TextDontClip, text);
+        painter.end();
+        double ink = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                ink += Coverage(image.pixel(x, y), bare.pixel(x, y), colour);
+        }
+        least = std::min(least, ink);
+    }
+    return least;
+}
+
+// A text is clipped, or drawn over, when the window shows less of its ink than the text
+// drawn whole has: the same text in the same face gives the same ink wherever it falls
+// on the pixels, to within a few hundredths.
+constexpr double kWholeInk = 0.96;
+
+void CheckInk(QStringList& faults, const QString& what, double shown, double whole)
+{
+    if (shown <= 0)
+        faults.append(QStringLiteral("%1 draws no text").arg(what));
+    else if (shown < whole * kWholeInk)
+        faults.append(QStringLiteral("%1 is clipped: it shows %2 % of its text's ink")
+                          .arg(what)
+                          .arg(qRound(100 * shown / whole)));
+}
+
+int Mnemonics(const QWidget* widget)
+{
+    return widget->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, widget)
+               ? Qt::TextShowMnemonic
+               : Qt::TextHideMnemonic;
+}
+
+// The surface under a text: the window's pixel without it at the middle of part.
+QRgb Surface(const Drawn& drawn, const QRect& part)
+{
+    const QPoint middle = part.center();
+    return drawn.without.rect().contains(middle) ? drawn.without.pixel(middle)
+                                                 : qRgb(255, 255, 255);
+}
+
+int FrameWidth(const QWidget* widget)
+{
+    QStyleOption option;
+    option.initFrom(widget);
+    return widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, widget);
+}
+
+QRect GroupBoxTitle(const QGroupBox* frame)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    return frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
+                                          frame);
+}
+
+// Whether row (or column) at of the image, between from and to along it, is a line: nearly
+// all its pixels stand apart from the surface gap pixels further in and, where the image
+// has them, gap pixels further out.
+bool IsLine(const QImage& image, bool row, int at, int from, int to, int inward, int gap)
+{
+    int line = 0;
+    int all = 0;
+    for (int along = from; along <= to; ++along) {
+        const auto pixel = [&](int across) {
+            return row ? QPoint(along, across) : QPoint(across, along);
+        };
+        const QPoint here = pixel(at);
+        const QPoint in = pixel(at + inward * gap);
+        const QPoint out = pixel(at - inward * gap);
+        if (!image.rect().contains(here) || !image.rect().contains(in)) continue;
+        ++all;
+        const QRgb colour = image.pixel(here);
+        const bool apartIn = Distance(colour, image.pixel(in)) >= kDistinct;
+        const bool apartOut =
+            !image.rect().contains(out) || Distance(colour, image.pixel(out)) >= kDistinct;
+        if (apartIn && apartOut) ++line;
+    }
+    return all > 0 && line * 10 >= all * 9;
+}
+
+// The faults of the four lines of a frame: each is found in band (device pixels from the
+// edge inwards) over the part of its side that along gives.
+struct Side {
+    const char* name;
+    bool row;
+    int edge;   // the outermost row or column
+    int inward; // +1 or -1
+    int band;
+    int from, to;
+};
+
+void CheckLines(QStringList& faults, const QString& what, const QImage& image,
+                const std::vector<Side>& sides, int gap)
+{
+    for (const Side& side : sides) {
+        bool found = false;
+        for (int step = 0; step < side.band && !found; ++step)
+            found = IsLine(image, side.row, side.edge + side.inward * step, side.from, side.to,
+                           side.inward, gap);
+        if (!found)
+            faults.append(QStringLiteral("%1 has no %2 line").arg(what, QLatin1String(side.name)));
+    }
+}
+
+// The drawings of a picture, by their sides, as the resources hold them.
+std::map<int, QString> Drawings(const QString& name)
+{
+    std::map<int, QString> drawings{{32, QStringLiteral(":/icons/%1.png").arg(name)}};
+    for (int side = 8; side <= 512; ++side) {
+        const QString path = QStringLiteral(":/icons/%1-%2.png").arg(name).arg(side);
+        if (side != 32 && QFile::exists(path)) drawings[side] = path;
+    }
+    return drawings;
+}
+
+// What a picture of side device pixels must look like: the smallest drawing at least that
+// large, scaled down smoothly; a null image when there is none.
+QImage Expected(const QString& name, int side, QString& drawing)
+{
+    const std::map<int, QString> drawings = Drawings(name);
+    const auto larger = drawings.lower_bound(side);
+    if (larger == drawings.end()) return {};
+    drawing = larger->second;
+    QPixmap picture(larger->second);
+    if (picture.width() != side)
+        picture = picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return picture.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The smallest mean difference of expected's opaque pixels from the image's at origin,
+// origin rounded either way (a picture at a fractional device offset lands on one of them).
+double Mismatch(const QImage& image, const QImage& expected, QPointF origin)
+{
+    double best = 255;
+    for (const int x : {int(std::floor(origin.x())), int(std::ceil(origin.x()))}) {
+        for (const int y : {int(std::floor(origin.y())), int(std::ceil(origin.y()))}) {
+            double sum = 0;
+            int count = 0;
+            for (int v = 0; v < expected.height(); ++v) {
+                for (int u = 0; u < expected.width(); ++u) {
+                    const QRgb want = expected.pixel(u, v);
+                    if (qAlpha(want) != 255 || !image.rect().contains(x + u, y + v)) continue;
+                    sum += Distance(want, image.pixel(x + u, y + v));
+                    ++count;
+                }
+            }
+            if (count > 0) best = std::min(best, sum / count);
+        }
+    }
+    return best;
+}
+
+// The picture a window shows: its name among the drawings.
+QString PictureName(const QWidget* window)
+{
+    if (window->objectName() == QLatin1String("frmRoman")) return QStringLiteral("roman");
+    if (window->objectName() == QLatin1String("frmBases")) return QStringLiteral("convert");
+    return QStringLiteral("corvane");
+}
+
+void CheckPicture(QStringList& faults, const QString& what, const QImage& image,
+                  const QString& name, QPointF origin, int side)
+{
+    QString drawing;
+    const QImage expected = Expected(name, side, drawing);
+    if (expected.isNull()) {
+        faults.append(QStringLiteral("%1: no drawing of %2 as large as %3 px").arg(what, name).arg(side));
+        return;
+    }
+    const double mismatch = Mismatch(image, expected, origin);
+    // At the design's own size the picture is the design's file, pixel for pixel.
+    const double allowed = side == 32 ? 0 : 2;
+    if (mismatch > allowed)
+        faults.append(QStringLiteral("%1 is not %2 at %3 px: its pixels differ by %4 on average")
+                          .arg(what, drawing)
+                          .arg(side)
+                          .arg(mismatch, 0, 'f', 1));
+}
+
+} // namespace
+
+QImage Rendered(QWidget* window)
+{
+    QCoreApplication::processEvents();
+    // What the window's backing store holds, which is what goes to the screen: a grab
+    // from the screen takes the window's size for device pixels on some platforms.
+    QBackingStore* store = window->backingStore();
+    QPaintDevice* device = store != nullptr ? store->paintDevice() : nullptr;
+    if (device == nullptr || device->devType() != QInternal::Image) return {};
+    const auto* image = static_cast<const QImage*>(device);
+    const QSize size = (QSizeF(window->size()) * image->devicePixelRatio()).toSize();
+    QImage shown = image->copy(QRect(QPoint(0, 0), size)).convertToFormat(QImage::Format_RGB32);
+    shown.setDevicePixelRatio(1);
+    return shown;
+}
+
+QStringList MenuBarFaults(QWidget* window)
+{
+    QStringList faults;
+    auto* main = qobject_cast<QMainWindow*>(window);
+    if (main == nullptr) return faults;
+    QMenuBar* bar = main->menuBar();
+    if (auto* more = bar->findChild<QToolButton*>(); more != nullptr && more->isVisible())
+        faults.append(QStringLiteral("the menu bar shows a \u00bb button for items it has no room for"));
+    const Drawn drawn = DrawnTexts(window, bar, QPalette::ButtonText);
+    const qreal ratio = Ratio(window, drawn.with);
+    for (QAction* item : bar->actions()) {
+        const QRect place = bar->actionGeometry(item);
+        const QString what = QStringLiteral("menu item \"%1\"").arg(item->text());
+        if (place.isEmpty() || !bar->rect().contains(place)) {
+            faults.append(QStringLiteral("%1 is not inside the menu bar").arg(what));
+            continue;
+        }
+        const QRect device = DeviceRect(bar, window, ratio, place);
+        CheckInk(faults, what, Ink(drawn, device),
+                 WholeInk(item->text(), bar->font(), Mnemonics(bar), 0, ratio, drawn.text,
+                          Surface(drawn, device)));
+    }
+    return faults;
+}
+
+QStringList ClippedCaptions(QWidget* window)
+{
+    QStringList faults;
+    const qreal ratio = Ratio(window, Rendered(window));
+    const auto check = [&](QWidget* widget, const QString& what, QPalette::ColorRole role,
+                           const QString& text, int flags, int width) {
+        const Drawn drawn = DrawnTexts(window, widget, role);
+        const QRect device = DeviceRect(widget, window, ratio);
+        QRect bounds;
+        CheckInk(faults, what, Ink(drawn, device, &bounds),
+                 WholeInk(text, widget->font(), flags, width, ratio, drawn.text,
+                          Surface(drawn, bounds)));
+        return bounds;
+    };
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->window() != window) continue;
+        const QString name = Name(widget);
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->text().isEmpty() || !label->pixmap().isNull()) continue;
+            const bool wraps = label->wordWrap();
+            check(label, QStringLiteral("label %1").arg(name), label->foregroundRole(), label->text(),
+                  int(label->alignment()) | (wraps ? Qt::TextWordWrap : 0),
+                  wraps ? label->contentsRect().width() : 0);
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            if (button->text().isEmpty()) continue;
+            const QRect bounds = check(button, QStringLiteral("button %1").arg(name),
+                                       QPalette::ButtonText, button->text(),
+                                       Mnemonics(button) | Qt::AlignCenter, 0);
+            // Inside the button's frame: a caption on the frame, or its access key's
+            // underline there, cannot be read.
+            const int frame = int(std::ceil(FrameWidth(button) * ratio));
+            const QRect inside = DeviceRect(button, window, ratio).adjusted(frame, frame, -frame, -frame);
+            if (!bounds.isEmpty() && !inside.contains(bounds))
+                faults.append(QStringLiteral("button %1's caption %2 runs into its frame %3")
+                                  .arg(name, Describe(bounds), Describe(inside)));
+        } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+            if (group->title().isEmpty()) continue;
+            check(group, QStringLiteral("caption of %1").arg(name), QPalette::WindowText,
+                  group->title(), Mnemonics(group), 0);
+        } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
+            if (list->count() == 0) continue;
+            // Each item in the field, where the list shows its choice.
+            const int chosen = list->currentIndex();
+            for (const int item : {0, list->count() - 1}) {
+                list->setCurrentIndex(item);
+                check(list, QStringLiteral("list %1's \"%2\"").arg(name, list->itemText(item)),
+                      QPalette::ButtonText, list->itemText(item), 0, 0);
+            }
+            list->setCurrentIndex(chosen);
+        }
+    }
+    return faults;
+}
+
+QStringList MissingFrameLines(QWidget* window)
+{
+    QStringList faults;
+    const QImage image = Rendered(window);
+    const qreal ratio = Ratio(window, image);
+    const int pixel = int(std::ceil(ratio));
+    const int gap = 2 * pixel + 1;
+    const int band = 2 * pixel + 1;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->window() != window) continue;
+        const QRect d = DeviceRect(widget, window, ratio);
+        const QString what = QStringLiteral("frame of %1").arg(Name(widget));
+        const int corner = 4 * pixel;
+        if (auto* box = qobject_cast<TextBox*>(widget)) {
+            // Beside the scroll bar the sides run over its arrows: only the text's part.
+            const int text = qRound(box->viewport()->height() * ratio);
+            const int middle = d.width() / 5;
+            CheckLines(faults, what, image,
+                       {{"top", true, d.top(), 1, band, d.left() + corner, d.right() - corner},
+                        {"bottom", true, d.bottom(), -1, band, d.left() + middle, d.right() - middle},
+                        {"left", false, d.left(), 1, band, d.top() + corner, d.top() + text},
+                        {"right", false, d.right(), -1, band, d.top() + corner, d.top() + text}},
+                       gap);
+        } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+            // The top line runs through the caption, beside it: on the longer side of it.
+            const QRect title = group->title().isEmpty() ? QRect() : GroupBoxTitle(group);
+            const int top = qRound((std::max(title.bottom(), group->contentsRect().top()) + 2) * ratio);
+            int from = d.left() + corner;
+            int to = d.right() - corner;
+            if (!title.isEmpty()) {
+                const int left = qRound((title.left() - 4) * ratio);
+                const int right = qRound((title.right() + 4) * ratio);
+                if (left > d.width() - right)
+                    to = d.left() + left;
+                else
+                    from = d.left() + right;
+            }
+            CheckLines(faults, what, image,
+                       {{"top", true, d.top(), 1, top, from, to},
+                        {"bottom", true, d.bottom(), -1, band, d.left() + corner, d.right() - corner},
+                        {"left", false, d.left(), 1, band, d.top() + top, d.bottom() - corner},
+                        {"right", false, d.right(), -1, band, d.top() + top, d.bottom() - corner}},
+                       gap);
+        }
+    }
+    return faults;
+}
+
+QStringList ScaledUpPictures(QWidget* window)
+{
+    QStringList faults;
+    const QImage image = Rendered(window);
+    const qreal ratio = Ratio(window, image);
+    const QString name = PictureName(window);
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->window() != window) continue;
+        QRect place;
+        if (auto* button = qobject_cast<PictureButton*>(widget))
+            place = button->pictureRect();
+        else if (widget->objectName() == QLatin1String("picIcon"))
+            place = widget->rect();
+        else
+            continue;
+        const QPointF origin = QPointF(widget->mapTo(window, place.topLeft())) * ratio;
+        CheckPicture(faults, QStringLiteral("the picture of %1").arg(Name(widget)), image, name,
+                     origin, qRound(place.width() * ratio));
+    }
+    // The window's icon at the sizes of a title bar, a task bar and a task switcher.
+    const QIcon icon = window->windowIcon();
+    if (!icon.isNull() && window->objectName() == QLatin1String("frmBases")) {
+        for (const int side : {16, 20, 24, 32, 40, 48, 64}) {
+            const QImage drawn = icon.pixmap(QSize(side, side), ratio).toImage().convertToFormat(
+                QImage::Format_ARGB32);
+            const QString what = QStringLiteral("the window icon at %1 px").arg(side);
+            if (drawn.width() != qRound(side * ratio)) {
+                faults.append(QStringLiteral("%1 is %2 px wide").arg(what).arg(drawn.width()));
+                continue;
+            }
+            CheckPicture(faults, what, drawn, QStringLiteral("corvane"), {0, 0}, drawn.width());
+        }
+    }
+    return faults;
+}
+
+QStringList UnreachableControls(QWidget* window)
+{
+    QStringList faults;
+    const QRect inside = window->rect();
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->window() != window) continue;
+        const bool control = widget->focusPolicy() != Qt::NoFocus
+                             || qobject_cast<const QLabel*>(widget) != nullptr
+                             || qobject_cast<const QGroupBox*>(widget) != nullptr;
+        if (!control) continue;
+        const QRect place(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        if (!inside.contains(place))
+            faults.append(QStringLiteral("%1 at %2 is outside its window %3")
+                              .arg(Name(widget), Describe(place), Describe(inside)));
+    }
+    if (const QScreen* screen = window->screen()) {
+        const QSize room = screen->availableGeometry().size();
+        if (window->frameGeometry().width() > room.width()
+            || window->frameGeometry().height() > room.height())
+            faults.append(QStringLiteral("the window %1 is larger than the screen's room %2")
+                              .arg(Describe(window->frameGeometry()),
+                                   Describe(screen->availableGeometry())));
+    }
+    return faults;
+}
+
+} // namespace corvane::test
