@@ -36,6 +36,8 @@
 namespace {
 
 const QString kEnglish = QStringLiteral("en");
+// English texts in the windows laid out right to left, as Arabic and Hebrew lay them out.
+const QString kMirrored = QStringLiteral("en_mirrored");
 const QStringList kWindows{QStringLiteral("frmBases"), QStringLiteral("frmRoman"),
                            QStringLiteral("frmAbout")};
 
@@ -450,8 +452,10 @@ void TestTranslations::useLanguage(const QString& language)
     windowName_.clear();
     RemoveTranslations();
     language_ = kEnglish;
+    QApplication::setLayoutDirection(language == kMirrored ? Qt::RightToLeft
+                                                           : Qt::LayoutDirectionAuto);
     // As the desktop names the language: "pt_BR" as "pt-BR".
-    if (language != kEnglish)
+    if (language != kEnglish && language != kMirrored)
         QCOMPARE(InstallTranslations({QString(language).replace(u'_', u'-')}, Folders()), language);
     language_ = language;
 }
@@ -681,7 +685,7 @@ void TestTranslations::fitsWithUniqueKeys_data()
         }
         windows.append({name, controls});
     }
-    for (const QString& language : QStringList{kEnglish} + Languages()) {
+    for (const QString& language : QStringList{kEnglish, kMirrored} + Languages()) {
         for (const auto& [window, controls] : windows) {
             for (const auto& [control, englishText] : controls) {
                 QTest::addRow("%s/%s/%s", qPrintable(language), qPrintable(window),

@@ -64,7 +64,11 @@ QString Name(const QWidget* widget)
 
 QString Describe(const QRect& rect)
 {
-    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
 }
 
 // How much of a text's ink a pixel holds: its change, when the text is drawn over a
@@ -133,8 +137,8 @@ double WholeInk(const QString& text, const QFont& font, int flags, int width, qr
                 QRgb colour, QRgb surface)
 {
     constexpr int kMargin = 20;
-    const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, width > 0 ? width : 8000, 8000),
-                                                         flags & ~int(Qt::AlignHorizontal_Mask), text);
+    const QRect needed = QFontMetrics(font).boundingRect(
+        QRect(0, 0, width > 0 ? width : 8000, 8000), flags & ~int(Qt::AlignHorizontal_Mask), text);
     if (width <= 0) width = needed.width();
     const int height = needed.height();
     const QSize room(width + 2 * kMargin, height + 2 * kMargin);
@@ -319,7 +323,8 @@ void CheckPicture(QStringList& faults, const QString& what, const QImage& image,
     QString drawing;
     const QImage expected = Expected(name, side, drawing);
     if (expected.isNull()) {
-        faults.append(QStringLiteral("%1: no drawing of %2 as large as %3 px").arg(what, name).arg(side));
+        faults.append(
+            QStringLiteral("%1: no drawing of %2 as large as %3 px").arg(what, name).arg(side));
         return;
     }
     const double mismatch = Mismatch(image, expected, origin);
@@ -356,7 +361,8 @@ QStringList MenuBarFaults(QWidget* window)
     if (main == nullptr) return faults;
     QMenuBar* bar = main->menuBar();
     if (auto* more = bar->findChild<QToolButton*>(); more != nullptr && more->isVisible())
-        faults.append(QStringLiteral("the menu bar shows a \u00bb button for items it has no room for"));
+        faults.append(
+            QStringLiteral("the menu bar shows a \u00bb button for items it has no room for"));
     const Drawn drawn = DrawnTexts(window, bar, QPalette::ButtonText);
     const qreal ratio = Ratio(window, drawn.with);
     for (QAction* item : bar->actions()) {
@@ -394,18 +400,19 @@ QStringList ClippedCaptions(QWidget* window)
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             if (label->text().isEmpty() || !label->pixmap().isNull()) continue;
             const bool wraps = label->wordWrap();
-            check(label, QStringLiteral("label %1").arg(name), label->foregroundRole(), label->text(),
-                  int(label->alignment()) | (wraps ? Qt::TextWordWrap : 0),
+            check(label, QStringLiteral("label %1").arg(name), label->foregroundRole(),
+                  label->text(), int(label->alignment()) | (wraps ? Qt::TextWordWrap : 0),
                   wraps ? label->contentsRect().width() : 0);
         } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
             if (button->text().isEmpty()) continue;
-            const QRect bounds = check(button, QStringLiteral("button %1").arg(name),
-                                       QPalette::ButtonText, button->text(),
-                                       Mnemonics(button) | Qt::AlignCenter, 0);
+            const QRect bounds =
+                check(button, QStringLiteral("button %1").arg(name), QPalette::ButtonText,
+                      button->text(), Mnemonics(button) | Qt::AlignCenter, 0);
             // Inside the button's frame: a caption on the frame, or its access key's
             // underline there, cannot be read.
             const int frame = int(std::ceil(FrameWidth(button) * ratio));
-            const QRect inside = DeviceRect(button, window, ratio).adjusted(frame, frame, -frame, -frame);
+            const QRect inside =
+                DeviceRect(button, window, ratio).adjusted(frame, frame, -frame, -frame);
             if (!bounds.isEmpty() && !inside.contains(bounds))
                 faults.append(QStringLiteral("button %1's caption %2 runs into its frame %3")
                                   .arg(name, Describe(bounds), Describe(inside)));
@@ -445,16 +452,18 @@ QStringList MissingFrameLines(QWidget* window)
             // Beside the scroll bar the sides run over its arrows: only the text's part.
             const int text = qRound(box->viewport()->height() * ratio);
             const int middle = d.width() / 5;
-            CheckLines(faults, what, image,
-                       {{"top", true, d.top(), 1, band, d.left() + corner, d.right() - corner},
-                        {"bottom", true, d.bottom(), -1, band, d.left() + middle, d.right() - middle},
-                        {"left", false, d.left(), 1, band, d.top() + corner, d.top() + text},
-                        {"right", false, d.right(), -1, band, d.top() + corner, d.top() + text}},
-                       gap);
+            CheckLines(
+                faults, what, image,
+                {{"top", true, d.top(), 1, band, d.left() + corner, d.right() - corner},
+                 {"bottom", true, d.bottom(), -1, band, d.left() + middle, d.right() - middle},
+                 {"left", false, d.left(), 1, band, d.top() + corner, d.top() + text},
+                 {"right", false, d.right(), -1, band, d.top() + corner, d.top() + text}},
+                gap);
         } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
             // The top line runs through the caption, beside it: on the longer side of it.
             const QRect title = group->title().isEmpty() ? QRect() : GroupBoxTitle(group);
-            const int top = qRound((std::max(title.bottom(), group->contentsRect().top()) + 2) * ratio);
+            const int top =
+                qRound((std::max(title.bottom(), group->contentsRect().top()) + 2) * ratio);
             int from = d.left() + corner;
             int to = d.right() - corner;
             if (!title.isEmpty()) {
@@ -465,12 +474,13 @@ QStringList MissingFrameLines(QWidget* window)
                 else
                     from = d.left() + right;
             }
-            CheckLines(faults, what, image,
-                       {{"top", true, d.top(), 1, top, from, to},
-                        {"bottom", true, d.bottom(), -1, band, d.left() + corner, d.right() - corner},
-                        {"left", false, d.left(), 1, band, d.top() + top, d.bottom() - corner},
-                        {"right", false, d.right(), -1, band, d.top() + top, d.bottom() - corner}},
-                       gap);
+            CheckLines(
+                faults, what, image,
+                {{"top", true, d.top(), 1, top, from, to},
+                 {"bottom", true, d.bottom(), -1, band, d.left() + corner, d.right() - corner},
+                 {"left", false, d.left(), 1, band, d.top() + top, d.bottom() - corner},
+                 {"right", false, d.right(), -1, band, d.top() + top, d.bottom() - corner}},
+                gap);
         }
     }
     return faults;
@@ -499,8 +509,9 @@ QStringList ScaledUpPictures(QWidget* window)
     const QIcon icon = window->windowIcon();
     if (!icon.isNull() && window->objectName() == QLatin1String("frmBases")) {
         for (const int side : {16, 20, 24, 32, 40, 48, 64}) {
-            const QImage drawn = icon.pixmap(QSize(side, side), ratio).toImage().convertToFormat(
-                QImage::Format_ARGB32);
+            const QImage drawn = icon.pixmap(QSize(side, side), ratio)
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_ARGB32);
             const QString what = QStringLiteral("the window icon at %1 px").arg(side);
             if (drawn.width() != qRound(side * ratio)) {
                 faults.append(QStringLiteral("%1 is %2 px wide").arg(what).arg(drawn.width()));
@@ -531,9 +542,9 @@ QStringList UnreachableControls(QWidget* window)
         const QSize room = screen->availableGeometry().size();
         if (window->frameGeometry().width() > room.width()
             || window->frameGeometry().height() > room.height())
-            faults.append(QStringLiteral("the window %1 is larger than the screen's room %2")
-                              .arg(Describe(window->frameGeometry()),
-                                   Describe(screen->availableGeometry())));
+            faults.append(
+                QStringLiteral("the window %1 is larger than the screen's room %2")
+                    .arg(Describe(window->frameGeometry()), Describe(screen->availableGeometry())));
     }
     return faults;
 }

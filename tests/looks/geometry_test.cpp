@@ -37,13 +37,13 @@ const double kFonts[] = {1, 1.25, 1.5, 2};
 
 struct Language {
     const char* name;
-    const char* translation; // as the translations name it; "en" for none
-    Qt::LayoutDirection direction;
+    const char* translation;       // as the translations name it; "en" for none
+    Qt::LayoutDirection direction; // Auto: as the translation has it
 };
 // The right-to-left windows speak English until their own languages come.
-const Language kLanguages[] = {{"en", "en", Qt::LeftToRight},
-                               {"de", "de", Qt::LeftToRight},
-                               {"ja", "ja", Qt::LeftToRight},
+const Language kLanguages[] = {{"en", "en", Qt::LayoutDirectionAuto},
+                               {"de", "de", Qt::LayoutDirectionAuto},
+                               {"ja", "ja", Qt::LayoutDirectionAuto},
                                {"right to left", "en", Qt::RightToLeft}};
 
 // The windows and the dialogs they open.
@@ -94,8 +94,8 @@ void TestGeometry::initTestCase()
     defaultFont_ = QApplication::font();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     qInfo("device pixels per pixel: %g; default font %s %g pt",
-          QGuiApplication::primaryScreen()->devicePixelRatio(),
-          qPrintable(defaultFont_.family()), defaultFont_.pointSizeF());
+          QGuiApplication::primaryScreen()->devicePixelRatio(), qPrintable(defaultFont_.family()),
+          defaultFont_.pointSizeF());
 }
 
 void TestGeometry::cleanup()
@@ -224,9 +224,7 @@ void TestGeometry::oddSettingsKeepEveryControlInReach()
     QFETCH(Shown, shown);
     useSetting(font, kLanguages[0]);
     QStringList faults;
-    show(shown, [&faults](QWidget* window) {
-        faults += UnreachableControls(window);
-    });
+    show(shown, [&faults](QWidget* window) { faults += UnreachableControls(window); });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }
 
