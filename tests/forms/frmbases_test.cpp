@@ -1,4 +1,5 @@
 // frmBases driven as a user drives it: real key and mouse events on the offscreen platform.
+#include "base_command.h"
 #include "enginetext.h"
 #include "formcontrols.h"
 #include "formfixture.h"
@@ -178,7 +179,7 @@ void TestFrmBases::windowHasItsFixedSizeAndParts()
     QCOMPARE(cmdConvert()->text(), QStringLiteral("&convert"));
     QCOMPARE(cmdConvert()->toolTip(), QStringLiteral("Convert Number to New Base"));
     QVERIFY(cmdConvert()->isDefault());
-    QCOMPARE(window_->numDecimals(), std::int16_t{15});
+    QCOMPARE(window_->numDecimals(), corvane::kDefaultDecimals);
     QCOMPARE(txtNum()->toPlainText(), QString());
     QCOMPARE(output(), QString());
     QCOMPARE(window_->focusWidget(), txtNum());
@@ -561,25 +562,26 @@ void TestFrmBases::precisionEntrySetsDigits_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<bool>("cancel");
     QTest::addColumn<int>("digits");
+    const int preset = corvane::kDefaultDecimals; // what an unusable entry sets
     const QString point = QStringLiteral("en_US");
     QTest::newRow("20") << point << "20" << false << 20;
     QTest::newRow("3.7 floors") << point << "3.7" << false << 3;
     QTest::newRow("-3.2 floors away from zero") << point << "-3.2" << false << 4;
     QTest::newRow("-0.5") << point << "-0.5" << false << 1;
-    QTest::newRow("0 is the default") << point << "0" << false << 15;
-    QTest::newRow("0.5 floors to 0") << point << "0.5" << false << 15;
+    QTest::newRow("0 is the default") << point << "0" << false << preset;
+    QTest::newRow("0.5 floors to 0") << point << "0.5" << false << preset;
     QTest::newRow("32767") << point << "32767" << false << 32767;
-    QTest::newRow("32768 out of range") << point << "32768" << false << 15;
-    QTest::newRow("-32767.5 floors out of range") << point << "-32767.5" << false << 15;
-    QTest::newRow("not a number") << point << "abc" << false << 15;
-    QTest::newRow("empty") << point << "" << false << 15;
-    QTest::newRow("cancel") << point << "20" << true << 15;
+    QTest::newRow("32768 out of range") << point << "32768" << false << preset;
+    QTest::newRow("-32767.5 floors out of range") << point << "-32767.5" << false << preset;
+    QTest::newRow("not a number") << point << "abc" << false << preset;
+    QTest::newRow("empty") << point << "" << false << preset;
+    QTest::newRow("cancel") << point << "20" << true << preset;
     const QString comma = QStringLiteral("de_DE");
     QTest::newRow("comma: 20") << comma << "20" << false << 20;
     QTest::newRow("comma: 3,7") << comma << "3,7" << false << 3;
     QTest::newRow("comma: -3,2") << comma << "-3,2" << false << 4;
-    QTest::newRow("comma: 0,5") << comma << "0,5" << false << 15;
-    QTest::newRow("comma: abc") << comma << "abc" << false << 15;
+    QTest::newRow("comma: 0,5") << comma << "0,5" << false << preset;
+    QTest::newRow("comma: abc") << comma << "abc" << false << preset;
 }
 
 void TestFrmBases::precisionEntrySetsDigits()
@@ -589,7 +591,7 @@ void TestFrmBases::precisionEntrySetsDigits()
     QFETCH(bool, cancel);
     QFETCH(int, digits);
     QLocale::setDefault(QLocale(locale));
-    // Start away from the default, so that a reset to 15 shows.
+    // Start away from the default, so that a reset to it shows.
     enterPrecision(QStringLiteral("7"));
     QCOMPARE(window_->numDecimals(), std::int16_t{7});
     QCOMPARE(enterPrecision(entry, cancel), QStringLiteral("7"));
@@ -598,10 +600,11 @@ void TestFrmBases::precisionEntrySetsDigits()
 
 void TestFrmBases::precisionDialogPresetsCurrentValue()
 {
-    QCOMPARE(enterPrecision(QStringLiteral("20")), QStringLiteral("15"));
+    const QString preset = QString::number(corvane::kDefaultDecimals);
+    QCOMPARE(enterPrecision(QStringLiteral("20")), preset);
     QCOMPARE(enterPrecision(QStringLiteral("32767")), QStringLiteral("20"));
     QCOMPARE(enterPrecision(QStringLiteral("x")), QStringLiteral("32767"));
-    QCOMPARE(enterPrecision(QString()), QStringLiteral("15"));
+    QCOMPARE(enterPrecision(QString()), preset);
 }
 
 void TestFrmBases::precisionChangesOnlyTheNextConversion()
