@@ -44,7 +44,7 @@ const FaceFamilies kFaces[] = {
 // The faces of a language written in Han characters, Hangul or kana, the platform's own
 // first: fontconfig would otherwise choose them by the character type locale, and draw
 // Chinese in the Japanese forms where that locale is English. Proportional faces stand
-// beside Verdana and Arial, fixed-pitch ones beside Fixedsys.
+// behind Verdana and Arial, fixed-pitch ones behind Fixedsys.
 struct LanguageFaces {
     QLocale::Language language;
     QLocale::Script script;       // AnyScript: any
@@ -281,6 +281,9 @@ QFont FormScale::Font(Face face, double points, bool bold) const
         }
     }
     if (languageFaces_ >= 0) {
+        // Behind the design's face, for the characters it lacks. Qt keeps one engine for a
+        // face and size whatever stands behind it, so a run of the program draws in one
+        // language; it does.
         const LanguageFaces& language = kLanguageFaces[languageFaces_];
         const QString han = face == Face::Fixedsys ? FirstInstalled(language.fixedPitch)
                                                    : FirstInstalled(language.proportional);

@@ -66,4 +66,7 @@ private:
 
 } // namespace
 
-void DrawFramesOnWholePixels(QFrame* frame) { frame->installEventFilter(new WholePixelFrame(frame)); }
+void DrawFramesOnWholePixels(QFrame* frame)
+{
+    frame->installEventFilter(new WholePixelFrame(frame));
+}

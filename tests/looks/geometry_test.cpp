@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontDatabase>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMenuBar>
 #include <QPushButton>
@@ -78,6 +80,8 @@ private slots:
 
     void oddSettingsKeepEveryControlInReach_data();
     void oddSettingsKeepEveryControlInReach();
+    void hanTextTakesTheFaceOfTheLanguageShown_data();
+    void hanTextTakesTheFaceOfTheLanguageShown();
 
 private:
     void useSetting(double font, const Language& language);
@@ -226,6 +230,55 @@ void TestGeometry::oddSettingsKeepEveryControlInReach()
     QStringList faults;
     show(shown, [&faults](QWidget* window) { faults += UnreachableControls(window); });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+}
+
+// Chinese in the Chinese forms of its characters and Japanese in the Japanese, whatever
+// the character type locale (C here) would have fontconfig choose: the labels draw as the
+// same text drawn in the language's own face does. Qt keeps the engine it first made for
+// a face and size, whatever faces stand behind it later: each language runs alone, in a
+// process of its own (CMakeLists.txt), as the program runs in one.
+
+void TestGeometry::hanTextTakesTheFaceOfTheLanguageShown_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("other"); // a face whose forms differ
+    QTest::newRow("Simplified Chinese") << "zh_CN"
+                                        << "Noto Sans CJK SC"
+                                        << "Noto Sans CJK JP";
+    QTest::newRow("Japanese") << "ja"
+                              << "Noto Sans CJK JP"
+                              << "Noto Sans CJK SC";
+}
+
+void TestGeometry::hanTextTakesTheFaceOfTheLanguageShown()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, face);
+    QFETCH(QString, other);
+    if (!QFontDatabase::families().contains(face) || !QFontDatabase::families().contains(other))
+        QSKIP("the Han faces are not installed");
+    useSetting(1, {"", qPrintable(language), Qt::LayoutDirectionAuto});
+    frmBases main(services_.View());
+    main.show();
+    QVERIFY(WaitUntilExposed(&main));
+    // Labels whose Han characters the two faces draw apart.
+    for (const char* name : {"Label1_0", "Label1_2"}) {
+        auto* control = main.findChild<QWidget*>(QLatin1String(name));
+        // The control's text alone in a label of its size and font, in family.
+        const auto drawnIn = [control](const QStringList& families) {
+            QLabel alone(control->property("text").toString());
+            QFont font = control->font();
+            if (!families.isEmpty()) font.setFamilies(families);
+            alone.setFont(font);
+            alone.setFixedSize(control->size());
+            alone.setAlignment(Qt::AlignCenter);
+            return alone.grab().toImage();
+        };
+        const QImage own = drawnIn({control->font().families().constFirst(), face});
+        QVERIFY2(own != drawnIn({other}), "the two faces draw these characters alike");
+        QVERIFY2(drawnIn({}) == own, name);
+    }
 }
 
 QTEST_MAIN(TestGeometry)
