@@ -23,8 +23,8 @@ using namespace corvane::test;
 
 namespace {
 
-std::unique_ptr<QWidget> Open(const QString& name, Qt::LayoutDirection direction, FakeServices& services)
-
+std::unique_ptr<QWidget> Open(const QString& name, Qt::LayoutDirection direction,
+                              FakeServices& services)
 {
     QApplication::setLayoutDirection(direction);
     std::unique_ptr<QWidget> window;
@@ -107,7 +107,8 @@ private slots:
         const QList<QAction*> items = bar->actions();
         QCOMPARE(items.size(), 3);
         for (qsizetype i = 1; i < items.size(); ++i)
-            QVERIFY(bar->actionGeometry(items[i]).right() < bar->actionGeometry(items[i - 1]).left());
+            QVERIFY(bar->actionGeometry(items[i]).right()
+                    < bar->actionGeometry(items[i - 1]).left());
         QVERIFY(bar->actionGeometry(items.first()).right() > bar->width() / 2);
     }
 

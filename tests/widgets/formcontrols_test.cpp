@@ -66,7 +66,7 @@ void FormControlsTest::init()
     box_ = new InputBox(window_.get());
     SetUpBox(box_, design_, "txtNum", QStringLiteral("number"), {210, 480, 2490, 555});
     auto* button = new QPushButton(QStringLiteral("&convert"), window_.get());
-    button->move(design_.Pixels(3000), 0);
+    button->move(design_.X(3000), 0);
     MakeDefaultButton(window_.get(), button, {box_});
     window_->show();
     QVERIFY(corvane::test::WaitUntilExposed(window_.get()));
@@ -117,7 +117,7 @@ void FormControlsTest::choiceListDropsDownAsAStockListDoes()
     stock->view();
     stock->setMaxVisibleItems(list->maxVisibleItems());
     stock->setFont(list->font());
-    stock->setGeometry(list->geometry().translated(0, design_.Pixels(300)));
+    stock->setGeometry(list->geometry().translated(0, design_.Y(300)));
     if (dropDownMadeFirst) list->view();
     for (QComboBox* box : {list, stock}) {
         for (int n = 2; n <= 36; ++n) box->addItem(QString::number(n));
