@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMenuBar>
@@ -80,6 +81,10 @@ private slots:
 
     void oddSettingsKeepEveryControlInReach_data();
     void oddSettingsKeepEveryControlInReach();
+    void smallFontsKeepTheDesignSize_data();
+    void smallFontsKeepTheDesignSize();
+    void hanTextIsNeverSmallerThanNinePoints_data();
+    void hanTextIsNeverSmallerThanNinePoints();
     void hanTextTakesTheFaceOfTheLanguageShown_data();
     void hanTextTakesTheFaceOfTheLanguageShown();
 
@@ -230,6 +235,58 @@ void TestGeometry::oddSettingsKeepEveryControlInReach()
     QStringList faults;
     show(shown, [&faults](QWidget* window) { faults += UnreachableControls(window); });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+}
+
+// A user's font smaller than the default leaves every window at its design size, and
+// the design's own fonts; the default gives the design too.
+
+void TestGeometry::smallFontsKeepTheDesignSize_data()
+{
+    QTest::addColumn<double>("font");
+    for (const double font : {0.75, 0.9, 1.0}) QTest::addRow("font %g", font) << font;
+}
+
+void TestGeometry::smallFontsKeepTheDesignSize()
+{
+    QFETCH(double, font);
+    useSetting(font, kLanguages[0]);
+    frmBases main(services_.View());
+    QCOMPARE(main.centralWidget()->size(), QSize(298, 158));
+    QCOMPARE(main.findChild<QWidget*>(QStringLiteral("Label1_0"))->font().pointSizeF(), 6.75);
+    QCOMPARE(frmRoman().size(), QSize(330, 158));
+    frmAbout about(services_.View());
+    QCOMPARE(about.size(), QSize(393, 227));
+    QCOMPARE(about.findChild<QWidget*>(QStringLiteral("lblDisclaimer"))->font().pointSizeF(), 6.0);
+}
+
+// In Chinese and Japanese no text of a window is smaller than 9 pt, the size at which
+// their characters can be read; in German the design's sizes stay.
+
+void TestGeometry::hanTextIsNeverSmallerThanNinePoints_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<double>("smallest");
+    QTest::newRow("Simplified Chinese") << "zh_CN" << 9.0;
+    QTest::newRow("Japanese") << "ja" << 9.0;
+    QTest::newRow("German") << "de" << 6.0;
+}
+
+void TestGeometry::hanTextIsNeverSmallerThanNinePoints()
+{
+    QFETCH(QString, language);
+    QFETCH(double, smallest);
+    useSetting(1, {"", qPrintable(language), Qt::LayoutDirectionAuto});
+    frmBases main(services_.View());
+    frmRoman roman;
+    frmAbout about(services_.View());
+    double least = 100;
+    for (QWidget* window : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&roman),
+                            static_cast<QWidget*>(&about)}) {
+        for (const QWidget* widget : window->findChildren<QWidget*>())
+            least = std::min(least, QFontInfo(widget->font()).pointSizeF());
+    }
+    QVERIFY2(qAbs(least - smallest) < 0.01 || (smallest == 9.0 && least > smallest),
+             qPrintable(QStringLiteral("the smallest text is %1 pt").arg(least)));
 }
 
 // Chinese in the Chinese forms of its characters and Japanese in the Japanese, whatever
