@@ -131,6 +131,7 @@ frmAbout::frmAbout(const corvane::platform::Services& services, QWidget* parent)
     const FormScale scale = FormScale::ForWindow(this, kClientTwips, kTexts);
     scale.ApplyToWindow(this);
     setFixedSize(scale.Pixels(kClientTwips));
+    CountSizeStepsFromFixedSize(this);
 
     // The frame's top edge sits above the client area, so only its sides and bottom show.
     Frame1 = new QFrame(this);

@@ -3,6 +3,7 @@
 #include "base_command.h"
 #include "base_engine.h"
 #include "enginetext.h"
+#include "formstyle.h"
 #include "frmabout.h"
 #include "frmroman.h"
 #include "inputbox.h"
@@ -80,6 +81,8 @@ frmBases::frmBases(const corvane::platform::Services& services, QWidget* parent)
     setWindowIcon(WindowPicture(QStringLiteral("corvane")));
     // The window takes exactly the menu bar and the fixed client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
+    CountSizeStepsFromFixedSize(this);
     Form_Load();
     txtNum->setFocus();
 }

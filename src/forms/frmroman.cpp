@@ -1,6 +1,7 @@
 #include "frmroman.h"
 
 #include "enginetext.h"
+#include "formstyle.h"
 #include "inputbox.h"
 #include "messagebox.h"
 #include "outputbox.h"
@@ -86,6 +87,7 @@ frmRoman::frmRoman(QWidget* parent)
     setObjectName(QStringLiteral("frmRoman"));
     setWindowTitle(tr("Roman Numeral Converter"));
     BuildConverterControls(this, kLayout, *this);
+    CountSizeStepsFromFixedSize(this);
     connect(cmdConvert, &QPushButton::clicked, this, &frmRoman::cmdConvert_Click);
     Form_Load();
     txtNum->setFocus();

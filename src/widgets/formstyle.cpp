@@ -315,3 +315,5 @@ void FormScale::ApplyToWindow(QWidget* window) const
     if (fontCap_ > 0) font.setPointSizeF(fontCap_);
     window->setFont(font);
 }
+
+void CountSizeStepsFromFixedSize(QWidget* window) { window->setBaseSize(window->minimumSize()); }

@@ -80,3 +80,9 @@ private:
     double fontCap_ = 0;     // the user's font held back to this size, or 0
     int languageFaces_ = -1; // the row of the language's faces in the fallback table, or -1
 };
+
+// Counts the size steps of a window of fixed size (call it once the size is fixed) from
+// that size. At 1.5 device pixels to the pixel Qt asks X to size a window in steps of 2
+// device pixels counted from 0, and the window manager rounds an odd width or height
+// down: the window lost its last row or column of pixels, a frame's line among them.
+void CountSizeStepsFromFixedSize(QWidget* window);

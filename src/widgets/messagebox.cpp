@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "enginetext.h"
+#include "formstyle.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -33,6 +34,7 @@ void WholeLineMessageBox::KeepLinesWhole()
         layout()->activate();
     } else {
         setFixedSize(qMax(width(), unwrapped.width()), unwrapped.height());
+        CountSizeStepsFromFixedSize(this);
     }
     // The label's change asks for a new layout, which would wrap the text again.
     QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
