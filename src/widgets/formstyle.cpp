@@ -305,14 +305,17 @@ void FormScale::ApplyToWindow(QWidget* window) const
     if (languageFaces_ < 0 && fontCap_ == 0) return;
     // Only what differs from the application's font, so that the rest follows it.
     QFont font;
+    if (fontCap_ > 0) font.setPointSizeF(fontCap_);
     if (languageFaces_ >= 0) {
+        // No smaller than Han characters can be read (Wine's interface font is 8.25 pt).
+        const double points = fontCap_ > 0 ? fontCap_ : QApplication::font().pointSizeF();
+        if (points > 0 && points < kLegibleHanPoints) font.setPointSizeF(kLegibleHanPoints);
         const QString han = FirstInstalled(kLanguageFaces[languageFaces_].proportional);
         QStringList families = QApplication::font().families();
         if (families.isEmpty()) families = {QApplication::font().family()};
         if (!han.isEmpty() && !families.contains(han)) families.append(han);
         font.setFamilies(families);
     }
-    if (fontCap_ > 0) font.setPointSizeF(fontCap_);
     window->setFont(font);
 }
 

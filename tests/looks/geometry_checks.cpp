@@ -71,36 +71,53 @@ QString Describe(const QRect& rect)
         .arg(rect.height());
 }
 
-// How much of a text's ink a pixel holds: its change, when the text is drawn over a
-// surface, against the text colour's distance from that surface.
+// How much of a text's ink a pixel holds: its change in lightness, when the text is drawn
+// over a surface, against the text colour's. Lightness, not each colour: the edges of a
+// coloured text smoothed across a pixel's colours (Windows' font engine) give the same ink
+// as smoothed in grey, which no single colour does.
 double Coverage(QRgb drawn, QRgb bare, QRgb text)
 {
-    const int contrast = Distance(text, bare);
-    return contrast < kDistinct ? 0 : std::min(1.0, double(Distance(drawn, bare)) / contrast);
+    const int contrast = std::abs(qGray(text) - qGray(bare));
+    return contrast < kDistinct
+               ? 0
+               : std::min(1.0, std::abs(qGray(drawn) - qGray(bare)) / double(contrast));
 }
 
 // The texts of a widget as the window draws them: the window's pixels with them and
-// without (their colours turned transparent), inside the widget and outside its children.
+// without, inside the widget and outside its children.
 struct Drawn {
     QImage with, without;
     QRegion area;
     QRgb text = 0; // the texts' colour
 };
 
-Drawn DrawnTexts(QWidget* window, QWidget* widget, QPalette::ColorRole role)
+// Takes a widget's texts away (hide true) and gives them back (false).
+using Hide = std::function<void(bool)>;
+
+// The texts in the colour of the widget's surface. Not transparent: Windows' font engine
+// draws a text in a transparent colour in black.
+Hide ClearTextColours(QWidget* widget)
 {
+    return [widget, saved = widget->palette()](bool hide) {
+        QPalette clear = saved;
+        const QColor surface = saved.color(widget->backgroundRole());
+        for (const QPalette::ColorRole text : {QPalette::WindowText, QPalette::ButtonText,
+                                               QPalette::Text, QPalette::HighlightedText})
+            clear.setColor(text, surface);
+        widget->setPalette(hide ? clear : saved);
+    };
+}
+
+Drawn DrawnTexts(QWidget* window, QWidget* widget, QPalette::ColorRole role, Hide hide = {})
+{
+    if (!hide) hide = ClearTextColours(widget);
     Drawn drawn;
     drawn.with = Rendered(window);
     drawn.text = widget->palette().color(role).rgb();
-    const QPalette saved = widget->palette();
-    QPalette clear = saved;
-    for (const QPalette::ColorRole text :
-         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::HighlightedText})
-        clear.setColor(text, Qt::transparent);
-    widget->setPalette(clear);
+    hide(true);
     widget->repaint();
     drawn.without = Rendered(window);
-    widget->setPalette(saved);
+    hide(false);
     widget->repaint();
     const qreal ratio = Ratio(window, drawn.with);
     drawn.area = QRegion(DeviceRect(widget, window, ratio).intersected(drawn.with.rect()));
@@ -129,36 +146,80 @@ double Ink(const Drawn& drawn, const QRect& part, QRect* bounds = nullptr)
     return ink;
 }
 
+// The pixels of a window where Qt draws it, its backing store's, or none.
+const QImage* Store(QWidget* window)
+{
+    QBackingStore* store = window->backingStore();
+    QPaintDevice* device = store != nullptr ? store->paintDevice() : nullptr;
+    if (device == nullptr || device->devType() != QInternal::Image) return nullptr;
+    return static_cast<const QImage*>(device);
+}
+
+QImage::Format StoreFormat(QWidget* window)
+{
+    const QImage* store = Store(window);
+    return store != nullptr ? store->format() : QImage::Format_RGB32;
+}
+
+// An image's colours as the screen takes them, whatever their alpha: on Windows the style
+// leaves some controls' pixels transparent in the store, and the screen shows their
+// colours all the same.
+QImage AsShown(const QImage& image, QSize size = {})
+{
+    if (!size.isValid()) size = image.size();
+    if (image.depth() != 32)
+        return image.copy(QRect(QPoint(0, 0), size)).convertToFormat(QImage::Format_RGB32);
+    return QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                  QImage::Format_RGB32)
+        .copy(QRect(QPoint(0, 0), size));
+}
+
 // The ink of text drawn whole, unclipped, in font at ratio device pixels per pixel, in
-// colour on surface; wrapped at width pixels when flags ask for it (0: in one line).
-// Where a text falls between device pixels changes its ink a little: the least of a few
-// such places.
+// colour on surface, in an image of format; wrapped at width pixels when flags ask for it
+// (0: in one line). A label draws it, as the windows' labels and the styles' captions draw
+// theirs, with room around it. Where a text falls between device pixels changes its ink a
+// little: the least of a few such places.
 double WholeInk(const QString& text, const QFont& font, int flags, int width, qreal ratio,
-                QRgb colour, QRgb surface)
+                QRgb colour, QRgb surface, QImage::Format format)
 {
     constexpr int kMargin = 20;
-    const QRect needed = QFontMetrics(font).boundingRect(
-        QRect(0, 0, width > 0 ? width : 8000, 8000), flags & ~int(Qt::AlignHorizontal_Mask), text);
-    if (width <= 0) width = needed.width();
-    const int height = needed.height();
-    const QSize room(width + 2 * kMargin, height + 2 * kMargin);
-    QImage bare(QSizeF(QSizeF(room) * ratio).toSize(), QImage::Format_RGB32);
-    bare.fill(surface);
-    bare.setDevicePixelRatio(ratio);
+    QLabel alone(text);
+    alone.setTextFormat(Qt::PlainText);
+    alone.setFont(font);
+    alone.setAlignment(Qt::Alignment(flags & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+    alone.setWordWrap((flags & Qt::TextWordWrap) != 0);
+    QWidget buddy;
+    if ((flags & Qt::TextShowMnemonic) != 0) alone.setBuddy(&buddy); // shows the access key
+    alone.setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    if (width > 0) {
+        alone.setFixedWidth(width + 2 * kMargin);
+        alone.setFixedHeight(alone.heightForWidth(width + 2 * kMargin));
+    } else {
+        alone.adjustSize();
+    }
+    QPalette palette = alone.palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(surface));
+    const auto drawn = [&](QRgb ink, QPointF shift) {
+        palette.setColor(QPalette::WindowText, QColor::fromRgb(ink));
+        alone.setPalette(palette);
+        QImage image(QSizeF(QSizeF(alone.size()) * ratio).toSize(), format);
+        image.setDevicePixelRatio(ratio);
+        image.fill(surface);
+        QPainter painter(&image);
+        painter.translate(shift / ratio);
+        alone.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        painter.end();
+        return AsShown(image);
+    };
     double least = std::numeric_limits<double>::infinity();
     for (const QPointF shift : {QPointF(0, 0), QPointF(0.5, 0), QPointF(0, 0.5), QPointF(0.5, 0.5),
                                 QPointF(0.25, 0.75), QPointF(0.75, 0.25)}) {
-        QImage image = bare.copy();
-        QPainter painter(&image);
-        painter.setFont(font);
-        painter.setPen(QColor::fromRgb(colour));
-        painter.drawText(QRectF(QPointF(kMargin, kMargin) + shift / ratio, QSizeF(width, height)),
-                         flags | Qt::TextDontClip, text);
-        painter.end();
+        const QImage shown = drawn(colour, shift);
+        const QImage plain = drawn(surface, shift);
         double ink = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x)
-                ink += Coverage(image.pixel(x, y), bare.pixel(x, y), colour);
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                ink += Coverage(shown.pixel(x, y), plain.pixel(x, y), colour);
         }
         least = std::min(least, ink);
     }
@@ -253,7 +314,8 @@ void CheckLines(QStringList& faults, const QString& what, const QImage& image,
 {
     for (const Side& side : sides) {
         bool found = false;
-        for (int step = 0; step < side.band && !found; ++step)
+        // From one pixel outside: the clip's rounding may put the last row there.
+        for (int step = -1; step < side.band && !found; ++step)
             found = IsLine(image, side.row, side.edge + side.inward * step, side.from, side.to,
                            side.inward, gap);
         if (!found)
@@ -349,9 +411,14 @@ QImage Rendered(QWidget* window)
     if (device == nullptr || device->devType() != QInternal::Image) return {};
     const auto* image = static_cast<const QImage*>(device);
     const QSize size = (QSizeF(window->size()) * image->devicePixelRatio()).toSize();
-    QImage shown = image->copy(QRect(QPoint(0, 0), size)).convertToFormat(QImage::Format_RGB32);
-    shown.setDevicePixelRatio(1);
-    return shown;
+    if (image->depth() != 32)
+        return image->copy(QRect(QPoint(0, 0), size)).convertToFormat(QImage::Format_RGB32);
+    // Its colours as the screen takes them, whatever their alpha: on Windows the style
+    // leaves some controls' pixels transparent in the store, and the screen shows their
+    // colours all the same.
+    return QImage(image->constBits(), image->width(), image->height(), image->bytesPerLine(),
+                  QImage::Format_RGB32)
+        .copy(QRect(QPoint(0, 0), size));
 }
 
 QStringList MenuBarFaults(QWidget* window)
@@ -363,10 +430,34 @@ QStringList MenuBarFaults(QWidget* window)
     if (auto* more = bar->findChild<QToolButton*>(); more != nullptr && more->isVisible())
         faults.append(
             QStringLiteral("the menu bar shows a \u00bb button for items it has no room for"));
-    const Drawn drawn = DrawnTexts(window, bar, QPalette::ButtonText);
-    const qreal ratio = Ratio(window, drawn.with);
+    // Without the items: the bar's surface on each row, as it shows beside them. A style
+    // that draws the items in the system's colours (Windows') ignores a palette that
+    // would take their texts away, and a bar without their texts is laid out anew.
+    QList<QPair<QAction*, QRect>> items;
+    QRect all;
     for (QAction* item : bar->actions()) {
-        const QRect place = bar->actionGeometry(item);
+        items.append({item, bar->actionGeometry(item)});
+        all |= items.last().second;
+    }
+    Drawn drawn;
+    drawn.with = Rendered(window);
+    drawn.without = drawn.with.copy();
+    drawn.text = bar->palette().color(QPalette::ButtonText).rgb();
+    {
+        const qreal ratio = Ratio(window, drawn.with);
+        const QRect device = DeviceRect(bar, window, ratio, all);
+        const int beside = bar->layoutDirection() == Qt::RightToLeft
+                               ? DeviceRect(bar, window, ratio, {all.right() + 3, 0, 1, 1}).x()
+                               : DeviceRect(bar, window, ratio, {all.left() - 3, 0, 1, 1}).x();
+        for (int y = device.top(); y <= device.bottom() && y < drawn.with.height(); ++y) {
+            const QRgb surface = drawn.with.pixel(beside, y);
+            for (int x = device.left(); x <= device.right(); ++x)
+                drawn.without.setPixel(x, y, surface);
+        }
+        drawn.area = QRegion(device);
+    }
+    const qreal ratio = Ratio(window, drawn.with);
+    for (const auto& [item, place] : items) {
         const QString what = QStringLiteral("menu item \"%1\"").arg(item->text());
         if (place.isEmpty() || !bar->rect().contains(place)) {
             faults.append(QStringLiteral("%1 is not inside the menu bar").arg(what));
@@ -375,7 +466,7 @@ QStringList MenuBarFaults(QWidget* window)
         const QRect device = DeviceRect(bar, window, ratio, place);
         CheckInk(faults, what, Ink(drawn, device),
                  WholeInk(item->text(), bar->font(), Mnemonics(bar), 0, ratio, drawn.text,
-                          Surface(drawn, device)));
+                          Surface(drawn, device), StoreFormat(window)));
     }
     return faults;
 }
@@ -385,13 +476,13 @@ QStringList ClippedCaptions(QWidget* window)
     QStringList faults;
     const qreal ratio = Ratio(window, Rendered(window));
     const auto check = [&](QWidget* widget, const QString& what, QPalette::ColorRole role,
-                           const QString& text, int flags, int width) {
-        const Drawn drawn = DrawnTexts(window, widget, role);
+                           const QString& text, int flags, int width, Hide hide = {}) {
+        const Drawn drawn = DrawnTexts(window, widget, role, std::move(hide));
         const QRect device = DeviceRect(widget, window, ratio);
         QRect bounds;
         CheckInk(faults, what, Ink(drawn, device, &bounds),
                  WholeInk(text, widget->font(), flags, width, ratio, drawn.text,
-                          Surface(drawn, bounds)));
+                          Surface(drawn, bounds), StoreFormat(window)));
         return bounds;
     };
     for (QWidget* widget : window->findChildren<QWidget*>()) {
@@ -424,10 +515,12 @@ QStringList ClippedCaptions(QWidget* window)
             if (list->count() == 0) continue;
             // Each item in the field, where the list shows its choice.
             const int chosen = list->currentIndex();
+            // The field left empty takes the text away, in any style.
             for (const int item : {0, list->count() - 1}) {
                 list->setCurrentIndex(item);
                 check(list, QStringLiteral("list %1's \"%2\"").arg(name, list->itemText(item)),
-                      QPalette::ButtonText, list->itemText(item), 0, 0);
+                      QPalette::ButtonText, list->itemText(item), 0, 0,
+                      [list, item](bool hide) { list->setCurrentIndex(hide ? -1 : item); });
             }
             list->setCurrentIndex(chosen);
         }

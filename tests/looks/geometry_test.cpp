@@ -12,13 +12,16 @@
 #include "geometry_checks.h"
 #include "languages.h"
 #include "modal.h"
+#include "textbox.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMenuBar>
@@ -147,6 +150,17 @@ void TestGeometry::show(Shown shown, const std::function<void(QWidget*)>& measur
 {
     const auto shownAndMeasured = [&measure](QWidget* window) {
         QVERIFY2(WaitUntilExposed(window), "the window did not show");
+        // A message box sizes itself to its lines once it is up, and the window manager
+        // takes its time: the size settled over a few turns of the event loop.
+        QSize last;
+        int same = 0;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                same = window->size() == last ? same + 1 : 0;
+                last = window->size();
+                return same >= 3;
+            },
+            kWindowPatienceMs));
         measure(window);
     };
     if (shown == Shown::Roman) {
@@ -280,13 +294,29 @@ void TestGeometry::hanTextIsNeverSmallerThanNinePoints()
     frmRoman roman;
     frmAbout about(services_.View());
     double least = 100;
+    QString where;
     for (QWidget* window : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&roman),
                             static_cast<QWidget*>(&about)}) {
-        for (const QWidget* widget : window->findChildren<QWidget*>())
-            least = std::min(least, QFontInfo(widget->font()).pointSizeF());
+        for (const QWidget* widget : window->findChildren<QWidget*>()) {
+            // The controls that show a text; a scroll bar, say, shows none.
+            const bool text =
+                qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget)
+                || qobject_cast<const QGroupBox*>(widget) || qobject_cast<const QComboBox*>(widget)
+                || qobject_cast<const QMenuBar*>(widget) || qobject_cast<const TextBox*>(widget);
+            if (!text) continue;
+            const double points = QFontInfo(widget->font()).pointSizeF();
+            if (points < least) {
+                least = points;
+                where = QStringLiteral("%1 of %2")
+                            .arg(widget->objectName().isEmpty()
+                                     ? QLatin1String(widget->metaObject()->className())
+                                     : widget->objectName(),
+                                 window->objectName());
+            }
+        }
     }
     QVERIFY2(qAbs(least - smallest) < 0.01 || (smallest == 9.0 && least > smallest),
-             qPrintable(QStringLiteral("the smallest text is %1 pt").arg(least)));
+             qPrintable(QStringLiteral("the smallest text is %1 pt, in %2").arg(least).arg(where)));
 }
 
 // Chinese in the Chinese forms of its characters and Japanese in the Japanese, whatever
