@@ -4,6 +4,8 @@
 #   main-window.png    ff.8 converted from base 16 to base 10
 #   roman-window.png   1999 converted from Arabic to Roman
 #   about-window.png   the About window as it opens
+#   main-window-large-text.png   the main window as main-window.png, with the desktop's
+#                      font 1.5 times its default size (qt6ct's) and at 1x
 # and, for each LANGUAGE given (as translations/corvane_LANGUAGE.ts names it: de, pt_BR),
 # the main window in that language, in the same state, as main-window-LANGUAGE.png.
 # Each window is driven with the keyboard as a user would, and left with the focus on its
@@ -75,6 +77,22 @@ done
 
 start_program "$main_window_title" "$program"
 capture_main_window main-window.png
+
+# With large text: qt6ct hands the program the desktop's font, 13.5 points for Qt's 9.
+large_text=$work/large-text
+mkdir -p "$large_text/qt6ct"
+printf '%s\n' '[Appearance]' 'custom_palette=false' 'style=Fusion' '[Fonts]' \
+  'general="Sans Serif,13.5,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"' >"$large_text/qt6ct/qt6ct.conf"
+main_window=$window
+env QT_SCALE_FACTOR=1 QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$large_text" "$program" \
+  >"$work/large-text.log" 2>&1 &
+large_text_pid=$!
+wait_for 60 xdotool search --onlyvisible --pid "$large_text_pid" || fail "no window with large text"
+window=$(x xdotool search --onlyvisible --pid "$large_text_pid" | head -n 1)
+capture_main_window main-window-large-text.png
+scripts/x11-close-window.py "$window" || fail "could not close the window with large text"
+wait "$large_text_pid" || fail "corvane with large text ended with status $?"
+window=$main_window
 
 open_dialog alt+r "Roman Numeral Converter"
 x xdotool type --delay 20 "1999"
