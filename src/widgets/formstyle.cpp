@@ -149,7 +149,7 @@ double UserFontRatio()
     return points / kDesignUiPoints;
 }
 
-// The letters whose widths make a font's dialog unit across, as Windows measures it.
+// The letters whose widths make a font's unit across, as Windows measures it.
 const QString kDialogUnitLetters =
     QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
 
@@ -199,7 +199,16 @@ void FormScale::Measure(double factor, std::span<const DesignText> texts)
     factor_ = factor;
     across_ = down_ = 1;
     if (factor <= 1) return;
+    // The smallest text, whose hinted letters stray furthest from the ratio: each size
+    // measured costs the loading of its face at that size, and the design's sizes are
+    // otherwise not drawn in a grown window.
+    const double smallest =
+        std::min_element(texts.begin(), texts.end(), [](const DesignText& a, const DesignText& b) {
+            return a.points < b.points;
+        })->points;
+    across_ = down_ = factor;
     for (const DesignText& text : texts) {
+        if (text.points != smallest) continue;
         const QFontMetricsF before(design.Font(text.face, text.points, text.bold));
         const QFontMetricsF after(Font(text.face, text.points, text.bold));
         across_ = std::max(across_, after.horizontalAdvance(kDialogUnitLetters)

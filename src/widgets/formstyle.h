@@ -39,8 +39,8 @@ public:
     // Chinese, Japanese and Korean at least as far as draws the smallest text at the
     // smallest size those characters can be read at; and no further than lets the window
     // fit the available part of window's screen, but never below the design. Its places
-    // grow as dialog units do, with the fonts as drawn: across by the most that the texts'
-    // letters widen, down by the most that their lines grow.
+    // grow as dialog units do, with the fonts as drawn: by the ratio, or by as much as the
+    // smallest text's letters widen and its lines grow, when that is more.
     static FormScale ForWindow(const QWidget* window, QSize clientTwips,
                                std::span<const DesignText> texts);
 
