@@ -1,11 +1,11 @@
 #include "command_line.h"
 
 #include "base_engine.h"
+#include "charset.h"
 #include "roman_command.h"
 #include "system.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cwchar>
 #include <iterator>
 #include <limits>
@@ -130,18 +130,10 @@ std::optional<std::int16_t> ParseDigits(std::string_view text)
     return static_cast<std::int16_t>(value);
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x))
-                      == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 std::optional<std::string> ParseNotation(std::string_view text)
 {
     for (std::string_view name : {kNotationArabic, kNotationRoman})
-        if (EqualsIgnoringCase(text, name)) return std::string(name);
+        if (EqualsIgnoringAsciiCase(text, name)) return std::string(name);
     return std::nullopt;
 }
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <strings.h>
 
 namespace corvane::cli {
 namespace {
@@ -25,11 +24,6 @@ bool IsAscii(std::string_view text)
     }
     for (; at < text.size(); ++at) bits |= static_cast<unsigned char>(text[at]);
     return (bits & kTopBits) == 0;
-}
-
-bool SameName(std::string_view a, const char* b)
-{
-    return a.size() == std::strlen(b) && strncasecmp(a.data(), b, a.size()) == 0;
 }
 
 std::size_t Utf8SequenceLength(unsigned char lead)
@@ -127,11 +121,12 @@ bool ConvertAtOnce(os::EncodingConverter& converter, std::string_view text, std:
 
 LocaleCodec::LocaleCodec(std::string_view codeset)
 {
-    if (SameName(codeset, "UTF-8") || SameName(codeset, "UTF8")) {
+    if (EqualsIgnoringAsciiCase(codeset, "UTF-8") || EqualsIgnoringAsciiCase(codeset, "UTF8")) {
         kind_ = Kind::Utf8;
         return;
     }
-    if (SameName(codeset, "CP1252") || SameName(codeset, "WINDOWS-1252")) {
+    if (EqualsIgnoringAsciiCase(codeset, "CP1252")
+        || EqualsIgnoringAsciiCase(codeset, "WINDOWS-1252")) {
         kind_ = Kind::Cp1252;
         return;
     }

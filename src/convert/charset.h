@@ -28,6 +28,18 @@ std::size_t Utf8CharacterAt(std::string_view text, char32_t& character);
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the control characters of the same number.
 std::string Utf8FromCp1252(std::string_view bytes);
 
+// One character each way, as the two conversions above take it: the Windows-1252 code of a
+// Unicode character ("?" where it has none), and the character of a code.
+//   Cp1252FromCodePoint(U+20AC) -> '\x80',  Cp1252FromCodePoint(U+4E2D) -> '?'
+char Cp1252FromCodePoint(char32_t character);
+char32_t CodePointFromCp1252(unsigned char code);
+
+// Whether a and b are the same but for the case of the ASCII letters, in every locale (in a
+// Turkish one too, where "I" is no upper-case "i"): the names that the program matches
+// without regard to case, such as notations, encodings and registry keys, are ASCII.
+//   EqualsIgnoringAsciiCase("ARABIC", "Arabic") -> true
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
+
 // Upper case, one byte to one byte, so the length of a text never changes.
 // Entry c is the upper-case form of code c.
 using UpperCaseTable = std::array<unsigned char, 256>;
