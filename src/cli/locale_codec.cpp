@@ -168,7 +168,13 @@ bool LocaleCodec::FillTables()
     return true;
 }
 
-std::string_view LocaleCodec::ToCp1252(std::string_view text, std::string& scratch)
+std::string_view LocaleCodec::ToCp1252(std::string_view piece, bool last, std::string& scratch)
+{
+    // A text that comes at once needs no carry from piece to piece.
+    return last && !inPieces_ ? WholeToCp1252(piece, scratch) : PieceToCp1252(piece, last, scratch);
+}
+
+std::string_view LocaleCodec::WholeToCp1252(std::string_view text, std::string& scratch)
 {
     if (kind_ == Kind::Cp1252 || (asciiIn_ && IsAscii(text))) return text;
     switch (kind_) {
@@ -181,7 +187,7 @@ std::string_view LocaleCodec::ToCp1252(std::string_view text, std::string& scrat
 
 std::string_view LocaleCodec::PieceToCp1252(std::string_view piece, bool last, std::string& scratch)
 {
-    if (kind_ == Kind::Cp1252 || kind_ == Kind::SingleByte) return ToCp1252(piece, scratch);
+    if (kind_ == Kind::Cp1252 || kind_ == Kind::SingleByte) return WholeToCp1252(piece, scratch);
     if (!inPieces_) {
         inPieces_ = true;
         carry_.clear();

@@ -29,15 +29,13 @@ class LocaleCodec {
 public:
     explicit LocaleCodec(std::string_view codeset);
 
-    // The Windows-1252 form of text: a view of text itself or of scratch, valid while
-    // both live unchanged.
-    std::string_view ToCp1252(std::string_view text, std::string& scratch);
-
-    // The same for a text that comes in pieces, a piece at a time, in order (last: the text
-    // ends with this one): together, the views are ToCp1252 of the whole text. The bytes of
-    // a character that a piece's end cuts are kept for the next piece: memory stays
-    // bounded, and time in proportion to the text, however long it is.
-    std::string_view PieceToCp1252(std::string_view piece, bool last, std::string& scratch);
+    // The Windows-1252 form of a text that comes in pieces, a piece at a time, in order
+    // (last: the text ends with this one; a text that comes at once is its one piece): a
+    // view of the piece itself or of scratch, valid while both live unchanged. Together, the
+    // views are the form of the whole text. The bytes of a character that a piece's end cuts
+    // are kept for the next piece: memory stays bounded, and time in proportion to the
+    // text, however long it is.
+    std::string_view ToCp1252(std::string_view piece, bool last, std::string& scratch);
 
     // The locale form of Windows-1252 text, as ToCp1252 gives it.
     std::string_view FromCp1252(std::string_view text, std::string& scratch);
@@ -49,6 +47,8 @@ private:
     using ByteTable = std::array<char, 256>;
 
     bool FillTables();
+    std::string_view WholeToCp1252(std::string_view text, std::string& scratch);
+    std::string_view PieceToCp1252(std::string_view piece, bool last, std::string& scratch);
 
     Kind kind_ = Kind::Other;
     std::unique_ptr<os::EncodingConverter> toUtf8_;

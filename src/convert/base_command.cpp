@@ -97,7 +97,22 @@ void BaseConvertCommand::Run(std::string_view input, BaseConvertOutcome& outcome
     }
 }
 
-Answer BaseConvertCommand::AppendOutput(std::string_view input, std::string& out)
+std::optional<Answer> BaseConvertCommand::AppendOutput(std::string_view piece, bool last,
+                                                       std::string& out)
+{
+    if (last && !inPieces_) return AppendWholeOutput(piece, out);
+    if (!inPieces_) { // a new input begins
+        held_.clear();
+        tooLong_ = false;
+    }
+    Hold(piece);
+    inPieces_ = !last;
+    if (!last) return std::nullopt;
+    // Trimmed, a text longer than the longest numeral fails whatever the lists say.
+    return tooLong_ ? Answer::InputError : AppendWholeOutput(held_, out);
+}
+
+Answer BaseConvertCommand::AppendWholeOutput(std::string_view input, std::string& out)
 {
     const std::string_view trimmed = TrimSpaces(input);
     // A numeral of a failing shape takes the failure branch, whatever else would fail first:
@@ -117,13 +132,7 @@ Answer BaseConvertCommand::AppendOutput(std::string_view input, std::string& out
                                                                     : Answer::Result;
 }
 
-Answer BaseConvertCommand::AppendOutput(const PiecewiseInput& input, std::string& out)
-{
-    // Trimmed, a text longer than the longest numeral fails whatever the lists say.
-    return input.tooLong_ ? Answer::InputError : AppendOutput(input.held_, out);
-}
-
-void PiecewiseInput::Add(std::string_view piece)
+void BaseConvertCommand::Hold(std::string_view piece)
 {
     if (tooLong_) {
         return;
@@ -137,12 +146,6 @@ void PiecewiseInput::Add(std::string_view piece)
     if (piece.size() > room) { // past the limit only trailing blanks may follow
         tooLong_ = piece.find_first_not_of(' ', room) != std::string_view::npos;
     }
-}
-
-void PiecewiseInput::Clear()
-{
-    held_.clear();
-    tooLong_ = false;
 }
 
 BaseConvertOutcome RunBaseConvert(std::string_view input, std::string_view fromBaseText,
