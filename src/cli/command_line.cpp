@@ -216,6 +216,10 @@ std::string Quoted(std::string_view text)
 
 bool IsOption(std::string_view arg) { return arg.size() > 1 && arg[0] == '-'; }
 
+// The option of the digit count, with its value as the next argument or attached.
+constexpr std::string_view kDigits = "--digits";
+constexpr std::string_view kDigitsWithValue = "--digits=";
+
 bool IsHelpSwitch(std::string_view arg)
 {
     return arg == "--help" || arg == "-h"
@@ -280,11 +284,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args)
             return parsed;
         } else if (arg == "--batch") {
             run.batch = true;
-        } else if (arg == "--digits" || arg.starts_with("--digits=")) {
+        } else if (arg == kDigits || arg.starts_with(kDigitsWithValue)) {
             std::string_view value;
-            if (arg.size() > 8)
-                value = arg.substr(9);
-            else if (i + 1 < args.size())
+            if (arg.starts_with(kDigitsWithValue))
+                value = arg.substr(kDigitsWithValue.size());
+            else if (i + 1 < args.size() && !IsHelpSwitch(args[i + 1])) // help goes before all
                 value = args[++i];
             else {
                 note("--digits needs a value");

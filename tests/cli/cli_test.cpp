@@ -258,6 +258,13 @@ const Args kHelpArgs[] = {
     {"-h"},
     {"base", "--help"},
     {"roman", "Arabic", "Arabic", "--help"},
+    // After any option, also one that would take it for its value.
+    {"base", "--digits", "--help"},
+    {"base", "10", "2", "--digits", "-h"},
+    {"base", "--digits=x", "--help"},
+    {"base", "--batch", "--help"},
+    {"base", "--fast", "-h"},
+    {"roman", "--digits", "3", "--help"},
 #ifdef _WIN32 // and as every Windows program does
     {"/?"},
     {"base", "10", "/?"},
