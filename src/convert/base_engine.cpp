@@ -21,7 +21,6 @@ namespace corvane {
 
 namespace {
 
-constexpr std::size_t kMaxCount = 32767; // counts and positions are 16-bit
 
 [[noreturn, gnu::noinline, gnu::cold]] void FailBase()
 {
@@ -376,7 +375,7 @@ const char* ReadShape(std::string_view text, NumeralShape& shape) noexcept
     shape.dot = text.find('.');
     const bool hasFraction = shape.dot != std::string_view::npos;
     const std::size_t split = (hasFraction ? shape.dot : text.size()) + 1;
-    if (split > kMaxCount) {
+    if (split > kMostIntegerDigits + 1) {
         return "numeral too long for its split position";
     }
     shape.integerCount = split - 1;
@@ -387,7 +386,7 @@ const char* ReadShape(std::string_view text, NumeralShape& shape) noexcept
     if (hasFraction && shape.fractionCount == 0) {
         return "no fraction digits after the point";
     }
-    if (shape.fractionCount > kMaxCount) {
+    if (shape.fractionCount > kMostFractionDigits) {
         return "too many fraction digits";
     }
     return nullptr;
@@ -399,7 +398,8 @@ const char* ShapeFailure(std::string_view text) noexcept
 {
     // Only a text that is empty, begins or ends with a point, or is long can fail for its
     // shape; the others need no search for the point.
-    if (!text.empty() && text.front() != '.' && text.back() != '.' && text.size() < kMaxCount) {
+    if (!text.empty() && text.front() != '.' && text.back() != '.'
+        && text.size() <= kMostIntegerDigits) {
         return nullptr;
     }
     NumeralShape shape;
