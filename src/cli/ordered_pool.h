@@ -74,8 +74,8 @@ public:
     unsigned Workers();
 
     struct Outcome {
-        int writeError = 0;          // errno of the failed write, 0 if none
-        std::exception_ptr failure;  // what failed for the first line that failed, if any
+        int writeError = 0;         // errno of the failed write, 0 if none
+        std::exception_ptr failure; // what failed for the first line that failed, if any
     };
     // After Finish.
     Outcome Result();
@@ -94,8 +94,8 @@ private:
     // Answers lines on the calling thread for the block serial into out, and writes them
     // itself once they reach the flush size in its turn. On a failure, out keeps the
     // answers before the line that failed, and the failure passes on.
-    bool AnswerInto(std::string_view piece, bool last, Answerer& answerer,
-                    std::uint64_t serial, std::string& out, bool& myTurn);
+    bool AnswerInto(std::string_view piece, bool last, Answerer& answerer, std::uint64_t serial,
+                    std::string& out, bool& myTurn);
     // The block serial failed after the answers in out: they are written in its turn,
     // unless a block before it failed too, and the run stops.
     void FailAt(std::uint64_t serial, std::exception_ptr failure, std::string& out);
@@ -113,8 +113,8 @@ private:
     std::condition_variable changed_;
     std::deque<Task> queue_;
     std::map<std::uint64_t, std::string> parked_;
-    std::uint64_t submitted_ = 0; // blocks handed over
-    std::uint64_t written_ = 0;   // blocks answered and written, the oldest first
+    std::uint64_t submitted_ = 0;    // blocks handed over
+    std::uint64_t written_ = 0;      // blocks answered and written, the oldest first
     std::uint64_t failedAt_ = kNone; // the first block in which a line failed
     bool closing_ = false;
     bool stopped_ = false;
