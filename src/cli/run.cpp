@@ -76,7 +76,7 @@ void Complain(const Parts&... parts)
 
 int ReportIoFailure(std::string_view what, int error)
 {
-    Complain(what, ": ", std::strerror(error));
+    Complain(what, ": ", os::ErrorText(error));
     return kExitIo;
 }
 

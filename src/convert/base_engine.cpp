@@ -21,7 +21,6 @@ namespace corvane {
 
 namespace {
 
-
 [[noreturn, gnu::noinline, gnu::cold]] void FailBase()
 {
     throw Failure("base outside " + std::to_string(kMinBase) + " to " + std::to_string(kMaxBase));

@@ -1,14 +1,17 @@
 // corvane-cli as a process: what it prints, on which stream, and how it exits.
 #include "base_command.h"
 #include "case_name.h"
+#include "cli_files.h"
 #include "cli_process.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -302,6 +305,28 @@ TEST(Console, ShowsTheTextWhateverTheCodePage)
             << codePage << ": " << answer.shown;
     }
 }
+
+// What is typed at a console ends at Ctrl+Z, at the start of a line or after what the line
+// holds, as it does for every console program; nothing typed after it is read.
+TEST(Console, TypedInputEndsAtCtrlZ)
+{
+    struct Typing {
+        std::string keys; // "\r" is Enter, "\x1a" Ctrl+Z
+        std::vector<std::string> shown;
+    };
+    const Typing typings[] = {
+        {"255\r\x1a\r300\r", {"FF"}},
+        {"255\r25\x1a\r300\r", {"FF", "19"}},
+    };
+    for (const Typing& typing : typings) {
+        const ConsoleRun run = RunCliOnConsole({"base", "10", "16", "--batch"}, 437, typing.keys);
+        EXPECT_EQ(run.status, 0) << run.shown;
+        for (const std::string& answer : typing.shown)
+            EXPECT_NE(run.shown.find(answer), std::string::npos) << run.shown;
+        for (const char* absent : {"12C", "Error", "Input Error"})
+            EXPECT_EQ(run.shown.find(absent), std::string::npos) << run.shown;
+    }
+}
 #endif
 
 // --- batch mode ---------------------------------------------------------------------
@@ -361,10 +386,14 @@ const BatchCase kBatchCases[] = {
     {"DigitsOption", {"base", "10", "2", "--batch", "--digits", "1"}, "0.75\n0.5\n", "0.1\n0.1\n"},
     // The most characters before the point and after it; one more is too long. (Z is no
     // digit in base 10, and the digits are read from the last one: the first answer is Error.)
-    {"MostCharactersBeforeThePoint", {"base", "10", "10", "--batch"},
-     Repeat('Z', 32766) + "\n" + Repeat('Z', 32767) + "\n", "Error\nInput Error\n"},
-    {"MostCharactersAfterThePoint", {"base", "10", "10", "--batch"},
-     "0." + Repeat('0', 32767) + "\n0." + Repeat('0', 32768) + "\n", "Error\nInput Error\n"},
+    {"MostCharactersBeforeThePoint",
+     {"base", "10", "10", "--batch"},
+     Repeat('Z', 32766) + "\n" + Repeat('Z', 32767) + "\n",
+     "Error\nInput Error\n"},
+    {"MostCharactersAfterThePoint",
+     {"base", "10", "10", "--batch"},
+     "0." + Repeat('0', 32767) + "\n0." + Repeat('0', 32768) + "\n",
+     "Error\nInput Error\n"},
     {"ArabicToRoman",
      {"roman", "arabic", "roman", "--batch"},
      "1999\n0\n3000000000\nabc\n2.5\n",
@@ -653,42 +682,72 @@ INSTANTIATE_TEST_SUITE_P(Cli, BatchStreaming, testing::Values(Processors::All, P
 
 // A limit on the address space that leaves no room for an answer ends the run with "out of
 // memory" and exit 70, after the answers given in full before it: never a wrong answer
-// ("Error" or "Input Error" in place of the result) and never the status of one. Each row
-// runs under limits from the least that the program starts with up to room for everything.
+// ("Error" or "Input Error" in place of the result), never the status of one, and never an
+// abort, also where the arguments are read or a usage message is made. Each row runs under
+// limits from the least that the program starts with up to room for everything. Where a
+// row names lines before the one that needs the memory, and those alone get their answers
+// under a limit, the run under that limit writes them all before it stops.
 struct NoMemoryCase {
     std::string name;
     Args args;
     std::string input;
+    std::string linesBefore = {}; // the start of input that needs little memory
+    bool oneProcessor = false;
 };
 
 class NoMemory : public testing::TestWithParam<NoMemoryCase> {};
 
-TEST_P(NoMemory, EndsTheRunWithExit70AndNoAnswer)
+const std::string kOutOfMemory = "corvane-cli: out of memory\n";
+
+TEST_P(NoMemory, EndsTheRunWithExit70AfterTheWholeAnswersBefore)
 {
     if (!kAddressSpaceCanBeLimited) GTEST_SKIP() << "the address space cannot be limited";
     const NoMemoryCase& c = GetParam();
     CliOptions options;
     options.input = c.input;
+    options.oneProcessor = c.oneProcessor;
     const CliRun unlimited = RunCli(c.args, options);
-    ASSERT_EQ(unlimited.status, 0) << unlimited.err;
+    ASSERT_NE(unlimited.status, 70) << unlimited.err;
     int runsOutOfMemory = 0;
     for (std::size_t kib = 2048; kib <= 40960; kib += 256) {
         options.addressSpaceLimit = kib * 1024;
-        if (RunCli({"--version"}, options).status != 0) continue; // too little to start at all
+        options.input = c.input;
+        const CliRun start = RunCli({"--version"}, options);
+        // Where the system cannot even load the program, it says so and exits 127.
+        if (start.status == 127) continue;
+        if (start.status != 0) {
+            EXPECT_EQ(start.status, 70) << kib << " KiB: " << start.err;
+            EXPECT_EQ(start.err, kOutOfMemory) << kib << " KiB";
+            continue;
+        }
         const CliRun run = RunCli(c.args, options);
-        if (run.status == 0) {
+        if (run.status == 127) continue;
+        if (run.status == unlimited.status) {
             EXPECT_TRUE(run.out == unlimited.out) << kib << " KiB: another answer";
+            EXPECT_TRUE(run.err == unlimited.err) << kib << " KiB: another message";
             continue;
         }
         ++runsOutOfMemory;
         EXPECT_EQ(run.status, 70) << kib << " KiB";
-        EXPECT_EQ(run.err, "corvane-cli: out of memory\n") << kib << " KiB";
+        EXPECT_EQ(run.err, kOutOfMemory) << kib << " KiB";
         const bool wholeAnswers =
             unlimited.out.starts_with(run.out) && (run.out.empty() || run.out.back() == '\n');
         EXPECT_TRUE(wholeAnswers) << kib << " KiB: not the answers of the lines before";
+        if (c.linesBefore.empty()) continue;
+        options.input = c.linesBefore;
+        const CliRun before = RunCli(c.args, options);
+        if (before.status != 0) continue;
+        EXPECT_TRUE(run.out.starts_with(before.out))
+            << kib << " KiB: " << run.out.size() << " bytes of answers, not " << before.out.size();
     }
     EXPECT_GT(runsOutOfMemory, 0) << "no limit left too little memory";
 }
+
+const std::string kLinesBeforeTheLargest = [] {
+    std::string lines;
+    for (int n = 1; n <= 3000; ++n) lines += std::to_string(n) + "\n";
+    return lines;
+}();
 
 const NoMemoryCase kNoMemoryCases[] = {
     {"LargestRomanNumeral", {"roman", "arabic", "roman", "2147483647"}, ""},
@@ -699,9 +758,66 @@ const NoMemoryCase kNoMemoryCases[] = {
     {"MostFractionDigitsInBatch",
      {"base", "10", "3", "--digits", "32767", "--batch"},
      RepeatText("0.1\n", 300)},
+    // The arguments are copied, and a usage message quotes them, before any conversion.
+    {"UsageMessageOfALongArgument", {"base", "10", "2", "--digits", Repeat('\x01', 130000)}, ""},
+    {"LongRomanArgument", {"roman", "roman", "arabic", Repeat('M', 130000)}, ""},
+    {"AnswersBeforeTheLargestOnOneThread",
+     {"roman", "arabic", "roman", "--batch"},
+     kLinesBeforeTheLargest + "2147483647\n",
+     kLinesBeforeTheLargest,
+     true},
+    {"AnswersBeforeTheLargestOnThreads",
+     {"roman", "arabic", "roman", "--batch"},
+     kLinesBeforeTheLargest + "2147483647\n",
+     kLinesBeforeTheLargest},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, NoMemory, testing::ValuesIn(kNoMemoryCases), RowName());
+
+// Under a limit on the file size (ulimit -f) the output holds the whole answer lines that
+// fit, and no part of the next; the run ends with a message and exit 74.
+struct FileSizeCase {
+    std::string name;
+    Args args;
+    std::string input;
+    std::size_t limit; // bytes
+    std::string out;   // what the file holds then
+};
+
+class FileSizeLimit : public testing::TestWithParam<FileSizeCase> {};
+
+TEST_P(FileSizeLimit, KeepsTheWholeLinesThatFit)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no limit on the file size";
+#endif
+    const FileSizeCase& c = GetParam();
+    for (const Processors processors : {Processors::All, Processors::One}) {
+        CliOptions options;
+        options.input = c.input;
+        options.outputPath = TempPath("limited");
+        options.fileSizeLimit = c.limit;
+        options.oneProcessor = processors == Processors::One;
+        const CliRun run = RunCli(c.args, options);
+        EXPECT_EQ(run.status, 74) << ProcessorsName(processors);
+        EXPECT_EQ(run.err, "corvane-cli: cannot write to standard output: "
+                               + std::string(std::strerror(EFBIG)) + "\n");
+        EXPECT_TRUE(ReadFile(options.outputPath) == c.out) << ProcessorsName(processors);
+        std::remove(options.outputPath.c_str());
+    }
+}
+
+const FileSizeCase kFileSizeCases[] = {
+    {"ShortLines", kHexToDecimal, RepeatText("ff\n", 1000), 1002, RepeatText("255\n", 250)},
+    {"LineBeyondTheLimit",
+     {"roman", "arabic", "roman", "--batch"},
+     "4\n2147483647\n",
+     100000,
+     "IV\n"},
+    {"SingleAnswer", {"roman", "arabic", "roman", "2147483647"}, "", 100000, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, FileSizeLimit, testing::ValuesIn(kFileSizeCases), RowName());
 
 // --- other locale encodings -------------------------------------------------------------
 
@@ -846,6 +962,78 @@ const LongLineCase kLongLineCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, LongLineInAnyLocale, testing::ValuesIn(kLongLineCases), RowName());
+
+// The names on the command line are matched without regard to case in every locale, also
+// where the locale's own case of "I" is another letter.
+struct LocaleCase {
+    std::string name;
+    std::string locale; // built with localedef
+    Args args;
+    std::string input;
+    std::string out;
+};
+
+class InEveryLocale : public testing::TestWithParam<LocaleCase> {};
+
+TEST_P(InEveryLocale, AnswersAsInTheCLocale)
+{
+    const LocaleCase& c = GetParam();
+    std::optional<CliOptions> options = BuiltLocale::Options(c.locale);
+    if (!options) GTEST_SKIP() << "localedef could not build " << c.locale;
+    options->input = c.input;
+    const CliRun run = RunCli(c.args, *options);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.status, 0);
+}
+
+const LocaleCase kLocaleCases[] = {
+    {"TurkishArabicToRoman", "tr_TR.UTF-8", {"roman", "ARABIC", "roman", "5"}, "", "V\n"},
+    {"TurkishRomanToArabicInBatch",
+     "tr_TR.UTF-8",
+     {"roman", "ROMAN", "ARABIC", "--batch"},
+     "iv\nMIX\n",
+     "4\n1009\n"},
+    {"TurkishInItsOwnEncoding",
+     "tr_TR.ISO-8859-9",
+     {"roman", "ARABIC", "ROMAN", "1999"},
+     "",
+     "MCMXCIX\n"},
+    {"AzerbaijaniArabicToRoman",
+     "az_AZ.UTF-8",
+     {"roman", "romAN", "ARABIC", "mmxxvi"},
+     "",
+     "2026\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, InEveryLocale, testing::ValuesIn(kLocaleCases), RowName());
+
+// The messages stay English in every language, those of the system's errors too.
+class EnglishMessages : public testing::TestWithParam<std::string> {};
+
+TEST_P(EnglishMessages, ForFailedReadsAndWrites)
+{
+    std::optional<CliOptions> options = BuiltLocale::Options(GetParam());
+    if (!options) GTEST_SKIP() << "localedef could not build " << GetParam();
+    // This process runs in the C locale, whose texts are English.
+    options->outputPath = "/dev/full";
+    const CliRun write = RunCli({"base", "16", "10", "ff"}, *options);
+    EXPECT_EQ(write.status, 74);
+    EXPECT_EQ(write.err, "corvane-cli: cannot write to standard output: "
+                             + std::string(std::strerror(ENOSPC)) + "\n");
+    options->outputPath.clear();
+    options->inputPath = "/"; // a directory: reading it fails
+    const CliRun read = RunCli({"base", "16", "10", "--batch"}, *options);
+    EXPECT_EQ(read.status, 74);
+    EXPECT_EQ(read.err, "corvane-cli: cannot read standard input: "
+                            + std::string(std::strerror(EISDIR)) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, EnglishMessages,
+                         testing::Values("de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8"),
+                         [](const testing::TestParamInfo<std::string>& row) {
+                             return row.param.substr(0, 2);
+                         });
 
 } // namespace
 } // namespace corvane::test

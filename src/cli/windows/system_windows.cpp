@@ -15,6 +15,8 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdint>
+#include <cstring>
+#include <new>
 #include <thread>
 
 namespace corvane::cli::os {
@@ -80,8 +82,9 @@ std::vector<std::string> StartUp(int, char**)
     int count = 0;
     const std::unique_ptr<LPWSTR, decltype(&LocalFree)> wide(
         CommandLineToArgvW(GetCommandLineW(), &count), &LocalFree);
+    if (!wide) throw std::bad_alloc(); // it fails only for want of memory
     std::vector<std::string> args;
-    for (int i = 1; wide && i < count; ++i) {
+    for (int i = 1; i < count; ++i) {
         const int size =
             WideCharToMultiByte(CP_UTF8, 0, wide.get()[i], -1, nullptr, 0, nullptr, nullptr);
         std::string arg(size > 0 ? static_cast<std::size_t>(size) : 1u, '\0');
@@ -91,6 +94,9 @@ std::vector<std::string> StartUp(int, char**)
     }
     return args;
 }
+
+// The C library of Windows words its texts in English whatever the user's language.
+const char* ErrorText(int error) { return std::strerror(error); }
 
 std::string LocaleCodeset() { return "UTF-8"; }
 
@@ -132,14 +138,25 @@ bool InputReady(int fd)
 
 int Read(int fd, char* data, std::size_t size, std::size_t& got)
 {
+    // Binary mode gives Ctrl+Z as the byte it is, which typed input ends at; only standard
+    // input is read.
+    static bool typingEnded = false;
+    got = 0;
+    if (typingEnded) return 0;
     for (;;) {
         const int n = _read(fd, data, IoCount(size));
         if (n >= 0) {
             got = static_cast<std::size_t>(n);
-            return 0;
+            break;
         }
         if (errno != EINTR) return errno;
     }
+    constexpr char kEndOfTyping = '\x1A';
+    if (const void* end = std::memchr(data, kEndOfTyping, got); end && IsConsole(HandleOf(fd))) {
+        got = static_cast<std::size_t>(static_cast<const char*>(end) - data);
+        typingEnded = true;
+    }
+    return 0;
 }
 
 int WriteAll(int fd, std::string_view text)
