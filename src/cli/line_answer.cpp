@@ -42,7 +42,7 @@ private:
 
 // Appends the rest of an answer line after the output: "Input Error" in place of the output
 // of the failure branch, and the line end.
-void EndLine(Answer answer, bool carriageReturn, std::string& out)
+[[gnu::always_inline]] inline void EndLine(Answer answer, bool carriageReturn, std::string& out)
 {
     if (answer == Answer::InputError) out.append(kInputErrorTitle);
     if (carriageReturn) out.push_back('\r');
@@ -62,12 +62,33 @@ LineAnswerer::LineAnswerer(std::unique_ptr<LineConverter> converter, std::string
 {
 }
 
+[[gnu::always_inline]] inline std::optional<Answer>
+LineAnswerer::AppendInLocale(std::string_view cp1252, bool last, std::string& out)
+{
+    // The commands write ASCII alone (digits, letters, the point, the marker), which needs
+    // no conversion in most encodings.
+    if (codec_.WritesAsciiAsItIs()) return converter_->AppendOutput(cp1252, last, out);
+    return AppendConvertedBack(cp1252, last, out);
+}
+
 Answer LineAnswerer::AppendAnswer(std::string_view text, std::string& out)
 {
     return *AppendInLocale(codec_.ToCp1252(text, true, inScratch_), true, out);
 }
 
 void LineAnswerer::AnswerLine(std::string_view piece, bool last, std::string& out)
+{
+    if (!last || pendingReturn_) {
+        AnswerPiece(piece, last, out);
+        return;
+    }
+    const bool carriageReturn = piece.ends_with('\r');
+    if (carriageReturn) piece.remove_suffix(1);
+    EndLine(*AppendInLocale(codec_.ToCp1252(piece, true, inScratch_), true, out), carriageReturn,
+            out);
+}
+
+void LineAnswerer::AnswerPiece(std::string_view piece, bool last, std::string& out)
 {
     // A "\r" held back at the end of the piece before ends the line when nothing follows it;
     // otherwise it is part of the line.
@@ -86,13 +107,12 @@ void LineAnswerer::AnswerLine(std::string_view piece, bool last, std::string& ou
     EndLine(*AppendInLocale(cp1252, true, out), carriageReturn, out);
 }
 
-std::optional<Answer> LineAnswerer::AppendInLocale(std::string_view cp1252, bool last,
-                                                   std::string& out)
+std::optional<Answer> LineAnswerer::AppendConvertedBack(std::string_view cp1252, bool last,
+                                                        std::string& out)
 {
     const std::size_t start = out.size();
     const std::optional<Answer> answer = converter_->AppendOutput(cp1252, last, out);
-    // The output went in as Windows-1252; where the locale writes it otherwise, it is put
-    // back in the locale's form.
+    // The output went in as Windows-1252; the locale writes it otherwise.
     const std::string_view written(out.data() + start, out.size() - start);
     const std::string_view shown = codec_.FromCp1252(written, outScratch_);
     if (shown.data() != written.data()) {

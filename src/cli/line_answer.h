@@ -51,8 +51,12 @@ public:
     void AnswerLine(std::string_view piece, bool last, std::string& out);
 
 private:
+    // AnswerLine for a line in more than one piece.
+    void AnswerPiece(std::string_view piece, bool last, std::string& out);
     // Appends the converter's answer to a Windows-1252 piece to out, in the locale's encoding.
     std::optional<Answer> AppendInLocale(std::string_view cp1252, bool last, std::string& out);
+    // The same where the locale writes ASCII otherwise.
+    std::optional<Answer> AppendConvertedBack(std::string_view cp1252, bool last, std::string& out);
 
     std::unique_ptr<LineConverter> converter_;
     LocaleCodec codec_;

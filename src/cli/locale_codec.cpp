@@ -11,21 +11,6 @@ namespace {
 
 using Stop = os::EncodingConverter::Stop;
 
-bool IsAscii(std::string_view text)
-{
-    // Eight bytes at a time: a line of digits takes two or three steps.
-    constexpr std::uint64_t kTopBits = 0x8080808080808080u;
-    std::uint64_t bits = 0;
-    std::size_t at = 0;
-    for (; at + sizeof bits <= text.size(); at += sizeof bits) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + at, sizeof word);
-        bits |= word;
-    }
-    for (; at < text.size(); ++at) bits |= static_cast<unsigned char>(text[at]);
-    return (bits & kTopBits) == 0;
-}
-
 std::size_t Utf8SequenceLength(unsigned char lead)
 {
     if (lead < 0xC0) return 1;
@@ -168,7 +153,8 @@ bool LocaleCodec::FillTables()
     return true;
 }
 
-std::string_view LocaleCodec::ToCp1252(std::string_view piece, bool last, std::string& scratch)
+std::string_view LocaleCodec::ConvertToCp1252(std::string_view piece, bool last,
+                                              std::string& scratch)
 {
     // A text that comes at once needs no carry from piece to piece.
     return last && !inPieces_ ? WholeToCp1252(piece, scratch) : PieceToCp1252(piece, last, scratch);

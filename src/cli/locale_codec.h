@@ -1,6 +1,7 @@
 #pragma once
 // Text conversion between the user's locale encoding and Windows-1252, the engine's
 // single-byte character set.
+#include "charset.h"
 #include "system.h"
 
 #include <array>
@@ -35,18 +36,28 @@ public:
     // views are the form of the whole text. The bytes of a character that a piece's end cuts
     // are kept for the next piece: memory stays bounded, and time in proportion to the
     // text, however long it is.
-    std::string_view ToCp1252(std::string_view piece, bool last, std::string& scratch);
+    std::string_view ToCp1252(std::string_view piece, bool last, std::string& scratch)
+    {
+        // Most texts come at once, and in ASCII.
+        if (last && !inPieces_ && (kind_ == Kind::Cp1252 || (asciiIn_ && IsAscii(piece))))
+            return piece;
+        return ConvertToCp1252(piece, last, scratch);
+    }
 
     // The locale form of Windows-1252 text, as ToCp1252 gives it.
     std::string_view FromCp1252(std::string_view text, std::string& scratch);
 
     bool ReadsUtf8() const { return kind_ == Kind::Utf8; }
 
+    // Whether FromCp1252 gives ASCII text as it is (in every encoding that agrees with ASCII).
+    bool WritesAsciiAsItIs() const { return kind_ == Kind::Cp1252 || asciiOut_; }
+
 private:
     enum class Kind { Utf8, Cp1252, SingleByte, Other };
     using ByteTable = std::array<char, 256>;
 
     bool FillTables();
+    std::string_view ConvertToCp1252(std::string_view piece, bool last, std::string& scratch);
     std::string_view WholeToCp1252(std::string_view text, std::string& scratch);
     std::string_view PieceToCp1252(std::string_view piece, bool last, std::string& scratch);
 

@@ -13,6 +13,9 @@ namespace {
 
 std::string_view TrimSpaces(std::string_view input)
 {
+    if (!input.empty() && input.front() != ' ' && input.back() != ' ') {
+        return input; // the common case, without a search
+    }
     const std::size_t first = input.find_first_not_of(' ');
     if (first == std::string_view::npos) {
         return {};
@@ -58,7 +61,7 @@ std::int16_t BaseConvertCommand::ListBase::Get() const
     return base;
 }
 
-void BaseConvertCommand::AppendAfterTrim(std::string_view trimmed, std::string& out)
+bool BaseConvertCommand::AppendAfterTrim(std::string_view trimmed, std::string& out)
 {
     const double value =
         detail::ConvertCopyToBase10(trimmed, from_.Get(), upper_,
@@ -71,7 +74,9 @@ void BaseConvertCommand::AppendAfterTrim(std::string_view trimmed, std::string& 
     if (zeroFromNonZeroText || result.empty()) {
         out.resize(start);
         out.append(kErrorMarker);
+        return true;
     }
+    return false;
 }
 
 void BaseConvertCommand::Run(std::string_view input, BaseConvertOutcome& outcome)
@@ -97,8 +102,9 @@ void BaseConvertCommand::Run(std::string_view input, BaseConvertOutcome& outcome
     }
 }
 
-std::optional<Answer> BaseConvertCommand::AppendOutput(std::string_view piece, bool last,
-                                                       std::string& out)
+// Flattened: a batch of short lines pays one call for the command's own steps.
+[[gnu::flatten]] std::optional<Answer> BaseConvertCommand::AppendOutput(std::string_view piece,
+                                                                        bool last, std::string& out)
 {
     if (last && !inPieces_) return AppendWholeOutput(piece, out);
     if (!inPieces_) { // a new input begins
@@ -120,7 +126,7 @@ Answer BaseConvertCommand::AppendWholeOutput(std::string_view input, std::string
     if (detail::ShapeFailure(trimmed)) return Answer::InputError;
     const std::size_t start = out.size();
     try { // the same error trap as Run's
-        AppendAfterTrim(trimmed, out);
+        return AppendAfterTrim(trimmed, out) ? Answer::Error : Answer::Result;
     } catch (const std::bad_alloc&) {
         out.resize(start);
         throw;
@@ -128,8 +134,6 @@ Answer BaseConvertCommand::AppendWholeOutput(std::string_view input, std::string
         out.resize(start);
         return Answer::InputError;
     }
-    return out.compare(start, std::string::npos, kErrorMarker) == 0 ? Answer::Error
-                                                                    : Answer::Result;
 }
 
 void BaseConvertCommand::Hold(std::string_view piece)

@@ -84,8 +84,9 @@ private:
     };
     static ListBase ReadListBase(std::string_view text, const NumberFormat& format);
 
-    // Everything after the trimming: appends the output to out, or fails.
-    void AppendAfterTrim(std::string_view trimmed, std::string& out);
+    // Everything after the trimming: appends the output to out, or fails. True when the
+    // output is the marker "Error".
+    bool AppendAfterTrim(std::string_view trimmed, std::string& out);
     // AppendOutput of an input that came at once.
     Answer AppendWholeOutput(std::string_view input, std::string& out);
     // Keeps what the command can use of a piece of the input.

@@ -3,10 +3,33 @@
 // Every engine text is a std::string of Windows-1252 bytes.
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace corvane {
+
+// Whether text is plain ASCII (every byte below 0x80), eight bytes at a time.
+inline bool IsAscii(std::string_view text)
+{
+    constexpr std::uint64_t kTopBits = 0x8080808080808080u;
+    const auto word = [&text](std::size_t at) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, text.data() + at, sizeof bytes);
+        return bytes;
+    };
+    const std::size_t size = text.size();
+    if (size < sizeof(std::uint64_t)) {
+        unsigned bits = 0;
+        for (const char c : text) bits |= static_cast<unsigned char>(c);
+        return (bits & 0x80) == 0;
+    }
+    // The last eight bytes overlap the ones before: a line of digits takes two or three steps.
+    std::uint64_t bits = word(size - sizeof bits);
+    for (std::size_t at = 0; at + sizeof bits < size; at += sizeof bits) bits |= word(at);
+    return (bits & kTopBits) == 0;
+}
 
 // UTF-8 to Windows-1252. A character outside Windows-1252, and every byte that
 // is not part of valid UTF-8, becomes "?" (code 63).

@@ -208,7 +208,8 @@ TEST(OrderedPoolThreads, AreFewerWhereAnswerersCannotBeBuilt)
     const std::vector<std::string> blocks = Blocks(100);
     for (const unsigned every : {2u, 1u}) {
         std::atomic<unsigned> built{0};
-        const OrderedPool::AnswererFactory sometimes = [&]() -> std::unique_ptr<OrderedPool::Answerer> {
+        const OrderedPool::AnswererFactory sometimes =
+            [&]() -> std::unique_ptr<OrderedPool::Answerer> {
             if (++built % every == 0) throw std::bad_alloc();
             return std::make_unique<TestAnswerer>();
         };
