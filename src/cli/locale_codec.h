@@ -69,7 +69,10 @@ private:
     bool asciiIn_ = true;    // ASCII text is the same in the locale encoding and in Windows-1252
     bool asciiOut_ = true;   // and the same on the way back
     bool inPieces_ = false;  // a text in pieces has begun and not ended
-    std::string carry_;      // the start of a character cut by the end of the last piece
+    // Other, without shift states: the bytes that no character begins with.
+    std::array<bool, 256> startsNothing_{};
+    bool knowsStartsNothing_ = false;
+    std::string carry_; // the start of a character cut by the end of the last piece
 };
 
 } // namespace corvane::cli

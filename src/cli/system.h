@@ -29,6 +29,11 @@ const char* ErrorText(int error);
 // nl_langinfo(CODESET) names it ("UTF-8", "ANSI_X3.4-1968", "GBK"); on Windows "UTF-8".
 std::string LocaleCodeset();
 
+// Whether an encoding has shift states, where what a byte stands for depends on the bytes
+// before it; for any but the locale's own (LocaleCodeset), that is not known, and the
+// answer is true.
+bool HasShiftStates(std::string_view codeset);
+
 // The character at the start of text in that encoding: its code point, and its length in
 // bytes; 0 when no character begins there (a byte that is not valid, or a character that
 // text cuts). state carries a shift state from one character to the next.

@@ -912,6 +912,25 @@ TEST_F(DoubleByteLocale, LongLinesAreDecodedWhole)
     EXPECT_EQ(run.out, "14\n1\n5\n");
 }
 
+// A run of bytes that no character begins with is a run of "?", as long as it is and no
+// longer: the character after it is decoded whole, wherever the run ends.
+TEST_F(DoubleByteLocale, RunsOfInvalidBytesEndWhereTheyEnd)
+{
+    std::string input;
+    std::string expected;
+    for (const std::size_t run : {1, 1023, 1024, 1025, 3000, 2000000}) {
+        input += "X" + Repeat('\xFF', run) + kGbkCharacterEndingInM + "\xFF" + "X\n";
+        expected += "20\n"; // the M of the character is no M
+        input += Repeat('\xFF', run) + "M\n";
+        expected += "1000\n";
+    }
+    options_.input = input;
+    EXPECT_EQ(RunCli({"roman", "Roman", "Arabic", "--batch"}, options_).out, expected);
+    EXPECT_EQ(
+        RunCli({"roman", "Roman", "Arabic", "X\xFF\xFF" + kGbkCharacterEndingInM}, options_).out,
+        "10\n");
+}
+
 // A long text is converted a piece at a time; a character that a piece's end cuts in
 // two is still decoded whole, wherever the cut falls.
 TEST_F(DoubleByteLocale, LongTextsAreDecodedWhole)
@@ -959,6 +978,11 @@ const LongLineCase kLongLineCases[] = {
     {"Latin1Letters", "de_DE.ISO-8859-1", "\xE9", 100000000},
     {"GbkCharacters", "zh_CN.GBK", "\xD6\xD0", 50000000},
     {"GbkCharactersEndingInM", "zh_CN.GBK", kGbkCharacterEndingInM, 50000000},
+    // No character of these begins with the byte 0xFF.
+    {"GbkInvalidBytes", "zh_CN.GBK", "\xFF", 100000000},
+    {"Gb18030InvalidBytes", "zh_CN.GB18030", "\xFF", 100000000},
+    {"Big5InvalidBytes", "zh_TW.BIG5", "\xFF", 100000000},
+    {"ShiftJisInvalidBytes", "ja_JP.SHIFT_JIS", "\xFF", 100000000},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, LongLineInAnyLocale, testing::ValuesIn(kLongLineCases), RowName());

@@ -22,6 +22,7 @@
 #include <clocale>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <new>
@@ -105,6 +106,12 @@ std::string LocaleCodeset()
 {
     const char* codeset = nl_langinfo(CODESET);
     return codeset ? codeset : "";
+}
+
+bool HasShiftStates(std::string_view codeset)
+{
+    static const bool localeHasThem = std::mblen(nullptr, 0) != 0;
+    return codeset != LocaleCodeset() || localeHasThem;
 }
 
 std::size_t CharacterAt(std::string_view text, std::mbstate_t& state, char32_t& character)

@@ -100,6 +100,9 @@ const char* ErrorText(int error) { return std::strerror(error); }
 
 std::string LocaleCodeset() { return "UTF-8"; }
 
+// UTF-8, the one encoding here, has none.
+bool HasShiftStates(std::string_view codeset) { return codeset != LocaleCodeset(); }
+
 // Every text is UTF-8 here, whatever the console's code page (LocaleCodeset).
 std::size_t CharacterAt(std::string_view text, std::mbstate_t&, char32_t& character)
 {
