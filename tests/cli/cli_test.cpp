@@ -245,7 +245,7 @@ TEST_P(Help, DocumentsCommandsOptionsAndExitCodes)
     const std::string defaultDigits = "(default " + std::to_string(kDefaultDecimals) + ")";
     for (const std::string topic :
          {"corvane-cli base FROM TO NUMERAL", "corvane-cli roman FROM TO TEXT", "--batch",
-          "--digits N", "--  ", "Input Error", "Exit status", "64", "Windows-1252",
+          "--digits N", "--digits=N", "--  ", "Input Error", "Exit status", "64", "Windows-1252",
           "carriage return and a line feed", defaultDigits.c_str()})
         EXPECT_NE(run.out.find(topic), std::string::npos) << topic;
         // What applies where it runs: how text is read, and a batch example in its shell.

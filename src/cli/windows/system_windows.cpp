@@ -117,7 +117,7 @@ std::string_view HelpOnText()
 converted to Windows-1252; characters outside it become "?". Output to a
 console is shown as Unicode whatever the console's code page; output to a file
 or a pipe is written in UTF-8. A byte-order mark that opens the batch input is
-skipped.
+skipped. Input typed at a console ends at Ctrl+Z.
 )";
 }
 
