@@ -19,7 +19,7 @@ OrderedPool::OrderedPool(int outFd, const AnswererFactory& makeAnswerer, unsigne
     } catch (const std::exception&) { // no more threads to be had: go on with those there
     }
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return workers_ + workersFailed_ == started; });
+    progress_.wait(lock, [&] { return workers_ + workersFailed_ == started; });
     maxQueued_ = 2 * workers_;
     maxParked_ = 2 * workers_;
 }
@@ -29,12 +29,12 @@ OrderedPool::~OrderedPool() { Finish(); }
 bool OrderedPool::Submit(std::string lines)
 {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return queue_.size() < maxQueued_ || stopped_; });
+    roomInQueue_.wait(lock, [this] { return queue_.size() < maxQueued_ || stopped_; });
     if (stopped_) return false;
     queue_.push_back(Task{submitted_, std::move(lines)});
     ++submitted_;
     lock.unlock();
-    changed_.notify_all();
+    work_.notify_one();
     return true;
 }
 
@@ -55,7 +55,7 @@ bool OrderedPool::AnswerHere(std::string_view piece, bool last, Answerer& answer
 bool OrderedPool::Drain()
 {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return written_ == submitted_ || stopped_; });
+    progress_.wait(lock, [this] { return written_ == submitted_ || stopped_; });
     return !stopped_;
 }
 
@@ -71,7 +71,7 @@ void OrderedPool::Finish()
         std::lock_guard lock(mutex_);
         closing_ = true;
     }
-    changed_.notify_all();
+    NotifyEveryone();
     for (std::thread& thread : threads_)
         if (thread.joinable()) thread.join();
 }
@@ -107,7 +107,7 @@ void OrderedPool::Work(const AnswererFactory& makeAnswerer)
         Task task;
         {
             std::unique_lock lock(mutex_);
-            changed_.wait(lock, [this] {
+            work_.wait(lock, [this] {
                 return (!queue_.empty() && parked_.size() < maxParked_)
                        || (closing_ && queue_.empty()) || stopped_;
             });
@@ -115,7 +115,7 @@ void OrderedPool::Work(const AnswererFactory& makeAnswerer)
             task = std::move(queue_.front());
             queue_.pop_front();
         }
-        changed_.notify_all();
+        roomInQueue_.notify_one(); // only the one thread that hands blocks over waits for it
         std::string out;
         bool myTurn = false;
         try { // error trap of the thread: a failure stops the run after the lines before it
@@ -126,7 +126,7 @@ void OrderedPool::Work(const AnswererFactory& makeAnswerer)
                 std::lock_guard lock(mutex_);
                 parked_.emplace(task.serial, std::move(out));
             }
-            changed_.notify_all();
+            progress_.notify_all();
         } catch (...) {
             FailAt(task.serial, std::current_exception(), out);
             return;
@@ -163,14 +163,14 @@ void OrderedPool::FailAt(std::uint64_t serial, std::exception_ptr failure, std::
             failure_ = std::move(failure);
         }
     }
-    changed_.notify_all();
+    progress_.notify_all(); // the writer stops before this block
     // The turn comes only when no block before this one failed.
     if (AwaitTurn(serial)) Write(out);
     {
         std::lock_guard lock(mutex_);
         stopped_ = true;
     }
-    changed_.notify_all();
+    NotifyEveryone();
 }
 
 void OrderedPool::Settle(bool running)
@@ -179,7 +179,7 @@ void OrderedPool::Settle(bool running)
         std::lock_guard lock(mutex_);
         ++(running ? workers_ : workersFailed_);
     }
-    changed_.notify_all();
+    progress_.notify_all();
 }
 
 // Writes the parked answers of the oldest unwritten block, block after block, up to the
@@ -190,7 +190,7 @@ void OrderedPool::WriteInOrder()
         std::string out;
         {
             std::unique_lock lock(mutex_);
-            changed_.wait(lock, [this] {
+            progress_.wait(lock, [this] {
                 return parked_.count(written_) > 0 || written_ == failedAt_
                        || (closing_ && written_ == submitted_) || stopped_;
             });
@@ -199,13 +199,13 @@ void OrderedPool::WriteInOrder()
             out = std::move(oldest->second);
             parked_.erase(oldest);
         }
-        changed_.notify_all(); // a place for a parked block is free
+        work_.notify_one(); // a place for a parked block is free
         if (!Write(out)) return;
         {
             std::lock_guard lock(mutex_);
             ++written_;
         }
-        changed_.notify_all();
+        progress_.notify_all();
     }
 }
 
@@ -214,7 +214,7 @@ void OrderedPool::WriteInOrder()
 bool OrderedPool::AwaitTurn(std::uint64_t serial)
 {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return written_ == serial || stopped_; });
+    progress_.wait(lock, [&] { return written_ == serial || stopped_; });
     return !stopped_;
 }
 
@@ -235,7 +235,14 @@ void OrderedPool::StopWriting(int error)
         if (writeError_ == 0) writeError_ = error;
         stopped_ = true;
     }
-    changed_.notify_all();
+    NotifyEveryone();
+}
+
+void OrderedPool::NotifyEveryone()
+{
+    work_.notify_all();
+    roomInQueue_.notify_all();
+    progress_.notify_all();
 }
 
 } // namespace corvane::cli

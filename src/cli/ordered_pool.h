@@ -100,6 +100,8 @@ private:
     // unless a block before it failed too, and the run stops.
     void FailAt(std::uint64_t serial, std::exception_ptr failure, std::string& out);
     void StopWriting(int error);
+    // After a change that every kind of waiter may wait for: the end of the run.
+    void NotifyEveryone();
 
     static constexpr std::uint64_t kNone = UINT64_MAX;
 
@@ -110,7 +112,11 @@ private:
     unsigned workers_ = 0;       // answering threads with their answerer
     unsigned workersFailed_ = 0; // started, but without an answerer
     std::mutex mutex_;
-    std::condition_variable changed_;
+    // Each kind of waiter waits on its own, so that a change wakes only those it concerns:
+    std::condition_variable work_;        // the answering threads, for a block to take
+    std::condition_variable roomInQueue_; // the thread that hands blocks over
+    std::condition_variable progress_;    // for blocks answered and written (the writer,
+                                          // Drain, a block's turn, the threads' start)
     std::deque<Task> queue_;
     std::map<std::uint64_t, std::string> parked_;
     std::uint64_t submitted_ = 0;    // blocks handed over

@@ -165,9 +165,13 @@ namespace {
 // without such a limit, and for anything but a regular file, which it does not limit.
 std::optional<std::uint64_t> RoomBelowFileSizeLimit(int fd)
 {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
-        return std::nullopt;
+    // The limit is the caller's, and the program never changes it.
+    static const rlimit limit = [] {
+        rlimit got{};
+        if (getrlimit(RLIMIT_FSIZE, &got) != 0) got.rlim_cur = RLIM_INFINITY;
+        return got;
+    }();
+    if (limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
     struct stat file {};
     if (fstat(fd, &file) != 0 || !S_ISREG(file.st_mode)) return std::nullopt;
     const int flags = fcntl(fd, F_GETFL);
