@@ -144,9 +144,10 @@ bool OrderedPool::AnswerInto(std::string_view piece, bool last, Answerer& answer
             whole = out.size();
             if (whole < flushSize_) return true;
             myTurn = myTurn || AwaitTurn(serial);
-            const bool written = myTurn && Write(out);
-            whole = out.size();
-            return written;
+            if (!myTurn || !Write(out)) return false;
+            whole = 0;
+            out.reserve(flushSize_); // room for the next answers, without growing by steps
+            return true;
         });
     } catch (...) {
         out.resize(whole);
