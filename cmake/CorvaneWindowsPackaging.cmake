@@ -162,6 +162,21 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CorvaneWindowsPackagingP
 # version, wherever it is, is uninstalled when the user clicks Install.
 set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/resources/windows)
 set(CPACK_NSIS_CORVANE_TEXTS ${PROJECT_SOURCE_DIR}/resources/windows/installer-texts.nsh)
+set(CPACK_NSIS_CORVANE_MODE_TEXTS ${PROJECT_SOURCE_DIR}/resources/windows/installer-mode-texts.nsh)
+# The installer's languages, from the language table: English first, for systems in none of
+# the others.
+set(CPACK_NSIS_CORVANE_LANGUAGES)
+foreach(language English ${CORVANE_NSIS_LANGUAGES})
+  string(APPEND CPACK_NSIS_CORVANE_LANGUAGES "!insertmacro CORVANE_LANGUAGE ${language}\n")
+endforeach()
+set(CPACK_NSIS_CORVANE_PATH_HELPER ${CORVANE_PATH_HELPER})
+# The publisher in the list of installed programs is the author, who publishes the build.
+set(CPACK_CORVANE_PUBLISHER "${CORVANE_AUTHOR_NAME}")
+# Set by scripts/build-windows.sh --sign (cpack -D): the command that signs a program in
+# place (scripts/sign-windows.sh), run on the programs, the PATH helper, the uninstaller and
+# the installer. Empty: nothing is signed.
+set(CPACK_CORVANE_SIGN_TOOL "")
+list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/CorvaneWindowsSign.cmake)
 set(CPACK_NSIS_PACKAGE_NAME Corvane)
 set(CPACK_NSIS_DISPLAY_NAME Corvane)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Corvane)
@@ -184,7 +199,7 @@ set(CPACK_NSIS_DEFINES "
   BrandingText `Corvane ${PROJECT_VERSION}`
   VIProductVersion ${PROJECT_VERSION}.0
   VIAddVersionKey /LANG=1033 ProductName Corvane
-  VIAddVersionKey /LANG=1033 CompanyName `${CPACK_PACKAGE_VENDOR}`
+  VIAddVersionKey /LANG=1033 CompanyName `${CORVANE_AUTHOR_NAME}`
   VIAddVersionKey /LANG=1033 FileDescription `Corvane ${PROJECT_VERSION} setup`
   VIAddVersionKey /LANG=1033 FileVersion ${PROJECT_VERSION}
   VIAddVersionKey /LANG=1033 ProductVersion ${PROJECT_VERSION}
