@@ -12,12 +12,13 @@ out=${2:-$1}
 : "${CORVANE_SIGN_CERT:?no certificate (CORVANE_SIGN_CERT)}" "${CORVANE_SIGN_KEY:?no key (CORVANE_SIGN_KEY)}"
 args=(sign -certs "$CORVANE_SIGN_CERT" -key "$CORVANE_SIGN_KEY" -h sha256 -n Corvane)
 [ -z "${CORVANE_SIGN_TIMESTAMP:-}" ] || args+=(-ts "$CORVANE_SIGN_TIMESTAMP")
-signed=$(mktemp "${out}.signing-XXXXXX")
-trap 'rm -f "$signed"' EXIT
+# osslsigncode writes a new file only; it is moved over the program once it is complete.
+scratch=$(mktemp -d "$(dirname "$out")/.signing-XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
 if [ -n "${CORVANE_SIGN_PASSWORD:-}" ]; then
-  osslsigncode "${args[@]}" -readpass <(printf '%s' "$CORVANE_SIGN_PASSWORD") -in "$in" -out "$signed" >/dev/null
+  osslsigncode "${args[@]}" -readpass <(printf '%s' "$CORVANE_SIGN_PASSWORD") -in "$in" -out "$scratch/signed.exe" >/dev/null
 else
-  osslsigncode "${args[@]}" -in "$in" -out "$signed" >/dev/null
+  osslsigncode "${args[@]}" -in "$in" -out "$scratch/signed.exe" >/dev/null
 fi
-chmod --reference="$in" "$signed"
-mv -f "$signed" "$out"
+chmod --reference="$in" "$scratch/signed.exe"
+mv -f "$scratch/signed.exe" "$out"
