@@ -31,7 +31,8 @@
 # - signing (scripts/build-windows.sh --sign) with a throw-away certificate made here: both
 #   programs, the installer and the installed uninstaller carry a signature that
 #   osslsigncode verify accepts, without a timestamp; a key that is not the certificate's,
-#   a missing file or a wrong password fail the build with a message and leave no download.
+#   a missing file, a wrong password or a timestamp server that does not answer fail the
+#   build with a message and leave no download.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 here=$PWD
@@ -537,4 +538,6 @@ expect_no_signed_build() {
 expect_no_signed_build "does not belong to the certificate" "$cert" "$signing/other-key.pem"
 expect_no_signed_build "is missing" "$cert" "$signing/none-key.pem"
 CORVANE_SIGN_PASSWORD=wrong expect_no_signed_build "is not its password" "$cert" "$signing/publisher-key.pem"
+# A timestamp server that cannot be reached fails the signing itself, half way through.
+expect_no_signed_build "failed" "$cert" "$signing/publisher-key.pem" --timestamp http://127.0.0.1:9/
 echo "windows package test passed"
