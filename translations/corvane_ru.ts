@@ -2,6 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>RTL in a language written from right to left, LTR in every other: Qt lays out and mirrors the windows by it, also on a desktop without Qt&apos;s translations.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>The input box&apos;s menu item, in Qt&apos;s own words where they give it an access key that no other item of the menu has.</extracomment>
+        <translation>&amp;Повторить действие</translation>
+    </message>
+</context>
+<context>
     <name>corvane</name>
     <message>
         <source>Corvane: Numerical Base Converter</source>

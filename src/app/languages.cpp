@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <memory>
+
 namespace {
 
 // The names under which a language's files may stand, the most specific first: "de_DE",
@@ -29,24 +31,29 @@ QString FindFile(const QString& prefix, const QString& language, const QStringLi
     return {};
 }
 
-// Loads path into a translator that lives as long as the application, and installs it.
-bool Install(const QString& path)
-{
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(path) && QCoreApplication::installTranslator(translator)) return true;
-    delete translator;
-    return false;
-}
+struct Loaded {
+    QString name;
+    std::unique_ptr<QTranslator> translator;
+};
 
-// Installs prefix_<name>.qm for the first of names that folders hold and that loads; that
-// name, or the empty text.
-QString InstallFirst(const QString& prefix, const QStringList& names, const QStringList& folders)
+// Loads prefix_<name>.qm for the first of names that folders hold and that loads with
+// texts in it; that name and its translator, or nothing.
+Loaded LoadFirst(const QString& prefix, const QStringList& names, const QStringList& folders)
 {
     for (const QString& name : names) {
         const QString path = FindFile(prefix, name, folders);
-        if (!path.isEmpty() && Install(path)) return name;
+        auto translator = std::make_unique<QTranslator>();
+        if (!path.isEmpty() && translator->load(path) && !translator->isEmpty())
+            return {name, std::move(translator)};
     }
     return {};
+}
+
+// Installs translator, if any, for as long as the application lives.
+void Install(std::unique_ptr<QTranslator> translator)
+{
+    if (translator && QCoreApplication::installTranslator(translator.get()))
+        translator.release()->setParent(QCoreApplication::instance());
 }
 
 } // namespace
@@ -79,12 +86,15 @@ QString InstallTranslations(const QStringList& uiLanguages, const QStringList& f
         if (locale.language() == QLocale::English) return {};
         if (locale.language() == QLocale::C) continue; // "C", or a language Qt does not know
         const QStringList names = FileLanguages(locale);
-        const QString language = InstallFirst(QStringLiteral("corvane"), names, folders);
-        if (language.isEmpty()) continue;
+        Loaded corvane = LoadFirst(QStringLiteral("corvane"), names, folders);
+        if (!corvane.translator) continue;
         // Qt's own may be missing (a Linux desktop without Qt's translations): its dialogs'
-        // buttons then stay in English, the rest is translated all the same.
-        InstallFirst(QStringLiteral("qtbase"), names, folders);
-        return language;
+        // buttons then stay in English, the rest is translated all the same. It goes in
+        // first, as the last translator installed is asked first: where Corvane's gives one
+        // of Qt's texts too (an access key that Qt's has twice), Corvane's words win.
+        Install(LoadFirst(QStringLiteral("qtbase"), names, folders).translator);
+        Install(std::move(corvane.translator));
+        return corvane.name;
     }
     return {};
 }
