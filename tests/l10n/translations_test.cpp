@@ -27,6 +27,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTranslator>
@@ -412,6 +413,8 @@ private slots:
 
     void choosesLanguage_data();
     void choosesLanguage();
+    void givesQtTexts_data();
+    void givesQtTexts();
     void desktopLanguages_data();
     void desktopLanguages();
     void showsTranslations_data();
@@ -548,6 +551,9 @@ void TestTranslations::choosesLanguage_data()
     QTest::newRow("Traditional Chinese, then English")
         << QStringList{"zh-Hant-TW", "en"} << "" << cancel;
     QTest::newRow("Japanese") << QStringList{"ja-JP"} << "ja" << QStringLiteral("キャンセル");
+    QTest::newRow("Arabic of Egypt") << QStringList{"ar-EG"} << "ar" << QStringLiteral("ألغِ");
+    QTest::newRow("Dutch of Belgium")
+        << QStringList{"nl-BE"} << "nl" << QStringLiteral("Annuleren");
     QTest::newRow("an unknown language, then Italian")
         << QStringList{"xx-YY", "it-IT"} << "it" << QStringLiteral("Annulla");
 }
@@ -565,6 +571,53 @@ void TestTranslations::choosesLanguage()
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtCancel);
     // Nothing at all for English: the windows keep their own texts.
     if (installed.isEmpty()) QVERIFY(qApp->findChildren<QTranslator*>().isEmpty());
+}
+
+// The Qt texts that Corvane's translations give as well: the direction of the windows, also
+// where Qt's translation is missing, and the input box's Redo, where Corvane's words win over
+// Qt's (whose Czech gives Undo and Redo the same access key).
+
+void TestTranslations::givesQtTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("withQt"); // Qt's translation found beside Corvane's
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QString>("redo");
+    QTest::newRow("Arabic") << "ar" << true << Qt::RightToLeft << QStringLiteral("أ&عد");
+    QTest::newRow("Arabic without Qt's")
+        << "ar" << false << Qt::RightToLeft << QStringLiteral("أ&عد");
+    QTest::newRow("Hebrew without Qt's")
+        << "he" << false << Qt::RightToLeft << QStringLiteral("בצע &שוב");
+    QTest::newRow("Czech") << "cs" << true << Qt::LeftToRight << QStringLiteral("Z&novu");
+    // Qt's Turkish translates the direction's key itself, which reads as left to right.
+    QTest::newRow("Turkish") << "tr" << true << Qt::LeftToRight << QStringLiteral("&Yinele");
+    QTest::newRow("German") << "de" << true << Qt::LeftToRight
+                            << QStringLiteral("Wieder&herstellen");
+    QTest::newRow("English") << "en" << true << Qt::LeftToRight << QStringLiteral("&Redo");
+}
+
+void TestTranslations::givesQtTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, withQt);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QString, redo);
+    window_.reset();
+    RemoveTranslations();
+    language_.clear(); // the next row installs its language afresh
+
+    QStringList folders = Folders();
+    QTemporaryDir corvaneOnly; // a Windows build keeps Qt's files beside Corvane's
+    if (!withQt) {
+        const QString name = QStringLiteral("corvane_%1.qm").arg(language);
+        QVERIFY(QFile::copy(folders.first() + u'/' + name, corvaneOnly.filePath(name)));
+        folders = {corvaneOnly.path()};
+    }
+    QCOMPARE(InstallTranslations({language}, folders), language == kEnglish ? QString() : language);
+    QCOMPARE(QGuiApplication::layoutDirection(), direction);
+    QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Redo"), redo);
+    RemoveTranslations();
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 // A few texts of each window, and of what its commands show, in each language.
