@@ -105,7 +105,7 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>alphanumeric number (0-9, A-Z):</source>
-        <translation>عدد بالأرقام والحروف (0-9، A-Z):</translation>
+        <translation>عدد بالأرقام والحروف (من 0 إلى 9 ومن A إلى Z):</translation>
     </message>
     <message>
         <source>in base:</source>
