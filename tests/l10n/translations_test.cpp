@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -29,6 +30,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -333,6 +335,21 @@ QStringList Problems(QObject* control, const QString& englishText, QWidget* wind
             problems.append(QStringLiteral("the access key %1 of \"%2\" is not the only one")
                                 .arg(key.toString(QKeySequence::NativeText), text));
     };
+    // Qt draws a character that the control's font lacks in any installed font that has it,
+    // and the missing-glyph box where none has.
+    const auto drawn = [&problems](const QString& text, const QFont& font) {
+        QTextLayout layout(QString(text).remove(u'&'), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            if (run.glyphIndexes().contains(0)) {
+                problems.append(
+                    QStringLiteral("\"%1\" has characters that no font draws").arg(text));
+                return;
+            }
+        }
+    };
     const QString text = control->property("text").toString();
     if (!QKeySequence::mnemonic(englishText).isEmpty() && QKeySequence::mnemonic(text).isEmpty())
         problems.append(QStringLiteral("\"%1\" has no access key").arg(text));
@@ -343,6 +360,7 @@ QStringList Problems(QObject* control, const QString& englishText, QWidget* wind
         const QRect room = label->contentsRect();
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
         fits(text, QFontMetrics(label->font()).boundingRect(room, flags, text).size(), room.size());
+        drawn(text, label->font());
         problems += PlaceProblems(label, text);
     } else if (auto* button = qobject_cast<QPushButton*>(control)) {
         QStyleOptionButton option;
@@ -358,6 +376,7 @@ QStringList Problems(QObject* control, const QString& englishText, QWidget* wind
             room.setHeight(button->height() - 2 * frame);
         }
         fits(text, caption, room);
+        drawn(text, button->font());
         keyOnce(text, WindowTexts(window));
     } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
         QStyleOptionGroupBox option;
@@ -368,6 +387,7 @@ QStringList Problems(QObject* control, const QString& englishText, QWidget* wind
                                                              QStyle::SC_GroupBoxLabel, frame);
         fits(frame->title(), caption.size(),
              {Inside(frame).right() - caption.left() + 1, caption.height()});
+        drawn(frame->title(), frame->font());
         keyOnce(frame->title(), WindowTexts(window));
     } else if (auto* list = qobject_cast<QComboBox*>(control)) {
         // The chosen item shows in the list's field, which clips it.
@@ -381,6 +401,7 @@ QStringList Problems(QObject* control, const QString& englishText, QWidget* wind
         for (int i = 0; i < list->count(); ++i) {
             const QString item = list->itemText(i);
             fits(item, {QFontMetrics(list->font()).horizontalAdvance(item), 0}, room.size());
+            drawn(item, list->font());
         }
     } else if (auto* item = qobject_cast<QAction*>(control)) {
         // A menu bar that has no room for every item hides the last ones behind an arrow.
@@ -391,13 +412,17 @@ QStringList Problems(QObject* control, const QString& englishText, QWidget* wind
                                 .arg(text, Size(place.size()), Size(bar->size())));
         if (auto* more = bar->findChild<QToolButton*>(); more && more->isVisible())
             problems.append(QStringLiteral("the menu bar has no room for all its items"));
+        drawn(text, bar->font());
         keyOnce(text, WindowTexts(window));
     } else if (auto* box = qobject_cast<TextBox*>(control)) {
         // The context menu, in Qt's own words: its access keys are unique within it.
         const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
         QStringList items;
         for (QAction* action : menu->actions()) items.append(action->text().section(u'\t', 0, 0));
-        for (const QString& entry : items) keyOnce(entry, items);
+        for (const QString& entry : items) {
+            keyOnce(entry, items);
+            drawn(entry, menu->font());
+        }
     }
     return problems;
 }
