@@ -24,7 +24,8 @@ TranslationFolders(const QString& programFolder = QCoreApplication::applicationD
 
 // Installs into the application, for the first of uiLanguages (BCP 47 names, "de-DE",
 // "zh-Hans-CN") that Corvane has a translation for in folders, Corvane's translation and,
-// where one is found, Qt's for the same language; the first English one stops the search.
+// where one is found, Qt's for the same language, Corvane's words winning where both have a
+// text; the first English one stops the search.
 // Returns the language installed, as its file names spell it, or the empty text for none.
 //   InstallTranslations({"fr-CA", "de"}, folders)  -> "fr"
 //   InstallTranslations({"zh-Hans-CN"}, folders)   -> "zh_CN"
