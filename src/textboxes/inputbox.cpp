@@ -318,6 +318,7 @@ void InputBox::mousePressEvent(QMouseEvent* event)
     if (!preedit().isEmpty()) QGuiApplication::inputMethod()->commit();
     // The middle button pastes the selection where it is pressed, as on X11 desktops.
     if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        forgetClickedUnit();
         pasteFrom(QClipboard::Selection, offsetAt(event->position().toPoint()));
         return;
     }

@@ -113,6 +113,7 @@ void TextBox::setPlainText(const QString& text)
     const qsizetype oldPosition = position_;
     text_ = text;
     anchor_ = position_ = 0;
+    forgetClickedUnit();
     lines_.reset(&text_);
     updateScrollBars();
     horizontalScrollBar()->setValue(0);
@@ -349,7 +350,6 @@ void TextBox::mousePressEvent(QMouseEvent* event)
     }
     const QPoint point = event->position().toPoint();
     const qsizetype at = offsetAt(point);
-    const bool shift = (event->modifiers() & Qt::ShiftModifier) != 0;
     if (tripleClickTimer_.isActive()
         && (point - tripleClickPoint_).manhattanLength() < QApplication::startDragDistance()) {
         // A third click selects the whole line with its line break.
@@ -362,20 +362,27 @@ void TextBox::mousePressEvent(QMouseEvent* event)
         setSelection(clickedStart_, clickedEnd_);
         return;
     }
+    if (event->modifiers() & Qt::ShiftModifier) {
+        // Shift+click extends as a drag does: by the word or line of the last double or
+        // triple click, until a plain click.
+        selectingWithMouse_ = true;
+        extendSelectionTo(point);
+        return;
+    }
     const qsizetype line = lineOf(at);
     const qreal x = contentX(point.x());
     const qreal startX = lines_.caretX(lineStart(line));
     const qreal endX = lines_.caretX(lineEnd(line));
     const bool overText = x >= std::min(startX, endX) && x <= std::max(startX, endX);
-    if (hasSelection() && !shift && at >= selectionStart() && at <= selectionEnd() && overText) {
+    if (hasSelection() && at >= selectionStart() && at <= selectionEnd() && overText) {
         // A press on the selection may start dragging it.
         mightStartDrag_ = true;
         pressPoint_ = point;
         return;
     }
-    mouseUnit_ = MouseUnit::Characters;
+    forgetClickedUnit();
     selectingWithMouse_ = true;
-    moveCursor(at, shift);
+    moveCursor(at, false);
 }
 
 void TextBox::mouseMoveEvent(QMouseEvent* event)
@@ -416,19 +423,26 @@ void TextBox::extendSelectionTo(const QPoint& point)
     } else if (point.y() != clamped.y()) {
         target = verticalMove(target, point.y() < clamped.y() ? -1 : 1);
     }
-    switch (mouseUnit_) {
+    // A unit edited away leaves characters.
+    switch (clickedStart_ < clickedEnd_ ? mouseUnit_ : MouseUnit::Characters) {
     case MouseUnit::Characters: moveCursor(target, true); break;
     case MouseUnit::Words: {
         if (target >= clickedStart_ && target <= clickedEnd_) {
             setSelection(clickedStart_, clickedEnd_);
             break;
         }
-        // The word under the pointer joins whole: to its nearer end.
+        // The word under the pointer joins whole, to its nearer end. Over the text, as in
+        // the stock boxes, only while the pointer is over that word, and never at a line's
+        // start; beyond an edge, the word that the selection has reached.
         const textscan::Span word = textscan::WordAt(text_, target);
         const qreal x = contentX(point.x());
-        const bool toStart =
-            std::abs(x - lines_.caretX(word.start)) < std::abs(lines_.caretX(word.end) - x);
-        const qsizetype end = toStart ? word.start : word.end;
+        const qreal startX = lines_.caretX(word.start);
+        const qreal endX = lines_.caretX(word.end);
+        if (point == clamped
+            && (target == lineStart(lineOf(target)) || word.start == word.end || x < startX
+                || x > endX))
+            break;
+        const qsizetype end = std::abs(x - startX) < std::abs(endX - x) ? word.start : word.end;
         if (target < clickedStart_)
             setSelection(clickedEnd_, std::min(end, clickedStart_));
         else
@@ -456,6 +470,7 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event)
     if (mightStartDrag_) {
         // Pressed and released on the selection without dragging: a plain click.
         mightStartDrag_ = false;
+        forgetClickedUnit();
         moveCursor(offsetAt(event->position().toPoint()), false);
         return;
     }
@@ -567,6 +582,16 @@ void TextBox::spliceText(qsizetype start, qsizetype length, const QString& text,
     else
         text_.replace(start, length, text);
     lines_.replaced(start, length, text.size());
+    // The word or line of the last double or triple click follows the edit as a stock
+    // box's text cursor does: what was removed closes up, and text inserted at its ends
+    // stays outside.
+    const auto closeUp = [&](qsizetype at) {
+        return at <= start ? at : std::max(start, at - length);
+    };
+    clickedStart_ = closeUp(clickedStart_);
+    clickedEnd_ = closeUp(clickedEnd_);
+    if (clickedEnd_ > start || clickedStart_ == start) clickedEnd_ += text.size();
+    if (clickedStart_ >= start) clickedStart_ += text.size();
     anchor_ = std::clamp<qsizetype>(anchor, 0, text_.size());
     position_ = std::clamp<qsizetype>(position, 0, text_.size());
     updateScrollBars();

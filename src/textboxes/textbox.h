@@ -121,6 +121,8 @@ protected:
     void publishSelection() const;
     void ensureVisible(qsizetype offset);
     void restartBlinking();
+    // A click that sets the caret: Shift+click extends by characters again.
+    void forgetClickedUnit() { mouseUnit_ = MouseUnit::Characters; }
     qsizetype lineOf(qsizetype offset) const { return lines_.lineOf(offset); }
     qsizetype lineStart(qsizetype line) const { return lines_.lineStart(line); }
     qsizetype lineLength(qsizetype line) const { return lines_.lineLength(line); }
@@ -142,8 +144,8 @@ protected:
     const QString& text() const { return text_; }
 
 private:
-    // What a held left button selects: characters, whole words from a double click's word
-    // or whole lines from a triple click's line.
+    // What a held left button or Shift+click selects: characters, whole words from a
+    // double click's word or whole lines from a triple click's line.
     enum class MouseUnit { Characters, Words, Lines };
 
     qsizetype firstVisibleLine() const;

@@ -364,6 +364,28 @@ void InputBoxStockTest::behavesAsTheStockBox_data()
         << kTexts[3] << qsizetype{0} << Actions{Click{8, 3}};
     QTest::newRow("click on a combining letter")
         << kTexts[4] << qsizetype{0} << Actions{Click{3}, Click{4}};
+    // Shift+click after a double or triple click extends by the unit it chose, until a
+    // plain click; a word joins only when the pointer is over it.
+    const QString words = QStringLiteral("one two three four");
+    QTest::newRow("shift click after a double click extends by words")
+        << words << qsizetype{0}
+        << Actions{Click{4, 2}, Click{15, 1, kShift}, Click{5, 1, kShift}, Click{1, 1, kShift}};
+    QTest::newRow("shift click beside a word after a double click keeps the selection")
+        << words << qsizetype{0}
+        << Actions{Click{8, 2}, Click{7, 1, kShift}, Click{0, 1, kShift}, Click{-1, 1, kShift}};
+    QTest::newRow("shift click after a double click and a key still goes by words")
+        << words << qsizetype{0} << Actions{Click{4, 2}, right, Click{16, 1, kShift}};
+    QTest::newRow("shift click after typing before a double-clicked word")
+        << words << qsizetype{0}
+        << Actions{Click{8, 2}, home, Type{QStringLiteral("x")}, Click{2, 1, kShift}};
+    QTest::newRow("shift click after typing over a double-clicked word")
+        << words << qsizetype{0}
+        << Actions{Click{4, 2}, Type{QStringLiteral("x")}, Click{15, 1, kShift}};
+    QTest::newRow("a plain click ends the word selection")
+        << words << qsizetype{0} << Actions{Click{4, 2}, Click{9}, Click{15, 1, kShift}};
+    QTest::newRow("shift click after a triple click extends by lines")
+        << kTexts[3] << qsizetype{0}
+        << Actions{Click{8, 3}, Click{12, 1, kShift}, Click{1, 1, kShift}};
 }
 
 void InputBoxStockTest::behavesAsTheStockBox()
