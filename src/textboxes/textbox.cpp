@@ -21,6 +21,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -231,13 +232,13 @@ QRect TextBox::characterRect(qsizetype offset) const
 {
     const qsizetype at = std::clamp<qsizetype>(offset, 0, text_.size());
     const qsizetype line = lineOf(at);
-    const qreal left = viewX(lines_.caretX(at));
+    qreal left = lines_.caretX(at);
     qreal right = left + lines_.cellWidth();
-    if (at < lines_.lineEnd(line))
-        right =
-            viewX(lines_.caretX(std::min(textscan::NextCluster(text_, at), lines_.lineEnd(line))));
-    return QRectF(QPointF(std::min(left, right), lineTop(line)),
-                  QPointF(std::max(left, right), lineTop(line) + lineHeight_))
+    if (at < lineEnd(line))
+        std::tie(left, right) =
+            lines_.characterX(at, std::min(textscan::NextCluster(text_, at), lineEnd(line)));
+    return QRectF(QPointF(viewX(left), lineTop(line)),
+                  QPointF(viewX(right), lineTop(line) + lineHeight_))
         .toAlignedRect();
 }
 

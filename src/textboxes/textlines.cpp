@@ -3,6 +3,7 @@
 #include "textscan.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -348,6 +349,29 @@ qsizetype TextLines::offsetAtX(qsizetype line, qreal x) const
     const int inLayout =
         piece.layout->lineAt(0).xToCursor(within - piece.x, QTextLine::CursorBetweenCharacters);
     return start + piece.start + std::clamp<qsizetype>(piece.fromLayout(inLayout), 0, piece.length);
+}
+
+std::pair<qreal, qreal> TextLines::characterX(qsizetype offset, qsizetype end) const
+{
+    const qsizetype line = lineOf(offset);
+    const View& v = view(line);
+    const qsizetype inLine = offset - lineStart(line);
+    const Piece* piece = v.grid ? nullptr : &v.pieces[static_cast<std::size_t>(pieceAt(v, inLine))];
+    if (piece != nullptr && piece->layout) {
+        // Where the glyphs are: at the edges of a run in the other direction the caret's
+        // place is that of the neighbouring run, not of the character.
+        const qsizetype from = piece->toLayout(inLine - piece->start);
+        const qsizetype to = piece->toLayout(end - lineStart(line) - piece->start);
+        QRectF drawn;
+        for (const QGlyphRun& run : piece->layout->lineAt(0).glyphRuns(static_cast<int>(from),
+                                                                       static_cast<int>(to - from)))
+            drawn |= run.boundingRect();
+        const qreal x = v.align + piece->x;
+        if (!drawn.isEmpty()) return {x + drawn.left(), x + drawn.right()};
+    }
+    const qreal a = caretX(offset);
+    const qreal b = caretX(end);
+    return {std::min(a, b), std::max(a, b)};
 }
 
 void TextLines::paintGrid(QPainter& painter, qsizetype lineStart, qsizetype from, qsizetype length,

@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -59,6 +60,9 @@ public:
     qreal caretX(qsizetype offset, qsizetype preeditCursor = 0) const;
     // The caret offset in line nearest to x, between whole characters.
     qsizetype offsetAtX(qsizetype line, qreal x) const;
+    // The left and the right x of the characters from offset to end (whole characters of
+    // one line), where they are drawn.
+    std::pair<qreal, qreal> characterX(qsizetype offset, qsizetype end) const;
 
     // Paints line with its top at top; originX is where x 0 of the text falls, and only
     // what lies between left and right is drawn. The selection is [selectionStart,
