@@ -246,19 +246,9 @@ std::unique_ptr<TextLines::View> TextLines::build(qsizetype line) const
         view->width = static_cast<qreal>(length) * cellWidth_;
         return view;
     }
-    // The paragraph's direction is that of its first strong character. A long line is read
-    // left to right unless its first character is right to left.
-    const QStringView scanned =
-        length > kWholeLine ? text.first(std::min<qsizetype>(2, length)) : text;
-    for (const char32_t c : scanned.toUcs4()) {
-        const QChar::Direction direction = QChar::direction(c);
-        if (direction == QChar::DirL) break;
-        if (direction == QChar::DirR || direction == QChar::DirAL) {
-            view->rightToLeft = true;
-            break;
-        }
-        if (length > kWholeLine) break;
-    }
+    // The paragraph's direction is that of its first strong character, found as Qt finds
+    // it, without a copy of the line.
+    view->rightToLeft = text.isRightToLeft();
 
     // The pieces, each cut after a whole character.
     for (qsizetype from = 0; from < length || view->pieces.empty();) {

@@ -324,6 +324,9 @@ void InputBoxStockTest::behavesAsTheStockBox_data()
         << Actions{Press{Qt::Key_PageDown}, Press{Qt::Key_PageDown},
                    Press{Qt::Key_PageUp},   Press{Qt::Key_Down},
                    Press{Qt::Key_PageUp},   Press{Qt::Key_PageDown, kShift}};
+    QTest::newRow("a long line takes its direction from its first strong character")
+        << QStringLiteral("12 ") + QStringLiteral("\u05E9\u05DC\u05D5\u05DD ").repeated(1000)
+        << qsizetype{0} << Actions{left, left, right, wordLeft};
     QTest::newRow("home and end on a line")
         << kTexts[3] << qsizetype{9} << Actions{home, Press{Qt::Key_End, kShift}, end};
     // Selections and edits.
