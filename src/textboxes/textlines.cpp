@@ -98,29 +98,26 @@ void TextLines::reset(const QString* text)
     views_.clear();
     starts_.assign(1, 0);
     widths_.clear();
-    index(0, 0);
+    index();
 }
 
-// Indexes the lines from fromLine on, which starts at fromOffset, to the end of the text.
-void TextLines::index(qsizetype fromLine, qsizetype fromOffset)
+// Indexes the lines of the whole text.
+void TextLines::index()
 {
-    starts_.resize(static_cast<std::size_t>(fromLine) + 1);
-    starts_.back() = fromOffset;
-    widths_.resize(static_cast<std::size_t>(fromLine));
     const QString& text = *text_;
-    for (qsizetype at = fromOffset; (at = text.indexOf(u'\n', at)) >= 0; ++at)
-        starts_.push_back(at + 1);
+    for (qsizetype at = 0; (at = text.indexOf(u'\n', at)) >= 0; ++at) starts_.push_back(at + 1);
     qsizetype budget = kMeasureBudget;
-    for (qsizetype line = fromLine; line < lineCount(); ++line) {
-        const qsizetype length = lineLength(line);
-        if (isGridText(lineStart(line), length) || length > budget) {
-            widths_.push_back(static_cast<float>(-static_cast<qreal>(length) * cellWidth_));
-        } else {
-            budget -= length;
-            widths_.push_back(static_cast<float>(measure(line)));
-        }
-    }
+    for (qsizetype line = 0; line < lineCount(); ++line) widths_.push_back(widthOf(line, budget));
     widestKnown_ = false;
+}
+
+float TextLines::widthOf(qsizetype line, qsizetype& budget) const
+{
+    const qsizetype length = lineLength(line);
+    if (isGridText(lineStart(line), length) || length > budget)
+        return static_cast<float>(-static_cast<qreal>(length) * cellWidth_);
+    budget -= length;
+    return static_cast<float>(measure(line));
 }
 
 void TextLines::replaced(qsizetype start, qsizetype removed, qsizetype inserted)
@@ -155,10 +152,8 @@ void TextLines::replaced(qsizetype start, qsizetype removed, qsizetype inserted)
 
     widths_.resize(static_cast<std::size_t>(first));
     for (qsizetype line = first; line < changedTo; ++line) {
-        const qsizetype length = lineLength(line);
-        widths_.push_back(isGridText(lineStart(line), length) || length > kMeasureBudget
-                              ? static_cast<float>(-static_cast<qreal>(length) * cellWidth_)
-                              : static_cast<float>(measure(line)));
+        qsizetype budget = kMeasureBudget;
+        widths_.push_back(widthOf(line, budget));
     }
     widths_.insert(widths_.end(), tailWidths.begin(), tailWidths.end());
     widestKnown_ = false;

@@ -76,7 +76,10 @@ private:
 
     const View& view(qsizetype line) const;
     std::unique_ptr<View> build(qsizetype line) const;
-    void index(qsizetype fromLine, qsizetype fromOffset);
+    void index();
+    // A line's width, laid out while budget characters last and estimated from its length
+    // beyond (negative).
+    float widthOf(qsizetype line, qsizetype& budget) const;
     bool isGridText(qsizetype start, qsizetype length) const;
     qreal measure(qsizetype line) const;
     qsizetype pieceAt(const View& view, qsizetype inLine) const;
