@@ -223,6 +223,15 @@ void MeasureInputBox(const char* title, Box* box, const QString& text, int runs)
            }));
 }
 
+// The first 2,000,000 characters of text with every thousandth a Hebrew letter: a line laid
+// out by Qt in every piece, each piece of two directions.
+QString HebrewEveryThousand(const QString& text)
+{
+    QString line = text.left(2'000'000);
+    for (qsizetype at = 999; at < line.size(); at += 1000) line[at] = QChar(0x05D0); // ALEF
+    return line;
+}
+
 // Runs action, which opens a modal message box, until the box has been painted, and closes
 // the box.
 double UntilMessageBoxPainted(const std::function<void()>& action)
@@ -297,6 +306,8 @@ void MeasureInputInWindow(const char* title, const QString& text, int runs,
     QString marked = text;
     marked[marked.size() / 2] = QChar(0x216F); // ROMAN NUMERAL ONE THOUSAND
     measureHolding(marked, "with one non-ASCII character: ");
+    measureHolding(HebrewEveryThousand(text),
+                   "2,000,000 characters, a Hebrew letter every 1,000: ");
     const QString lower = text.toLower();
     const bool roman = lstFrom->findText(kRoman) >= 0;
     Pick(lstFrom, roman ? kRoman : QStringLiteral("10"));
