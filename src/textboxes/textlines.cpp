@@ -113,6 +113,8 @@ void TextLines::index()
 
 float TextLines::widthOf(qsizetype line, qsizetype& budget) const
 {
+    if (const auto laid = views_.find(line); laid != views_.end())
+        return static_cast<float>(laid->second->width);
     const qsizetype length = lineLength(line);
     if (isGridText(lineStart(line), length) || length > budget)
         return static_cast<float>(-static_cast<qreal>(length) * cellWidth_);
@@ -146,6 +148,10 @@ void TextLines::replaced(qsizetype start, qsizetype removed, qsizetype inserted)
             kept.emplace(line, std::move(view));
         else if (line > last)
             kept.emplace(line + shift, std::move(view));
+        // A long line edited within keeps the layouts of the pieces that the edit leaves.
+        else if (line == first && first == last && changedTo == first + 1
+                 && recut(*view, line, start - lineStart(line), removed, inserted))
+            kept.emplace(line, std::move(view));
     }
     views_ = std::move(kept);
     if (preeditAt_ >= start) preeditAt_ = std::max(start, preeditAt_ + delta);
@@ -234,8 +240,6 @@ std::unique_ptr<TextLines::View> TextLines::build(qsizetype line) const
     const qsizetype length = lineLength(line);
     const QStringView text = QStringView(*text_).mid(start, length);
     const bool composing = preeditAt_ >= start && preeditAt_ <= start + length;
-    const qsizetype preeditInLine = composing ? preeditAt_ - start : -1;
-
     if (!composing && isGridText(start, length)) { // printable ASCII: left to right
         view->grid = true;
         view->width = static_cast<qreal>(length) * cellWidth_;
@@ -245,10 +249,27 @@ std::unique_ptr<TextLines::View> TextLines::build(qsizetype line) const
     // it, without a copy of the line.
     view->rightToLeft = text.isRightToLeft();
 
-    // The pieces, each cut after a whole character.
-    for (qsizetype from = 0; from < length || view->pieces.empty();) {
-        qsizetype to = length;
-        if (length > kWholeLine && length - from > kPiece) {
+    cut(*view, line, 0, length);
+    place(*view);
+    if (view->rightToLeft && view->pieces.size() == 1 && view->pieces.front().layout) {
+        const QTextLine textLine = view->pieces.front().layout->lineAt(0);
+        view->align = std::max<qreal>(0, availableWidth_ - textLine.naturalTextWidth());
+    }
+    view->width += view->align;
+    return view;
+}
+
+void TextLines::cut(View& view, qsizetype line, qsizetype from, qsizetype end) const
+{
+    const qsizetype start = lineStart(line);
+    const qsizetype length = lineLength(line);
+    const QStringView text = QStringView(*text_).mid(start, length);
+    const bool composing = preeditAt_ >= start && preeditAt_ <= start + length;
+    const qsizetype preeditInLine = composing ? preeditAt_ - start : -1;
+    // Each piece cut after a whole character.
+    do {
+        qsizetype to = end;
+        if (length > kWholeLine && end - from > kPiece) {
             to = textscan::ClusterBoundaryAtOrBefore(text, from + kPiece);
             if (to <= from) to = textscan::NextCluster(text, from + kPiece);
         }
@@ -270,7 +291,7 @@ std::unique_ptr<TextLines::View> TextLines::build(qsizetype line) const
             QTextOption option;
             option.setWrapMode(QTextOption::NoWrap);
             option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
-            option.setTextDirection(view->rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+            option.setTextDirection(view.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
             piece.layout->setTextOption(option);
             piece.layout->setCacheEnabled(true);
             piece.layout->beginLayout();
@@ -281,17 +302,49 @@ std::unique_ptr<TextLines::View> TextLines::build(qsizetype line) const
             piece.layout->endLayout();
             piece.width = textLine.horizontalAdvance();
         }
-        piece.x = view->width;
-        view->width += piece.width;
-        view->pieces.push_back(std::move(piece));
+        view.pieces.push_back(std::move(piece));
         from = to;
+    } while (from < end);
+}
+
+void TextLines::place(View& view)
+{
+    view.width = 0;
+    for (Piece& piece : view.pieces) {
+        piece.x = view.width;
+        view.width += piece.width;
     }
-    if (view->rightToLeft && view->pieces.size() == 1 && view->pieces.front().layout) {
-        const QTextLine textLine = view->pieces.front().layout->lineAt(0);
-        view->align = std::max<qreal>(0, availableWidth_ - textLine.naturalTextWidth());
+}
+
+bool TextLines::recut(View& view, qsizetype line, qsizetype at, qsizetype removed,
+                      qsizetype inserted) const
+{
+    const qsizetype length = lineLength(line);
+    if (view.grid || length <= kWholeLine || preeditAt_ >= 0
+        || QStringView(*text_).mid(lineStart(line), length).isRightToLeft() != view.rightToLeft)
+        return false;
+    // The pieces that hold the edit or touch it are cut again: an inserted mark may join
+    // the character before it.
+    std::vector<Piece>& pieces = view.pieces;
+    qsizetype first = pieceAt(view, at);
+    if (first > 0 && pieces[static_cast<std::size_t>(first)].start == at) --first;
+    const auto last = static_cast<std::size_t>(pieceAt(view, at + removed));
+    const qsizetype delta = inserted - removed;
+    const qsizetype from = pieces[static_cast<std::size_t>(first)].start;
+    const qsizetype to = pieces[last].start + pieces[last].length + delta;
+    // Flags pair up from the start of their run: an edit can move every cut after it.
+    const QStringView text = QStringView(*text_).mid(lineStart(line), length);
+    if (textscan::ClusterBoundaryAtOrBefore(text, to) != to) return false;
+    std::vector<Piece> after(std::make_move_iterator(pieces.begin() + last + 1),
+                             std::make_move_iterator(pieces.end()));
+    pieces.resize(static_cast<std::size_t>(first));
+    cut(view, line, from, to);
+    for (Piece& piece : after) {
+        piece.start += delta;
+        pieces.push_back(std::move(piece));
     }
-    view->width += view->align;
-    return view;
+    place(view);
+    return true;
 }
 
 qsizetype TextLines::pieceAt(const View& view, qsizetype inLine) const

@@ -76,9 +76,17 @@ private:
 
     const View& view(qsizetype line) const;
     std::unique_ptr<View> build(qsizetype line) const;
+    // Appends the pieces of line's text from from to end to view.
+    void cut(View& view, qsizetype line, qsizetype from, qsizetype end) const;
+    // Puts view's pieces side by side.
+    static void place(View& view);
+    // Takes an edit within line into its view: at, in the line, removed characters gave way
+    // to inserted ones. False when the line must be laid out anew.
+    bool recut(View& view, qsizetype line, qsizetype at, qsizetype removed,
+               qsizetype inserted) const;
     void index();
-    // A line's width, laid out while budget characters last and estimated from its length
-    // beyond (negative).
+    // A line's width: as laid out, laid out now while budget characters last, or estimated
+    // from its length beyond (negative).
     float widthOf(qsizetype line, qsizetype& budget) const;
     bool isGridText(qsizetype start, qsizetype length) const;
     qreal measure(qsizetype line) const;
