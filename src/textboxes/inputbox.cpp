@@ -273,6 +273,12 @@ QVariant InputBox::inputMethodQuery(Qt::InputMethodQuery query) const
 
 void InputBox::keyPressEvent(QKeyEvent* event)
 {
+    // Enter is the window's; Ctrl+Enter types the line break.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & Qt::ControlModifier)) {
+        insertPlainText(QStringLiteral("\n"));
+        return;
+    }
     const std::optional<EditAction> action = FindEditKey(event);
     if (!action) {
         if (IsTypedText(event))

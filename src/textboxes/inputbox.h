@@ -4,9 +4,9 @@
 // and input methods, Backspace and Delete (Ctrl with them for a word), cut, copy and
 // paste (also the middle button's paste of the selection), dragging text in, out and
 // within, undo and redo (UndoHistory), a context menu with all of these. Enter and Tab are the
-// window's: Tab moves the focus on, and the window decides what Enter does (DefaultButtonKeys types
-// the line break for Ctrl+Enter). Line breaks arrive as "\n" whatever the clipboard held ("\r\n",
-// "\r", U+2028, U+2029).
+// window's: Tab moves the focus on, and the window decides what Enter does (DefaultButtonKeys);
+// Ctrl+Enter types the line break. Line breaks arrive as "\n" whatever the clipboard held
+// ("\r\n", "\r", U+2028, U+2029).
 //   InputBox box;  QTest::keyClicks(&box, "mcm");  box.undo();  box.toPlainText() -> ""
 #include "textbox.h"
 #include "undohistory.h"
