@@ -321,21 +321,15 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         publishSelection();
         return;
     }
-    bool extend = false;
-    bool vertical = false;
-    const qsizetype target = navigationTarget(event, &extend, &vertical);
-    if (target >= 0) {
+    const Navigation move = navigationTarget(event);
+    if (move.target >= 0) {
         // Up on the first line and Down on the last leave the caret and the selection.
-        if (vertical && target == position_) return;
+        if (move.vertical && move.target == position_) return;
         const qreal keptX = desiredX_;
         const qsizetype keptTop = pageTop_;
-        moveCursor(target, extend);
-        if (vertical) desiredX_ = keptX;
-        if (event->matches(QKeySequence::MoveToNextPage)
-            || event->matches(QKeySequence::MoveToPreviousPage)
-            || event->matches(QKeySequence::SelectNextPage)
-            || event->matches(QKeySequence::SelectPreviousPage))
-            pageTop_ = keptTop;
+        moveCursor(move.target, move.extend);
+        if (move.vertical) desiredX_ = keptX;
+        if (move.page) pageTop_ = keptTop;
         publishSelection();
         return;
     }
@@ -665,12 +659,14 @@ qsizetype TextBox::pageMove(int direction)
     return verticalMove(position_, std::clamp<qsizetype>(target, 0, last) - line);
 }
 
-qsizetype TextBox::navigationTarget(const QKeyEvent* event, bool* extend, bool* vertical)
+TextBox::Navigation TextBox::navigationTarget(const QKeyEvent* event)
 {
     const NavigationKey* key = FindNavigationKey(event);
-    if (key == nullptr) return -1;
-    *extend = key->extend;
-    *vertical = false;
+    if (key == nullptr) return {};
+    const auto to = [key](qsizetype target) { return Navigation{target, key->extend}; };
+    const auto vertically = [key](qsizetype target, bool page = false) {
+        return Navigation{target, key->extend, true, page};
+    };
     const qsizetype line = lineOf(position_);
     const bool rightToLeft = lines_.isRightToLeft(line);
     // Without Shift, an arrow first closes the selection towards its side.
@@ -679,36 +675,34 @@ qsizetype TextBox::navigationTarget(const QKeyEvent* event, bool* extend, bool* 
     switch (key->move) {
     case Move::Right:
     case Move::Left:
-        if (collapse) return forward ? selectionEnd() : selectionStart();
+        if (collapse) return to(forward ? selectionEnd() : selectionStart());
         if (forward)
-            return position_ < lines_.lineEnd(line) ? textscan::NextCluster(text_, position_)
-                                                    : std::min(position_ + 1, text_.size());
-        return position_ > lineStart(line) ? textscan::PreviousCluster(text_, position_)
-                                           : std::max<qsizetype>(position_ - 1, 0);
+            return to(position_ < lines_.lineEnd(line) ? textscan::NextCluster(text_, position_)
+                                                       : std::min(position_ + 1, text_.size()));
+        return to(position_ > lineStart(line) ? textscan::PreviousCluster(text_, position_)
+                                              : std::max<qsizetype>(position_ - 1, 0));
     case Move::WordRight:
-        return rightToLeft ? textscan::PreviousWord(text_, position_)
-                           : textscan::NextWord(text_, position_);
+        return to(rightToLeft ? textscan::PreviousWord(text_, position_)
+                              : textscan::NextWord(text_, position_));
     case Move::WordLeft:
-        return rightToLeft ? textscan::NextWord(text_, position_)
-                           : textscan::PreviousWord(text_, position_);
-    case Move::LineStart: return lineStart(line);
-    case Move::LineEnd: return lines_.lineEnd(line);
-    case Move::TextStart: return 0;
-    case Move::TextEnd: return text_.size();
+        return to(rightToLeft ? textscan::NextWord(text_, position_)
+                              : textscan::PreviousWord(text_, position_));
+    case Move::LineStart: return to(lineStart(line));
+    case Move::LineEnd: return to(lines_.lineEnd(line));
+    case Move::TextStart: return to(0);
+    case Move::TextEnd: return to(text_.size());
     // Selecting, Shift+Down on the last line goes on to the end and Shift+Up on the first
     // to the start.
     case Move::NextLine:
-        if (key->extend && line == lines_.lineCount() - 1) return text_.size();
-        *vertical = true;
-        return verticalMove(position_, 1);
+        if (key->extend && line == lines_.lineCount() - 1) return to(text_.size());
+        return vertically(verticalMove(position_, 1));
     case Move::PreviousLine:
-        if (key->extend && line == 0) return 0;
-        *vertical = true;
-        return verticalMove(position_, -1);
-    case Move::NextPage: *vertical = true; return pageMove(1);
-    case Move::PreviousPage: *vertical = true; return pageMove(-1);
+        if (key->extend && line == 0) return to(0);
+        return vertically(verticalMove(position_, -1));
+    case Move::NextPage: return vertically(pageMove(1), true);
+    case Move::PreviousPage: return vertically(pageMove(-1), true);
     }
-    return -1;
+    return {};
 }
 
 void TextBox::moveCursor(qsizetype position, bool extend)

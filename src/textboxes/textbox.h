@@ -154,8 +154,16 @@ private:
     // From content x (from the text's left edge) to viewport x, and back.
     qreal viewX(qreal contentX) const;
     qreal contentX(qreal viewX) const;
-    // The caret offset that a navigation key leads to, or -1 for no navigation key.
-    qsizetype navigationTarget(const QKeyEvent* event, bool* extend, bool* vertical);
+    // Where a navigation key leads the caret (target -1 for no navigation key): whether it
+    // extends the selection, keeps the caret's x (vertical: Up, Down and the page keys) and
+    // its place on screen (page).
+    struct Navigation {
+        qsizetype target = -1;
+        bool extend = false;
+        bool vertical = false;
+        bool page = false;
+    };
+    Navigation navigationTarget(const QKeyEvent* event);
     qsizetype verticalMove(qsizetype offset, qsizetype lines);
     qsizetype pageMove(int direction);
     void moveCursor(qsizetype position, bool extend);
