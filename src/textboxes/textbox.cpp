@@ -109,9 +109,7 @@ TextBox::~TextBox() = default;
 void TextBox::setPlainText(const QString& text)
 {
     const QString oldText = text_;
-    const qsizetype oldStart = selectionStart();
-    const qsizetype oldEnd = selectionEnd();
-    const qsizetype oldPosition = position_;
+    const SelectionNotice notice(this);
     text_ = text;
     anchor_ = position_ = 0;
     forgetClickedUnit();
@@ -125,7 +123,6 @@ void TextBox::setPlainText(const QString& text)
         QAccessibleTextUpdateEvent update(this, 0, oldText, text_);
         QAccessible::updateAccessibility(&update);
     }
-    notifySelection(oldStart, oldEnd, oldPosition);
 }
 
 QString TextBox::toPlainText() const { return text_; }
@@ -147,26 +144,20 @@ QString TextBox::selectedText() const
 
 void TextBox::setSelection(qsizetype anchor, qsizetype position)
 {
-    const qsizetype oldStart = selectionStart();
-    const qsizetype oldEnd = selectionEnd();
-    const qsizetype oldPosition = position_;
+    const SelectionNotice notice(this);
     anchor_ = std::clamp<qsizetype>(anchor, 0, text_.size());
     position_ = std::clamp<qsizetype>(position, 0, text_.size());
     ensureVisible(position_);
     restartBlinking();
-    notifySelection(oldStart, oldEnd, oldPosition);
 }
 
 void TextBox::selectAll()
 {
     // The view stays where it is, as in the stock text boxes.
-    const qsizetype oldStart = selectionStart();
-    const qsizetype oldEnd = selectionEnd();
-    const qsizetype oldPosition = position_;
+    const SelectionNotice notice(this);
     anchor_ = 0;
     position_ = text_.size();
     restartBlinking();
-    notifySelection(oldStart, oldEnd, oldPosition);
 }
 
 void TextBox::copy()
@@ -185,8 +176,10 @@ QMenu* TextBox::createStandardContextMenu()
 {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("qt_edit_menu"));
+    addEditItems(menu, MenuPart::BeforeCopy);
     addMenuItem(menu, QtMenuText("&Copy"), QKeySequence::Copy, "edit-copy", hasSelection(),
                 [this] { copy(); });
+    addEditItems(menu, MenuPart::AfterCopy);
     menu->addSeparator();
     addMenuItem(menu, QtMenuText("Select All"), QKeySequence::SelectAll, "select-all",
                 !text_.isEmpty(), [this] { selectAll(); });
@@ -780,21 +773,27 @@ void TextBox::updateCaret()
     viewport()->update(caret.adjusted(-1, 0, 1, 0));
 }
 
-void TextBox::notifySelection(qsizetype oldStart, qsizetype oldEnd, qsizetype oldPosition)
+TextBox::SelectionNotice::SelectionNotice(TextBox* box)
+    : box_(box), start_(box->selectionStart()), end_(box->selectionEnd()), position_(box->position_)
 {
-    const bool selectionMoved = oldStart != selectionStart() || oldEnd != selectionEnd();
-    if (selectionMoved) viewport()->update();
+}
+
+TextBox::SelectionNotice::~SelectionNotice()
+{
+    TextBox* box = box_;
+    const bool selectionMoved = start_ != box->selectionStart() || end_ != box->selectionEnd();
+    if (selectionMoved) box->viewport()->update();
     // Any other move of the caret than Up and Down forgets the x that they keep, and any
     // other than the page keys the place on screen that those keep.
-    desiredX_ = -1;
-    pageTop_ = -1;
-    if (oldPosition != position_) AnnounceCaret(this, position_);
-    if (selectionMoved && (hasSelection() || oldStart != oldEnd))
-        AnnounceSelection(this, selectionStart(), selectionEnd(), position_);
+    box->desiredX_ = -1;
+    box->pageTop_ = -1;
+    if (position_ != box->position_) AnnounceCaret(box, box->position_);
+    if (selectionMoved && (box->hasSelection() || start_ != end_))
+        AnnounceSelection(box, box->selectionStart(), box->selectionEnd(), box->position_);
     if (selectionMoved) {
-        emit selectionChanged();
-        if ((oldStart != oldEnd) != hasSelection()) emit copyAvailable(hasSelection());
+        emit box->selectionChanged();
+        if ((start_ != end_) != box->hasSelection()) emit box->copyAvailable(box->hasSelection());
     }
-    if (oldPosition != position_) emit cursorPositionChanged();
-    cursorMoved();
+    if (position_ != box->position_) emit box->cursorPositionChanged();
+    box->cursorMoved();
 }

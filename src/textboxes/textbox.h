@@ -52,7 +52,7 @@ public:
     void setSelection(qsizetype anchor, qsizetype position);
 
     // The context menu that a right click or the Menu key opens. The caller owns it.
-    virtual QMenu* createStandardContextMenu();
+    QMenu* createStandardContextMenu();
 
     // An edit that assistive technology makes for the user: the characters from start to
     // end become text. A read-only box refuses it.
@@ -114,9 +114,21 @@ protected:
     // edits says what changed.
     void spliceText(qsizetype start, qsizetype length, const QString& text, qsizetype anchor,
                     qsizetype position);
-    // Tells screen readers and the signals' receivers that the caret or the selection
-    // moved from where it was, and repaints what changed.
-    void notifySelection(qsizetype oldStart, qsizetype oldEnd, qsizetype oldPosition);
+    // Made before the caret or the selection moves: when it goes, it tells screen readers
+    // and the signals' receivers what moved, and repaints what changed.
+    class SelectionNotice {
+    public:
+        explicit SelectionNotice(TextBox* box);
+        ~SelectionNotice();
+        SelectionNotice(const SelectionNotice&) = delete;
+        SelectionNotice& operator=(const SelectionNotice&) = delete;
+
+    private:
+        TextBox* box_;
+        qsizetype start_;
+        qsizetype end_;
+        qsizetype position_;
+    };
     // Offers the selection as X11's primary selection, as a user's selection does.
     void publishSelection() const;
     void ensureVisible(qsizetype offset);
@@ -128,6 +140,9 @@ protected:
     qsizetype lineLength(qsizetype line) const { return lines_.lineLength(line); }
     qsizetype lineEnd(qsizetype line) const { return lines_.lineEnd(line); }
 
+    // The context menu's items of an editable box, before Copy and after it.
+    enum class MenuPart { BeforeCopy, AfterCopy };
+    virtual void addEditItems(QMenu* /*menu*/, MenuPart /*part*/) {}
     // Adds an item to a context menu: caption with the key's shortcut beside it.
     static void addMenuItem(QMenu* menu, const QString& caption, QKeySequence::StandardKey key,
                             const char* name, bool enabled, const std::function<void()>& run);
