@@ -742,7 +742,10 @@ void TextBox::updateScrollBars()
     QScrollBar* bar = horizontalScrollBar();
     bar->setRange(0, std::max(0, contentWidth - width));
     bar->setPageStep(std::max(1, width));
-    bar->setSingleStep(std::max(1, static_cast<int>(std::lround(2 * lines_.cellWidth()))));
+    // A step only where there is room to scroll: the cells are measured from glyphs, which
+    // an empty box does not load.
+    if (bar->maximum() > 0)
+        bar->setSingleStep(std::max(1, static_cast<int>(std::lround(2 * lines_.cellWidth()))));
 
     const qsizetype visible = visibleLineCount();
     QScrollBar* lines = verticalScrollBar();

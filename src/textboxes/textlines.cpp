@@ -66,16 +66,31 @@ void TextLines::setFont(const QFont& font, QPaintDevice* device)
 {
     font_ = font;
     device_ = device;
-    const QFontMetricsF metrics(font, device);
-    cellWidth_ = std::max<qreal>(1, metrics.horizontalAdvance(QLatin1Char('M')));
-    // The grid draws printable ASCII only where every such character is as wide.
-    fixedPitch_ = metrics.horizontalAdvance(QLatin1Char('i')) == cellWidth_
-                  && metrics.horizontalAdvance(QLatin1Char(' ')) == cellWidth_
-                  && metrics.horizontalAdvance(QLatin1Char('W')) == cellWidth_;
-    const QFontMetrics cells(font, device);
-    ascent_ = cells.ascent();
-    lineSpacing_ = cells.lineSpacing();
+    cells_.reset();
     if (text_ != nullptr) reset(text_);
+}
+
+const TextLines::Cells& TextLines::cells() const
+{
+    // Measured when text first needs them: the glyphs they measure cost a start-up that
+    // shows empty boxes more than everything else the boxes do.
+    if (!cells_) {
+        const QFontMetricsF metrics(font_, device_);
+        const qreal width = std::max<qreal>(1, metrics.horizontalAdvance(QLatin1Char('M')));
+        const QFontMetrics whole(font_, device_);
+        // The grid draws printable ASCII only where every such character is as wide.
+        cells_ = Cells{width,
+                       metrics.horizontalAdvance(QLatin1Char('i')) == width
+                           && metrics.horizontalAdvance(QLatin1Char(' ')) == width
+                           && metrics.horizontalAdvance(QLatin1Char('W')) == width,
+                       whole.ascent(), whole.lineSpacing()};
+    }
+    return *cells_;
+}
+
+qreal TextLines::cellsWidth(qsizetype count) const
+{
+    return count == 0 ? 0 : static_cast<qreal>(count) * cells().width;
 }
 
 void TextLines::setAvailableWidth(qreal width)
@@ -117,7 +132,7 @@ float TextLines::widthOf(qsizetype line, qsizetype& budget) const
         return static_cast<float>(laid->second->width);
     const qsizetype length = lineLength(line);
     if (isGridText(lineStart(line), length) || length > budget)
-        return static_cast<float>(-static_cast<qreal>(length) * cellWidth_);
+        return static_cast<float>(-cellsWidth(length));
     budget -= length;
     return static_cast<float>(measure(line));
 }
@@ -187,7 +202,8 @@ qsizetype TextLines::lineLength(qsizetype line) const
 
 bool TextLines::isGridText(qsizetype start, qsizetype length) const
 {
-    if (!fixedPitch_) return false;
+    if (length == 0) return true;
+    if (!cells().fixedPitch) return false;
     const auto* c = reinterpret_cast<const char16_t*>(text_->utf16()) + start;
     return std::all_of(c, c + length, IsGridCharacter);
 }
@@ -242,7 +258,7 @@ std::unique_ptr<TextLines::View> TextLines::build(qsizetype line) const
     const bool composing = preeditAt_ >= start && preeditAt_ <= start + length;
     if (!composing && isGridText(start, length)) { // printable ASCII: left to right
         view->grid = true;
-        view->width = static_cast<qreal>(length) * cellWidth_;
+        view->width = cellsWidth(length);
         return view;
     }
     // The paragraph's direction is that of its first strong character, found as Qt finds
@@ -279,7 +295,7 @@ void TextLines::cut(View& view, qsizetype line, qsizetype from, qsizetype end) c
         const bool hasPreedit =
             composing && preeditInLine >= from && (preeditInLine < to || to == length);
         if (!hasPreedit && isGridText(start + from, to - from)) {
-            piece.width = static_cast<qreal>(to - from) * cellWidth_;
+            piece.width = cellsWidth(to - from);
         } else {
             QString laid = text.mid(from, to - from).toString();
             if (hasPreedit) {
@@ -360,10 +376,10 @@ qreal TextLines::caretX(qsizetype offset, qsizetype preeditCursor) const
     const qsizetype line = lineOf(offset);
     const View& v = view(line);
     const qsizetype inLine = std::clamp<qsizetype>(offset - lineStart(line), 0, lineLength(line));
-    if (v.grid) return static_cast<qreal>(inLine) * cellWidth_;
+    if (v.grid) return cellsWidth(inLine);
     const Piece& piece = v.pieces[static_cast<std::size_t>(pieceAt(v, inLine))];
     const qsizetype at = inLine - piece.start;
-    if (!piece.layout) return v.align + piece.x + static_cast<qreal>(at) * cellWidth_;
+    if (!piece.layout) return v.align + piece.x + cellsWidth(at);
     const qsizetype inLayout =
         piece.toLayout(at) + (at == piece.preeditAt ? std::max<qsizetype>(0, preeditCursor) : 0);
     return v.align + piece.x + piece.layout->lineAt(0).cursorToX(static_cast<int>(inLayout));
@@ -377,7 +393,7 @@ qsizetype TextLines::offsetAtX(qsizetype line, qreal x) const
     const qreal within = x - v.align;
     const auto cells = [this](qreal dx, qsizetype count) {
         return static_cast<qsizetype>(
-            std::clamp<qreal>(std::round(dx / cellWidth_), 0, static_cast<qreal>(count)));
+            std::clamp<qreal>(std::round(dx / cellWidth()), 0, static_cast<qreal>(count)));
     };
     if (v.grid) return start + cells(within, length);
     const auto after = std::upper_bound(v.pieces.begin(), v.pieces.end(), within,
@@ -416,17 +432,19 @@ void TextLines::paintGrid(QPainter& painter, qsizetype lineStart, qsizetype from
                           qreal x, int top, qreal left, qreal right, qsizetype selectionStart,
                           qsizetype selectionEnd, const Colors& colors) const
 {
+    if (length == 0) return;
     // The cells in view, and of those the selected ones.
+    const Cells& cells = this->cells();
     const auto first = static_cast<qsizetype>(
-        std::clamp<qreal>(std::floor((left - x) / cellWidth_), 0, static_cast<qreal>(length)));
+        std::clamp<qreal>(std::floor((left - x) / cells.width), 0, static_cast<qreal>(length)));
     const auto end = static_cast<qsizetype>(
-        std::clamp<qreal>(std::ceil((right - x) / cellWidth_) + 1, 0, static_cast<qreal>(length)));
+        std::clamp<qreal>(std::ceil((right - x) / cells.width) + 1, 0, static_cast<qreal>(length)));
     if (first >= end) return;
     const qsizetype offset = lineStart + from;
     const qsizetype selectedFrom = std::clamp(selectionStart - offset, first, end);
     const qsizetype selectedTo = std::clamp(selectionEnd - offset, selectedFrom, end);
-    const int height = lineSpacing_;
-    const auto cellX = [&](qsizetype cell) { return x + static_cast<qreal>(cell) * cellWidth_; };
+    const int height = cells.lineSpacing;
+    const auto cellX = [&](qsizetype cell) { return x + cellsWidth(cell); };
     if (selectedTo > selectedFrom)
         painter.fillRect(
             QRectF(cellX(selectedFrom), top, cellX(selectedTo) - cellX(selectedFrom), height),
@@ -434,7 +452,7 @@ void TextLines::paintGrid(QPainter& painter, qsizetype lineStart, qsizetype from
     const auto run = [&](qsizetype a, qsizetype b, const QColor& color) {
         if (b <= a) return;
         painter.setPen(color);
-        painter.drawText(QPointF(cellX(a), top + ascent_),
+        painter.drawText(QPointF(cellX(a), top + cells.ascent),
                          QStringView(*text_).mid(offset + a, b - a).toString());
     };
     run(first, selectedFrom, colors.text);

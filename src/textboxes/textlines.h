@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -53,7 +54,7 @@ public:
     // The widest line's width, in pixels. True when it changed since last asked.
     qreal width() const;
     bool takeWidthChange();
-    qreal cellWidth() const { return cellWidth_; }
+    qreal cellWidth() const { return cells().width; }
 
     // The x of the caret at offset, from the left edge of the text; with composed text
     // at offset, the caret stands preeditCursor characters into it.
@@ -73,6 +74,17 @@ public:
 private:
     struct Piece;
     struct View;
+    // The grid's cells: each printable ASCII character's width, where all are as wide.
+    struct Cells {
+        qreal width;
+        bool fixedPitch;
+        int ascent;
+        int lineSpacing;
+    };
+
+    const Cells& cells() const;
+    // The width of count cells.
+    qreal cellsWidth(qsizetype count) const;
 
     const View& view(qsizetype line) const;
     std::unique_ptr<View> build(qsizetype line) const;
@@ -98,10 +110,7 @@ private:
     const QString* text_ = nullptr;
     QFont font_;
     QPaintDevice* device_ = nullptr;
-    bool fixedPitch_ = true;
-    qreal cellWidth_ = 1;
-    int ascent_ = 0;      // of the grid's cells
-    int lineSpacing_ = 0; // of the grid's cells
+    mutable std::optional<Cells> cells_;
     qreal availableWidth_ = 0;
     std::vector<qsizetype> starts_{0};
     mutable std::vector<float> widths_{0.0F}; // each line's width; negative while only estimated
