@@ -411,14 +411,16 @@ void TextBox::extendSelectionTo(const QPoint& point)
     } else if (point.y() != clamped.y()) {
         target = verticalMove(target, point.y() < clamped.y() ? -1 : 1);
     }
-    // A unit edited away leaves characters.
-    switch (clickedStart_ < clickedEnd_ ? mouseUnit_ : MouseUnit::Characters) {
+    // A unit edited away leaves characters; within the unit, its ends included, the unit
+    // stays selected.
+    const MouseUnit unit = clickedStart_ < clickedEnd_ ? mouseUnit_ : MouseUnit::Characters;
+    if (unit != MouseUnit::Characters && target >= clickedStart_ && target <= clickedEnd_) {
+        setSelection(clickedStart_, clickedEnd_);
+        return;
+    }
+    switch (unit) {
     case MouseUnit::Characters: moveCursor(target, true); break;
     case MouseUnit::Words: {
-        if (target >= clickedStart_ && target <= clickedEnd_) {
-            setSelection(clickedStart_, clickedEnd_);
-            break;
-        }
         // The word under the pointer joins whole, to its nearer end. Over the text, as in
         // the stock boxes, only while the pointer is over that word, and never at a line's
         // start; beyond an edge, the word that the selection has reached.

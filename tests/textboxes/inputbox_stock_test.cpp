@@ -388,7 +388,7 @@ void InputBoxStockTest::behavesAsTheStockBox_data()
         << words << qsizetype{0} << Actions{Click{4, 2}, Click{9}, Click{15, 1, kShift}};
     QTest::newRow("shift click after a triple click extends by lines")
         << kTexts[3] << qsizetype{0}
-        << Actions{Click{8, 3}, Click{12, 1, kShift}, Click{1, 1, kShift}};
+        << Actions{Click{8, 3}, Click{12, 1, kShift}, Click{10, 1, kShift}, Click{1, 1, kShift}};
 }
 
 void InputBoxStockTest::behavesAsTheStockBox()
