@@ -426,6 +426,11 @@ void OutputBoxTest::characterRectsAreWhereTheCharactersAreDrawn_data()
 void OutputBoxTest::characterRectsAreWhereTheCharactersAreDrawn()
 {
     QFETCH(QString, text);
+    // A selection that shows in any window state: Windows paints an inactive one in the
+    // button face, the output box's own background.
+    QPalette selection = box_->palette();
+    selection.setColor(QPalette::Highlight, Qt::blue);
+    box_->setPalette(selection);
     box_->setPlainText(text);
     QWidget* view = box_->viewport();
     QAccessibleTextInterface* accessible =
