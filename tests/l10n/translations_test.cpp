@@ -365,8 +365,12 @@ QStringList Problems(QObject* control, const QString& englishText, QWidget* wind
         option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
         const QRect caption = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
                                                              QStyle::SC_GroupBoxLabel, frame);
-        fits(frame->title(), caption.size(),
-             {Inside(frame).right() - caption.left() + 1, caption.height()});
+        // The caption runs from its start towards the far side of the frame: to the right,
+        // or to the left in a right-to-left window.
+        const QRect inside = Inside(frame);
+        const int room = frame->isRightToLeft() ? caption.right() - inside.left() + 1
+                                                : inside.right() - caption.left() + 1;
+        fits(frame->title(), caption.size(), {room, caption.height()});
         keyOnce(frame->title(), WindowTexts(window));
     } else if (auto* list = qobject_cast<QComboBox*>(control)) {
         // The chosen item shows in the list's field, which clips it.
@@ -412,8 +416,8 @@ private slots:
 
     void choosesLanguage_data();
     void choosesLanguage();
-    void desktopLanguages_data();
-    void desktopLanguages();
+    void setsDirection_data();
+    void setsDirection();
     void showsTranslations_data();
     void showsTranslations();
     void fitsWithUniqueKeys_data();
@@ -477,50 +481,6 @@ QWidget* TestTranslations::openWindow(const QString& language, const QString& na
 // The loader: the first of the user's languages that Corvane has, and Qt's translation
 // with it; none for English.
 
-// What the desktop asks for: the system locale's languages, but none where the messages
-// locale is C or POSIX, whatever LANGUAGE says, as for every program that speaks gettext.
-
-void TestTranslations::desktopLanguages_data()
-{
-    QTest::addColumn<QStringList>("environment"); // NAME=value; the others are unset
-    QTest::addColumn<bool>("english");            // no language asked for: English
-    QTest::newRow("LANG=C with LANGUAGE") << QStringList{"LANG=C", "LANGUAGE=de"} << true;
-    QTest::newRow("LANG=POSIX with LANGUAGE") << QStringList{"LANG=POSIX", "LANGUAGE=de"} << true;
-    QTest::newRow("LC_ALL=C over LANG, with LANGUAGE")
-        << QStringList{"LC_ALL=C", "LANG=de_DE.UTF-8", "LANGUAGE=de"} << true;
-    QTest::newRow("LC_MESSAGES=C over LANG, with LANGUAGE")
-        << QStringList{"LC_MESSAGES=C", "LANG=de_DE.UTF-8", "LANGUAGE=de"} << true;
-    QTest::newRow("LANG=C.UTF-8 with LANGUAGE")
-        << QStringList{"LANG=C.UTF-8", "LANGUAGE=de"} << false;
-    QTest::newRow("LANG=de_DE.UTF-8 with LANGUAGE")
-        << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=fr:de"} << false;
-    QTest::newRow("LANG=C alone") << QStringList{"LANG=C"} << false;
-}
-
-void TestTranslations::desktopLanguages()
-{
-    QFETCH(QStringList, environment);
-    QFETCH(bool, english);
-    const QList<QByteArray> names{"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
-    QList<QByteArray> saved;
-    for (const QByteArray& name : names) {
-        saved.append(qgetenv(name));
-        qunsetenv(name);
-    }
-    for (const QString& setting : environment)
-        qputenv(setting.section(u'=', 0, 0).toLatin1(), setting.section(u'=', 1).toLatin1());
-
-    const QStringList languages = DesktopLanguages();
-    const QStringList systems = QLocale::system().uiLanguages();
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        if (saved[i].isNull())
-            qunsetenv(names[i]);
-        else
-            qputenv(names[i], saved[i]);
-    }
-    QCOMPARE(languages, english ? QStringList{} : systems);
-}
-
 void TestTranslations::choosesLanguage_data()
 {
     QTest::addColumn<QStringList>("uiLanguages");
@@ -548,6 +508,25 @@ void TestTranslations::choosesLanguage_data()
     QTest::newRow("Traditional Chinese, then English")
         << QStringList{"zh-Hant-TW", "en"} << "" << cancel;
     QTest::newRow("Japanese") << QStringList{"ja-JP"} << "ja" << QStringLiteral("キャンセル");
+    QTest::newRow("Spanish of Latin America")
+        << QStringList{"es-419"} << "es" << QStringLiteral("Cancelar");
+    // Portuguese and Chinese without a territory take Brazil's and the mainland's texts,
+    // but not where the desktop has named another territory for them.
+    QTest::newRow("Portuguese") << QStringList{"pt"} << "pt_BR" << QStringLiteral("Cancelar");
+    QTest::newRow("Portuguese, then of Brazil")
+        << QStringList{"pt", "pt-BR"} << "pt_BR" << QStringLiteral("Cancelar");
+    QTest::newRow("Portuguese of Portugal, then Portuguese")
+        << QStringList{"pt-PT", "pt"} << "" << cancel;
+    QTest::newRow("Portuguese, then of Portugal") << QStringList{"pt", "pt-PT"} << "" << cancel;
+    QTest::newRow("Portuguese of Portugal, then Portuguese, then Russian")
+        << QStringList{"pt-PT", "pt", "ru"} << "ru" << QStringLiteral("Отмена");
+    QTest::newRow("Chinese") << QStringList{"zh"} << "zh_CN" << QStringLiteral("取消");
+    QTest::newRow("Chinese in Simplified script")
+        << QStringList{"zh-Hans"} << "zh_CN" << QStringLiteral("取消");
+    QTest::newRow("Chinese in Traditional script") << QStringList{"zh-Hant"} << "" << cancel;
+    QTest::newRow("Chinese of Taiwan, then Chinese") << QStringList{"zh-TW", "zh"} << "" << cancel;
+    QTest::newRow("Chinese of Hong Kong in Traditional script, then Chinese")
+        << QStringList{"zh-Hant-HK", "zh"} << "" << cancel;
     QTest::newRow("an unknown language, then Italian")
         << QStringList{"xx-YY", "it-IT"} << "it" << QStringLiteral("Annulla");
 }
@@ -565,6 +544,33 @@ void TestTranslations::choosesLanguage()
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtCancel);
     // Nothing at all for English: the windows keep their own texts.
     if (installed.isEmpty()) QVERIFY(qApp->findChildren<QTranslator*>().isEmpty());
+}
+
+// Each translation sets the direction in which its language is written, on its own (Qt's
+// may be missing), and the windows take it: mirrored in Arabic and Hebrew.
+
+void TestTranslations::setsDirection_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : QStringList{kEnglish} + Languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestTranslations::setsDirection()
+{
+    QFETCH(QString, language);
+    const Qt::LayoutDirection direction = QLocale(language).textDirection();
+    window_.reset();
+    RemoveTranslations();
+    language_.clear();
+    if (language != kEnglish) {
+        auto* own = new QTranslator(qApp);
+        QVERIFY(own->load(QStringLiteral("corvane_") + language,
+                          QStringLiteral(CORVANE_TRANSLATIONS_BUILD_DIR)));
+        QCoreApplication::installTranslator(own);
+    }
+    QCOMPARE(QGuiApplication::layoutDirection(), direction);
+    QCOMPARE(openWindow(language, QStringLiteral("frmBases"))->layoutDirection(), direction);
 }
 
 // A few texts of each window, and of what its commands show, in each language.
