@@ -27,7 +27,7 @@
         <source>An error has occured.
 You must enter a whole input number, the input base, as well as the output base.</source>
         <translation>Es ist ein Fehler aufgetreten.
-Sie müssen eine vollständige Eingabezahl, die Eingabebasis und die Ausgabebasis angeben.</translation>
+Sie müssen eine vollständige Zahl eingeben sowie die Basis und die Zielbasis wählen.</translation>
     </message>
     <message>
         <source>Arabic</source>
@@ -58,7 +58,7 @@ Sie müssen eine vollständige Eingabezahl, die Eingabebasis und die Ausgabebasi
     </message>
     <message>
         <source>About</source>
-        <translation>Info</translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>version %1</source>
@@ -168,7 +168,7 @@ Sie müssen eine vollständige Eingabezahl, die Eingabebasis und die Ausgabebasi
     </message>
     <message>
         <source>Convert Number to New Base</source>
-        <translation>Zahl in die neue Basis umrechnen</translation>
+        <translation>Zahl umrechnen</translation>
     </message>
     <message>
         <source>Roman Numeral Converter</source>

@@ -27,7 +27,7 @@
         <source>An error has occured.
 You must enter a whole input number, the input base, as well as the output base.</source>
         <translation>Se ha producido un error.
-Debe introducir un número de entrada completo, la base de entrada y la base de salida.</translation>
+Debe introducir un número completo y elegir la base de origen y la base de destino.</translation>
     </message>
     <message>
         <source>Arabic</source>
@@ -74,7 +74,7 @@ Debe introducir un número de entrada completo, la base de entrada y la base de 
     </message>
     <message>
         <source>&amp;System Info…</source>
-        <translation>Info. &amp;sistema…</translation>
+        <translation>&amp;Sistema…</translation>
     </message>
     <message>
         <source>Programmed by</source>
@@ -168,7 +168,7 @@ Debe introducir un número de entrada completo, la base de entrada y la base de 
     </message>
     <message>
         <source>Convert Number to New Base</source>
-        <translation>Convertir el número a la nueva base</translation>
+        <translation>Convertir el número</translation>
     </message>
     <message>
         <source>Roman Numeral Converter</source>

@@ -27,7 +27,7 @@
         <source>An error has occured.
 You must enter a whole input number, the input base, as well as the output base.</source>
         <translation>Si è verificato un errore.
-È necessario immettere un numero completo, la base di ingresso e la base di uscita.</translation>
+È necessario immettere un numero completo e indicare la base di partenza e quella di arrivo.</translation>
     </message>
     <message>
         <source>Arabic</source>
@@ -93,7 +93,7 @@ You must enter a whole input number, the input base, as well as the output base.
     <name>frmBases</name>
     <message>
         <source>input</source>
-        <translation>ingresso</translation>
+        <translation>immissione</translation>
     </message>
     <message>
         <source>alphanumeric number (0-9, A-Z):</source>
@@ -109,7 +109,7 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>output</source>
-        <translation>uscita</translation>
+        <translation>risultato</translation>
     </message>
     <message>
         <source>&amp;convert</source>
@@ -133,18 +133,18 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>Output Precision</source>
-        <translation>Precisione in uscita</translation>
+        <translation>Precisione del risultato</translation>
     </message>
     <message>
         <source>Please enter the number of floating point digits for output:</source>
-        <translation>Immettere il numero di cifre decimali in uscita:</translation>
+        <translation>Immettere il numero di cifre decimali del risultato:</translation>
     </message>
 </context>
 <context>
     <name>frmRoman</name>
     <message>
         <source>input</source>
-        <translation>ingresso</translation>
+        <translation>immissione</translation>
     </message>
     <message>
         <source>whole number (Arabic or Roman):</source>
@@ -160,7 +160,7 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>output</source>
-        <translation>uscita</translation>
+        <translation>risultato</translation>
     </message>
     <message>
         <source>&amp;convert</source>
@@ -168,7 +168,7 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>Convert Number to New Base</source>
-        <translation>Converti il numero nella nuova base</translation>
+        <translation>Converti il numero</translation>
     </message>
     <message>
         <source>Roman Numeral Converter</source>

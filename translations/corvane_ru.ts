@@ -27,7 +27,7 @@
         <source>An error has occured.
 You must enter a whole input number, the input base, as well as the output base.</source>
         <translation>Произошла ошибка.
-Необходимо ввести число полностью и указать основание ввода и основание вывода.</translation>
+Необходимо ввести число полностью и указать исходное и новое основания.</translation>
     </message>
     <message>
         <source>Arabic</source>
@@ -101,11 +101,11 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>in base:</source>
-        <translation>из осн.:</translation>
+        <translation>из:</translation>
     </message>
     <message>
         <source>to base:</source>
-        <translation>в осн.:</translation>
+        <translation>в:</translation>
     </message>
     <message>
         <source>output</source>
@@ -168,7 +168,7 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>Convert Number to New Base</source>
-        <translation>Перевести число в новую систему счисления</translation>
+        <translation>Перевести число</translation>
     </message>
     <message>
         <source>Roman Numeral Converter</source>
