@@ -66,7 +66,7 @@ Debe introducir un número completo y elegir la base de origen y la base de dest
     </message>
     <message>
         <source>Velmont Corvane is a utility designed to convert real numbers from one numerical base to another. Numbers represented in bases greater than 10 use the letters &apos;A&apos; through &apos;Z&apos; as digits. Corvane also converts from Arabic numeral representation to Roman numerals.</source>
-        <translation>Velmont Corvane es una utilidad que convierte números reales de una base numérica a otra. Los números en bases mayores que 10 usan las letras «A» a «Z» como dígitos. Corvane también convierte números arábigos en números romanos.</translation>
+        <translation>Velmont Corvane es una utilidad que convierte números reales de una base numérica a otra. Los números en bases mayores que 10 usan como dígitos las letras de la «A» a la «Z». Corvane también convierte números arábigos en números romanos.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -66,7 +66,7 @@ Você deve informar um número completo e escolher a base de origem e a base de 
     </message>
     <message>
         <source>Velmont Corvane is a utility designed to convert real numbers from one numerical base to another. Numbers represented in bases greater than 10 use the letters &apos;A&apos; through &apos;Z&apos; as digits. Corvane also converts from Arabic numeral representation to Roman numerals.</source>
-        <translation>O Velmont Corvane é um utilitário que converte números reais de uma base numérica para outra. Números em bases maiores que 10 usam as letras “A” a “Z” como algarismos. O Corvane também converte números arábicos em números romanos.</translation>
+        <translation>O Velmont Corvane é um utilitário que converte números reais de uma base numérica para outra. Números em bases maiores que 10 usam como algarismos as letras de “A” a “Z”. O Corvane também converte números arábicos em números romanos.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -137,7 +137,7 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>Please enter the number of floating point digits for output:</source>
-        <translation>Введите количество знаков после запятой при выводе:</translation>
+        <translation>Введите число знаков дробной части результата:</translation>
     </message>
 </context>
 <context>

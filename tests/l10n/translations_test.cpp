@@ -223,7 +223,7 @@ const ShownRow kShownRows[] = {
     {"ru", "frmBases", "cmdConvert", Shows::Message,
      "Произошла ошибка.\nНеобходимо ввести число полностью и указать исходное и новое основания."},
     {"ru", "frmBases", "mnuPrecision", Shows::Prompt,
-     "Введите количество знаков после запятой при выводе:"},
+     "Введите число знаков дробной части результата:"},
     {"ru", "frmBases", "txtNum", Shows::ContextMenu, "&Отменить действие"},
     {"ru", "frmRoman", "frmRoman", Shows::WindowTitle, "Конвертер римских чисел"},
     {"ru", "frmRoman", "lstFrom", Shows::Items, "араб.|рим."},
