@@ -5,7 +5,7 @@
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>RTL in a language written from right to left, LTR in every other: Qt lays out and mirrors the windows by it, also on a desktop without Qt&apos;s translations.</extracomment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -35,7 +35,7 @@
         <source>An error has occured.
 You must enter a whole input number, the input base, as well as the output base.</source>
         <translation>Es ist ein Fehler aufgetreten.
-Sie müssen eine vollständige Eingabezahl, die Eingabebasis und die Ausgabebasis angeben.</translation>
+Sie müssen eine vollständige Zahl eingeben sowie die Basis und die Zielbasis wählen.</translation>
     </message>
     <message>
         <source>Arabic</source>
@@ -66,7 +66,7 @@ Sie müssen eine vollständige Eingabezahl, die Eingabebasis und die Ausgabebasi
     </message>
     <message>
         <source>About</source>
-        <translation>Info</translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>version %1</source>
@@ -176,7 +176,7 @@ Sie müssen eine vollständige Eingabezahl, die Eingabebasis und die Ausgabebasi
     </message>
     <message>
         <source>Convert Number to New Base</source>
-        <translation>Zahl in die neue Basis umrechnen</translation>
+        <translation>Zahl umrechnen</translation>
     </message>
     <message>
         <source>Roman Numeral Converter</source>

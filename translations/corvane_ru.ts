@@ -5,7 +5,7 @@
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>RTL in a language written from right to left, LTR in every other: Qt lays out and mirrors the windows by it, also on a desktop without Qt&apos;s translations.</extracomment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -35,7 +35,7 @@
         <source>An error has occured.
 You must enter a whole input number, the input base, as well as the output base.</source>
         <translation>Произошла ошибка.
-Необходимо ввести число полностью и указать основание ввода и основание вывода.</translation>
+Необходимо ввести число полностью и указать исходное и новое основания.</translation>
     </message>
     <message>
         <source>Arabic</source>
@@ -109,11 +109,11 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>in base:</source>
-        <translation>из осн.:</translation>
+        <translation>из:</translation>
     </message>
     <message>
         <source>to base:</source>
-        <translation>в осн.:</translation>
+        <translation>в:</translation>
     </message>
     <message>
         <source>output</source>
@@ -145,7 +145,7 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>Please enter the number of floating point digits for output:</source>
-        <translation>Введите количество знаков после запятой при выводе:</translation>
+        <translation>Введите число знаков дробной части результата:</translation>
     </message>
 </context>
 <context>
@@ -176,7 +176,7 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>Convert Number to New Base</source>
-        <translation>Перевести число в новую систему счисления</translation>
+        <translation>Перевести число</translation>
     </message>
     <message>
         <source>Roman Numeral Converter</source>

@@ -7,17 +7,52 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
-// The names under which a language's files may stand, the most specific first: "de_DE",
-// "de"; "zh_CN", "zh" for "zh-Hans-CN", whose script Qt's locale names leave out.
-QStringList FileLanguages(const QLocale& locale)
+// The territory that a BCP 47 name names itself ("TW" in "zh-Hant-TW", "419" in "es-419"),
+// or the empty text: two letters or three digits after the language and its script.
+QString NamedTerritory(const QString& name)
 {
-    QStringList names{locale.name()};
+    const QStringList tags = name.split(QLatin1Char('-'));
+    for (qsizetype i = 1; i < tags.size(); ++i) {
+        const QString& tag = tags[i];
+        const auto all = [&tag](bool (*test)(char32_t)) {
+            return std::all_of(tag.begin(), tag.end(),
+                               [test](QChar c) { return test(c.unicode()); });
+        };
+        if (tag.size() == 4 && all(QChar::isLetter)) continue; // the script
+        if ((tag.size() == 2 && all(QChar::isLetter)) || (tag.size() == 3 && all(QChar::isDigit)))
+            return tag.toUpper();
+        break;
+    }
+    return {};
+}
+
+// The names under which the files of the language that wanted asks for may stand, the most
+// specific first: "de_AT", "de" for "de-AT"; "zh_CN", "zh" for "zh-Hans-CN", whose script the
+// file names leave out. For a language named without a territory, the territories that
+// uiLanguages name for it, or else the one where it is most spoken: "pt" alone gives
+// "pt_BR", "pt", but beside "pt-PT" it gives "pt_PT", "pt".
+QStringList FileLanguages(const QString& wanted, const QLocale& locale,
+                          const QStringList& uiLanguages)
+{
     const QString language = QLocale::languageToCode(locale.language());
-    if (!names.contains(language)) names.append(language);
+    QStringList names;
+    if (const QString territory = NamedTerritory(wanted); !territory.isEmpty()) {
+        names.append(language + u'_' + territory);
+    } else {
+        for (const QString& other : uiLanguages) {
+            const QString named = NamedTerritory(other);
+            if (!named.isEmpty() && QLocale(other).language() == locale.language())
+                names.append(language + u'_' + named);
+        }
+        if (names.isEmpty()) names.append(locale.name());
+    }
+    names.append(language);
+    names.removeDuplicates();
     return names;
 }
 
@@ -58,20 +93,6 @@ void Install(std::unique_ptr<QTranslator> translator)
 
 } // namespace
 
-QStringList DesktopLanguages()
-{
-    // Qt reads LANGUAGE before the messages locale, whatever that is.
-    if (!qEnvironmentVariableIsEmpty("LANGUAGE")) {
-        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-            const QString messages = qEnvironmentVariable(name);
-            if (messages.isEmpty()) continue;
-            if (messages == u"C" || messages == u"POSIX") return {};
-            break;
-        }
-    }
-    return QLocale::system().uiLanguages();
-}
-
 QStringList TranslationFolders(const QString& programFolder)
 {
     const QDir program(programFolder);
@@ -85,7 +106,7 @@ QString InstallTranslations(const QStringList& uiLanguages, const QStringList& f
         const QLocale locale(wanted);
         if (locale.language() == QLocale::English) return {};
         if (locale.language() == QLocale::C) continue; // "C", or a language Qt does not know
-        const QStringList names = FileLanguages(locale);
+        const QStringList names = FileLanguages(wanted, locale, uiLanguages);
         Loaded corvane = LoadFirst(QStringLiteral("corvane"), names, folders);
         if (!corvane.translator) continue;
         // Qt's own may be missing (a Linux desktop without Qt's translations): its dialogs'
