@@ -46,7 +46,7 @@ foreach(release IN LISTS CORVANE_RELEASES)
   endif()
   string(APPEND CORVANE_METAINFO_RELEASES
     "    <release version=\"${release}\" date=\"${CORVANE_RELEASE_DATE_${release}}\">\n"
-    "      <description>\n"
+    "      <description translate=\"no\">\n"
     "        <p>${note}</p>\n"
     "      </description>\n"
     "    </release>")
