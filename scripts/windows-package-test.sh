@@ -485,6 +485,8 @@ settle
 expect_uninstalled
 
 echo "== signing"
+# Built without --sign, nothing is signed.
+! osslsigncode verify -in "$setup" >/dev/null 2>&1 || fail "the setup built without --sign carries a signature"
 signing=$work/signing
 signed=$work/signed
 mkdir "$signing" "$signed"
