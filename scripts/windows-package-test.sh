@@ -423,6 +423,17 @@ expect_installed
 [ "$(state_of all)" = "$all_users_state" ] || fail "the install for the user changed the install for all users"
 
 echo "== the uninstaller for the user alone"
+# One whose entry is gone takes its folder and leaves the install for all users alone,
+# which the mode it then falls back to would otherwise name.
+"$wine" reg delete "$uninstall_key" /f >/dev/null 2>&1 || fail "cannot remove the entry of the install for the user"
+run "$installed_windows\\Uninstall.exe" /S || fail "the uninstaller for the user, without its entry, failed"
+settle
+[ ! -e "$installed" ] || fail "the uninstaller without its entry left its folder"
+[ "$(state_of all)" = "$all_users_state" ] || fail "the uninstaller without its entry changed the install for all users:
+$(diff <(echo "$all_users_state") <(state_of all))"
+run "$setup" /S /CurrentUser || fail "the silent install for the user alone failed"
+settle
+expect_installed
 user_state=$(system_state)
 run "$installed_windows\\Uninstall.exe" /S || fail "the uninstaller for the user failed"
 settle
