@@ -84,8 +84,5 @@ PictureButton* AddPictureButton(QWidget* parent, const char* name, const QString
     button->setToolTip(toolTip);
     button->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     button->setAccessibleDescription(toolTip);
-    QPalette white = button->palette();
-    white.setColor(QPalette::Button, Qt::white);
-    button->setPalette(white);
     return button;
 }
