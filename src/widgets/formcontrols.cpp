@@ -6,10 +6,41 @@
 #include "textbox.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 
 namespace {
+
+// The style sheet's controls keep the palette they were polished with when the
+// application's palette changes (a desktop turned dark and back). Once the window has
+// taken the new palette, the palettes that the sheet fixed are dropped, so that every
+// control inherits it, and the sheet polishes them again; a control with colours of its
+// own takes them anew on the palette change that this sends.
+class SheetRenewal : public QObject {
+public:
+    explicit SheetRenewal(QWidget* sheetOwner) : QObject(sheetOwner), owner_(sheetOwner) {}
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::ApplicationPaletteChange)
+            QMetaObject::invokeMethod(this, &SheetRenewal::Renew, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void Renew()
+    {
+        const QString sheet = owner_->styleSheet();
+        owner_->setStyleSheet(QString());
+        owner_->setPalette(QPalette());
+        for (QWidget* control : owner_->findChildren<QWidget*>()) control->setPalette(QPalette());
+        owner_->setStyleSheet(sheet);
+    }
+
+    QWidget* owner_;
+};
 
 const QString kVerdana = QStringLiteral("Verdana");
 const QString kFixedsys = QStringLiteral("Fixedsys");
@@ -31,6 +62,8 @@ void SetFormStyle(QWidget* window)
         "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
         " left: 6px; top: -1px; padding: 0 2px; }"
         "QComboBox { combobox-popup: 0; padding-left: 2px; }"));
+    // The application's palette reaches the window first, then its controls.
+    window->window()->installEventFilter(new SheetRenewal(window));
 }
 
 QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, QRect geometry)
