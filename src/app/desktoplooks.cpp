@@ -8,6 +8,9 @@ namespace corvane::looks {
 namespace {
 
 const QString kFusion = QStringLiteral("Fusion");
+// The classic look that Windows itself shows in high contrast, drawn from the system's
+// colours.
+const QString kClassic = QStringLiteral("Windows");
 
 bool IsDark(const QPalette& palette)
 {
@@ -77,15 +80,13 @@ void DesktopLooks::Apply()
     case ColourScheme::Default: break;
     case ColourScheme::Dark:
         if (IsDark(QApplication::palette())) break;
-        if (DrawsItsOwnColours(QApplication::style())) {
-            platformStyle_ = QApplication::style()->name();
-            QApplication::setStyle(QStyleFactory::create(kFusion));
-        }
+        UsePaletteStyle(kFusion);
         QApplication::setPalette(DarkPalette());
         break;
     case ColourScheme::HighContrast:
         // The platform's palette holds the system's colours already; only the link
         // colour is its own there.
+        UsePaletteStyle(kClassic);
         if (wanted.link.isValid()) {
             QPalette link;
             link.setColor(QPalette::Link, wanted.link);
@@ -93,6 +94,13 @@ void DesktopLooks::Apply()
         }
         break;
     }
+}
+
+void DesktopLooks::UsePaletteStyle(const QString& style)
+{
+    if (!DrawsItsOwnColours(QApplication::style())) return;
+    platformStyle_ = QApplication::style()->name();
+    QApplication::setStyle(QStyleFactory::create(style));
 }
 
 } // namespace corvane::looks

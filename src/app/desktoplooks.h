@@ -28,6 +28,9 @@ public:
 
 private:
     void Apply();
+    // style in place of the platform's where that one draws from the system's theme
+    // rather than from the palette.
+    void UsePaletteStyle(const QString& style);
 
     std::unique_ptr<DesktopScheme> scheme_;
     ColourScheme applied_ = ColourScheme::Default;

@@ -112,6 +112,12 @@ QImage Drawn(QWidget* window, QWidget* widget, const QRect& rect)
 
 double DrawnTextContrast(QWidget* window, QWidget* widget, const QRect& rect)
 {
+    // Without anti-aliasing every glyph pixel is the text's colour, however thin the
+    // strokes of a small size are: this measures the colours, not the size.
+    const QFont font = widget->font();
+    QFont solid = font;
+    solid.setStyleStrategy(QFont::NoAntialias);
+    widget->setFont(solid);
     const QImage with = Drawn(window, widget, rect);
     const QPalette own = widget->palette();
     QPalette clear = own;
@@ -126,6 +132,7 @@ double DrawnTextContrast(QWidget* window, QWidget* widget, const QRect& rect)
     widget->setPalette(clear);
     const QImage without = Drawn(window, widget, rect);
     widget->setPalette(own);
+    widget->setFont(font);
     double best = 1;
     for (int y = 0; y < with.height(); ++y) {
         for (int x = 0; x < with.width(); ++x) {

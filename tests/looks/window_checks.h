@@ -21,8 +21,8 @@ struct WindowCheck {
 const QList<WindowCheck>& WindowChecks();
 
 // Every text in window reads at 4.5:1 or more against what it is drawn on: each text is
-// drawn once as it is and once with its colours made transparent, and the pixels that
-// differ are its glyphs, over its own background.
+// drawn once as it is and once with its colours made transparent, both without
+// anti-aliasing, and the pixels that differ are its glyphs, over its own background.
 QStringList TextContrast(QWidget* window);
 
 // The contrast of the text that widget draws in rect (its own coordinates), measured so;

@@ -180,3 +180,19 @@ expect_boxes() {
   x xdotool key shift+Tab shift+Tab shift+Tab shift+Tab
   expect_copied "input box" "$2" "${3:-}"
 }
+
+# Starts the stand-in for the desktop's settings portal ($1, tests/looks/fake_portal) on
+# the session bus with color-scheme $2, and waits until it serves; each line written to
+# descriptor 5 is a new value. stop_fake_portal ends it.
+start_fake_portal() {
+  mkfifo "$work/portal.in"
+  "$1" "$2" <"$work/portal.in" >"$work/portal.out" 2>&1 &
+  portal_pid=$!
+  exec 5>"$work/portal.in"
+  wait_for 30 grep -q ready "$work/portal.out" || fail "the fake portal did not start"
+}
+stop_fake_portal() {
+  exec 5>&-
+  wait "$portal_pid" || fail "the fake portal ended with status $?"
+  rm -f "$work/portal.in"
+}
