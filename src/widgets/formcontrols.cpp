@@ -24,8 +24,13 @@ public:
 protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override
     {
-        if (event->type() == QEvent::ApplicationPaletteChange)
+        // A new style (Windows' own back from Fusion) brings its palette along.
+        const bool renew = event->type() == QEvent::ApplicationPaletteChange
+                           || event->type() == QEvent::StyleChange;
+        if (renew && !pending_) {
+            pending_ = true;
             QMetaObject::invokeMethod(this, &SheetRenewal::Renew, Qt::QueuedConnection);
+        }
         return false;
     }
 
@@ -37,9 +42,12 @@ private:
         owner_->setPalette(QPalette());
         for (QWidget* control : owner_->findChildren<QWidget*>()) control->setPalette(QPalette());
         owner_->setStyleSheet(sheet);
+        // The changes that renewing sends itself are past.
+        pending_ = false;
     }
 
     QWidget* owner_;
+    bool pending_ = false;
 };
 
 const QString kVerdana = QStringLiteral("Verdana");

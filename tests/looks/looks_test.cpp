@@ -3,7 +3,8 @@
 // QT_SCALE_FACTOR or, under Wine, the display's dots per inch), each row measured from the
 // rendered pixels by every check of window_checks.h. With CORVANE_LOOKS_DESKTOP set
 // (light, dark or highContrast) the palette is not set by the test but taken from the
-// desktop through the program's own follower, which must find that scheme there.
+// desktop through the program's own follower, which must find that scheme there, and
+// CORVANE_LOOKS_SCALE is the scale that the desktop's dots per inch must give.
 #include "active_window.h"
 #include "desktoplooks.h"
 #include "fake_platform.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTranslator>
 
@@ -169,6 +171,16 @@ void LooksTest::initTestCase()
         desktop_ =
             std::make_unique<corvane::looks::DesktopLooks>(corvane::looks::MakeDesktopScheme());
         QCOMPARE(int(desktop_->applied()), int(SchemeNamed(DesktopScheme())));
+        // The palette is the desktop's: dark and high contrast (black) draw light texts on
+        // dark backgrounds.
+        const QPalette palette = QApplication::palette();
+        QCOMPARE(palette.color(QPalette::Window).lightness()
+                     < palette.color(QPalette::WindowText).lightness(),
+                 DesktopScheme() != QLatin1String("light"));
+        // And so is the scale, from the display's dots per inch.
+        if (qEnvironmentVariableIsSet("CORVANE_LOOKS_SCALE"))
+            QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(),
+                     qEnvironmentVariable("CORVANE_LOOKS_SCALE").toDouble());
         return;
     }
     auto scheme = std::make_unique<SetScheme>();

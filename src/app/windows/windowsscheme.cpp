@@ -17,12 +17,30 @@ namespace {
 const wchar_t kPersonalizeKey[] =
     L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
 
+const wchar_t kHighContrastKey[] = L"Control Panel\\Accessibility\\HighContrast";
+
+// The flags as Windows keeps them in the user's settings, a decimal text ("127" is on).
+bool HighContrastStoredOn()
+{
+    wchar_t flags[16] = {};
+    DWORD size = sizeof(flags);
+    if (RegGetValueW(HKEY_CURRENT_USER, kHighContrastKey, L"Flags", RRF_RT_REG_SZ, nullptr, flags,
+                     &size)
+        != ERROR_SUCCESS)
+        return false;
+    return (wcstoul(flags, nullptr, 10) & HCF_HIGHCONTRASTON) != 0;
+}
+
+// Windows answers SPI_GETHIGHCONTRAST from its session; Wine answers it always off, so
+// there the setting is read where Windows stores it.
 bool HighContrastOn()
 {
     HIGHCONTRASTW contrast{};
     contrast.cbSize = sizeof(contrast);
-    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(contrast), &contrast, 0) != FALSE
-           && (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
+    if (SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(contrast), &contrast, 0) != FALSE
+        && (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0)
+        return true;
+    return HighContrastStoredOn();
 }
 
 bool AppsUseDarkMode()
