@@ -19,16 +19,16 @@ struct Named {
 };
 
 const Named kColours[] = {
-    {"Background", COLOR_BACKGROUND},   {"ButtonDkShadow", COLOR_3DDKSHADOW},
-    {"ButtonFace", COLOR_BTNFACE},      {"ButtonHilight", COLOR_BTNHIGHLIGHT},
-    {"ButtonLight", COLOR_3DLIGHT},     {"ButtonShadow", COLOR_BTNSHADOW},
-    {"ButtonText", COLOR_BTNTEXT},      {"GrayText", COLOR_GRAYTEXT},
-    {"Hilight", COLOR_HIGHLIGHT},       {"HilightText", COLOR_HIGHLIGHTTEXT},
+    {"Background", COLOR_BACKGROUND},     {"ButtonDkShadow", COLOR_3DDKSHADOW},
+    {"ButtonFace", COLOR_BTNFACE},        {"ButtonHilight", COLOR_BTNHIGHLIGHT},
+    {"ButtonLight", COLOR_3DLIGHT},       {"ButtonShadow", COLOR_BTNSHADOW},
+    {"ButtonText", COLOR_BTNTEXT},        {"GrayText", COLOR_GRAYTEXT},
+    {"Hilight", COLOR_HIGHLIGHT},         {"HilightText", COLOR_HIGHLIGHTTEXT},
     {"HotTrackingColor", COLOR_HOTLIGHT}, {"InfoText", COLOR_INFOTEXT},
-    {"InfoWindow", COLOR_INFOBK},       {"Menu", COLOR_MENU},
-    {"MenuBar", COLOR_MENUBAR},         {"MenuHilight", COLOR_MENUHILIGHT},
-    {"MenuText", COLOR_MENUTEXT},       {"Window", COLOR_WINDOW},
-    {"WindowFrame", COLOR_WINDOWFRAME}, {"WindowText", COLOR_WINDOWTEXT},
+    {"InfoWindow", COLOR_INFOBK},         {"Menu", COLOR_MENU},
+    {"MenuBar", COLOR_MENUBAR},           {"MenuHilight", COLOR_MENUHILIGHT},
+    {"MenuText", COLOR_MENUTEXT},         {"Window", COLOR_WINDOW},
+    {"WindowFrame", COLOR_WINDOWFRAME},   {"WindowText", COLOR_WINDOWTEXT},
 };
 
 const Named* Find(const char* name, size_t length)
@@ -56,8 +56,8 @@ int main(int argc, char* argv[])
         wchar_t area[64] = {};
         MultiByteToWideChar(CP_ACP, 0, argv[2], -1, area, 63);
         DWORD_PTR answer = 0;
-        SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0,
-                            reinterpret_cast<LPARAM>(area), SMTO_ABORTIFHUNG, 5000, &answer);
+        SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(area),
+                            SMTO_ABORTIFHUNG, 5000, &answer);
         return 0;
     }
     if (argc < 3 || std::strcmp(argv[1], "set") != 0) {

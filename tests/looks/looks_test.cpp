@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 
 using corvane::looks::ColourScheme;
@@ -371,9 +372,23 @@ void LooksTest::followsAThemeChange()
     // The windows take the change as their events come; every text reads once they have.
     QTRY_VERIFY_WITH_TIMEOUT(TextContrast(&main).isEmpty() && TextContrast(&about).isEmpty(),
                              corvane::test::kWindowPatienceMs);
+    // The button's face is dark, and its picture sits on a white plate: a ring around it
+    // whiter than the picture alone.
     auto* convert = Control<QPushButton>(&main, "cmdConvert");
-    QCOMPARE(convert->grab().toImage().pixelColor(3, convert->height() / 2).lightness() < 128,
-             true);
+    const QImage face = convert->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(face.pixelColor(3, face.height() / 2).lightness() < 128);
+    const QImage picture = convert->icon()
+                               .pixmap(convert->iconSize(), face.devicePixelRatio())
+                               .toImage()
+                               .convertToFormat(QImage::Format_RGB32);
+    const auto white = [](const QImage& image) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
+        return std::count(pixels, pixels + image.width() * image.height(), qRgb(255, 255, 255));
+    };
+    QVERIFY2(white(face) - white(picture) >= 6 * picture.width(),
+             qPrintable(QStringLiteral("%1 white pixels on the button, %2 in the picture")
+                            .arg(white(face))
+                            .arg(white(picture))));
 
     scheme->Set(ColourScheme::HighContrast, QColor(0, 255, 255));
     QCOMPARE(QApplication::palette().color(QPalette::Link), QColor(0, 255, 255));
