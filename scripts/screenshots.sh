@@ -12,7 +12,7 @@
 # convert or OK button, so no text caret blinks in the picture.
 #   scripts/screenshots.sh [PROGRAM [LANGUAGE...]]   (PROGRAM empty or left out: builds
 #                                                     build/default/src/app/corvane)
-#   scripts/screenshots.sh "" de fr es it pt_BR ru zh_CN ja
+#   scripts/screenshots.sh "" de pt_BR                (English, German and Brazilian Portuguese)
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 program=${1:-}
 languages=("${@:2}")
