@@ -2,6 +2,7 @@
 
 #include "about_texts.h"
 #include "enginetext.h"
+#include "formcolours.h"
 #include "formstyle.h"
 #include "sysinfo.h"
 
@@ -17,16 +18,10 @@
 
 namespace {
 
-const QColor kBlack(0, 0, 0);
-const QColor kLinkAtRest(0, 0, 255);
-const QColor kLinkPressed(255, 0, 0);
-const QColor kEtchDark(128, 128, 128);
-const QColor kEtchLight(255, 255, 255);
-
-void SetTextColour(QWidget* widget, const QColor& colour)
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(role, colour);
     widget->setPalette(palette);
 }
 
@@ -47,16 +42,12 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 }
 
 // One half of the etched separator: a solid line of width pixels from (left, y) on.
-QWidget* MakeLine(QWidget* parent, const char* name, int left, int right, int y, int width,
-                  const QColor& colour)
+QWidget* MakeLine(QWidget* parent, const char* name, int left, int right, int y, int width)
 {
     auto* line = new QWidget(parent);
     line->setObjectName(QLatin1String(name));
     line->setAccessibleName(QCoreApplication::translate("frmAbout", "Separator"));
     line->setGeometry(Twips(left), Twips(y), Twips(right) - Twips(left), width);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, colour);
-    line->setPalette(palette);
     line->setAutoFillBackground(true);
     return line;
 }
@@ -108,7 +99,6 @@ frmAbout::frmAbout(const corvane::platform::Services& services, QWidget* parent)
 
     lblTitle = MakeLabel(Frame1, "lblTitle", product, Twips(1080, 240, 1560, 195),
                          FormFont(QStringLiteral("Verdana"), 8.25, true), true);
-    SetTextColour(lblTitle, kBlack);
     lblVersion = MakeLabel(Frame1, "lblVersion",
                            tr("version %1").arg(QLatin1String(corvane::about::kVersionNumber)),
                            Twips(1080, 495, 855, 180), verdanaSmall, true);
@@ -120,16 +110,14 @@ frmAbout::frmAbout(const corvane::platform::Services& services, QWidget* parent)
            "representation to Roman numerals."),
         Twips(1080, 1005, 4485, 1050), verdanaSmall, false);
     lblDescription->setWordWrap(true);
-    SetTextColour(lblDescription, kBlack);
 
     // The etched separator: the grey line one pixel above the white one.
-    Line1_1 = MakeLine(Frame1, "Line1_1", 120, 5684, 2205, 1, kEtchDark);
-    Line1_0 = MakeLine(Frame1, "Line1_0", 135, 5684, 2220, 2, kEtchLight);
+    Line1_1 = MakeLine(Frame1, "Line1_1", 120, 5684, 2205, 1);
+    Line1_0 = MakeLine(Frame1, "Line1_0", 135, 5684, 2220, 2);
 
     lblDisclaimer = MakeLabel(Frame1, "lblDisclaimer", tr(corvane::about::kDisclaimer),
                               Twips(285, 2385, 3870, 465), arialSmall, false);
     lblDisclaimer->setWordWrap(true);
-    SetTextColour(lblDisclaimer, kBlack);
 
     cmdOK = MakeButton(Frame1, "cmdOK", tr("OK"), Twips(4275, 2385, 1260, 345),
                        FormFont(QStringLiteral("Verdana"), 6.75, true));
@@ -151,8 +139,9 @@ frmAbout::frmAbout(const corvane::platform::Services& services, QWidget* parent)
                          Twips(1125, 3180, 630, 150), underlined, true);
     lblEmail->setToolTip(tr("E-mail Author"));
     lblEmail->setCursor(Qt::UpArrowCursor);
-    SetTextColour(lblEmail, kLinkAtRest);
     lblEmail->installEventFilter(this);
+    // The design's black texts are the window text of its palette, which they inherit.
+    ApplyColours();
 
     setTabOrder(picIcon, cmdOK);
     setTabOrder(cmdOK, cmdSysInfo);
@@ -199,6 +188,21 @@ void frmAbout::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
+void frmAbout::changeEvent(QEvent* event)
+{
+    // A new desktop palette or theme: the colours taken from the old one are taken anew.
+    if (event->type() == QEvent::PaletteChange) ApplyColours();
+    QDialog::changeEvent(event);
+}
+
+void frmAbout::ApplyColours()
+{
+    const QPalette& own = palette();
+    SetColour(lblEmail, QPalette::WindowText, LinkColour(own, emailPressed_));
+    SetColour(Line1_1, QPalette::Window, EtchDark(own));
+    SetColour(Line1_0, QPalette::Window, EtchLight(own));
+}
+
 void frmAbout::cmdOK_Click() { accept(); }
 
 void frmAbout::cmdSysInfo_Click() { StartSysInfo(); }
@@ -210,9 +214,17 @@ void frmAbout::lblEmail_Click()
                                 static_cast<std::uintptr_t>(winId()));
 }
 
-void frmAbout::lblEmail_MouseDown() { SetTextColour(lblEmail, kLinkPressed); }
+void frmAbout::lblEmail_MouseDown()
+{
+    emailPressed_ = true;
+    SetColour(lblEmail, QPalette::WindowText, LinkColour(palette(), true));
+}
 
-void frmAbout::lblEmail_MouseUp() { SetTextColour(lblEmail, kLinkAtRest); }
+void frmAbout::lblEmail_MouseUp()
+{
+    emailPressed_ = false;
+    SetColour(lblEmail, QPalette::WindowText, LinkColour(palette(), false));
+}
 
 void frmAbout::StartSysInfo()
 {

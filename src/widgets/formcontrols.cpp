@@ -6,10 +6,49 @@
 #include "textbox.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 
 namespace {
+
+// The style sheet's controls keep the palette they were polished with when the
+// application's palette changes (a desktop turned dark and back). Once the window has
+// taken the new palette, the palettes that the sheet fixed are dropped, so that every
+// control inherits it, and the sheet polishes them again; a control with colours of its
+// own takes them anew on the palette change that this sends.
+class SheetRenewal : public QObject {
+public:
+    explicit SheetRenewal(QWidget* sheetOwner) : QObject(sheetOwner), owner_(sheetOwner) {}
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        // A new style (Windows' own back from Fusion) brings its palette along.
+        const bool renew = event->type() == QEvent::ApplicationPaletteChange
+                           || event->type() == QEvent::StyleChange;
+        if (renew && !pending_) {
+            pending_ = true;
+            QMetaObject::invokeMethod(this, &SheetRenewal::Renew, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void Renew()
+    {
+        const QString sheet = owner_->styleSheet();
+        owner_->setStyleSheet(QString());
+        owner_->setPalette(QPalette());
+        for (QWidget* control : owner_->findChildren<QWidget*>()) control->setPalette(QPalette());
+        owner_->setStyleSheet(sheet);
+        // The changes that renewing sends itself are past.
+        pending_ = false;
+    }
+
+    QWidget* owner_;
+    bool pending_ = false;
+};
 
 const QString kVerdana = QStringLiteral("Verdana");
 const QString kFixedsys = QStringLiteral("Fixedsys");
@@ -31,6 +70,8 @@ void SetFormStyle(QWidget* window)
         "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
         " left: 6px; top: -1px; padding: 0 2px; }"
         "QComboBox { combobox-popup: 0; padding-left: 2px; }"));
+    // The application's palette reaches the window first, then its controls.
+    window->window()->installEventFilter(new SheetRenewal(window));
 }
 
 QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, QRect geometry)
@@ -84,8 +125,5 @@ PictureButton* AddPictureButton(QWidget* parent, const char* name, const QString
     button->setToolTip(toolTip);
     button->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     button->setAccessibleDescription(toolTip);
-    QPalette white = button->palette();
-    white.setColor(QPalette::Button, Qt::white);
-    button->setPalette(white);
     return button;
 }

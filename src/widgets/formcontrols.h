@@ -31,7 +31,7 @@ QComboBox* AddChoiceList(QWidget* parent, const char* name, const QLabel* label,
 // Both text boxes of a window, in Fixedsys at their place.
 void SetUpBox(TextBox* box, const char* name, const QString& accessibleName, QRect geometry);
 
-// A button with the picture (a resource path) above its caption, on white, in bold
+// A button with the picture (a resource path) above its caption, in bold
 // Verdana 8.25; its accessible name is the caption without the access key's "&".
 PictureButton* AddPictureButton(QWidget* parent, const char* name, const QString& caption,
                                 const QString& toolTip, const QString& picture, QRect geometry);

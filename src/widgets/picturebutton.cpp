@@ -1,5 +1,7 @@
 #include "picturebutton.h"
 
+#include "formcolours.h"
+
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -7,6 +9,8 @@
 namespace {
 constexpr int kPictureSize = 32;
 constexpr int kGap = 2;
+constexpr int kPlateMargin = 2;
+const QColor kPlate(255, 255, 255); // the face the pictures were drawn for
 } // namespace
 
 PictureButton::PictureButton(QWidget* parent) : QPushButton(parent)
@@ -27,6 +31,7 @@ void PictureButton::paintEvent(QPaintEvent* /*event*/)
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    option.palette.setColor(QPalette::Button, PictureButtonFace(option.palette));
     // The frame alone: the style would put the icon beside the caption.
     QStyleOptionButton frame = option;
     frame.text.clear();
@@ -45,12 +50,20 @@ void PictureButton::paintEvent(QPaintEvent* /*event*/)
     const QPixmap picture = icon().pixmap(iconSize(), devicePixelRatio(), mode);
     const QRect pictureRect(content.left() + (content.width() - iconSize().width()) / 2 + shift,
                             top + shift, iconSize().width(), iconSize().height());
+    if (PictureNeedsPlate(option.palette.color(QPalette::Button))) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kPlate);
+        painter.drawRoundedRect(
+            pictureRect.adjusted(-kPlateMargin, -kPlateMargin, kPlateMargin, kPlateMargin), 3, 3);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    }
     painter.drawPixmap(pictureRect, picture);
     top += iconSize().height() + kGap;
 
     const QRect captionRect(content.left() + shift, top + shift, content.width(), captionHeight);
     painter.drawItemText(captionRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic,
-                         palette(), isEnabled(), text(), QPalette::ButtonText);
+                         option.palette, isEnabled(), text(), QPalette::ButtonText);
 
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
