@@ -329,6 +329,35 @@ TEST(Console, TypedInputEndsAtCtrlZ)
 }
 #endif
 
+// Locales that a test builds with localedef, in a folder of its own (LOCPATH).
+class BuiltLocale {
+public:
+    // The locale, or none when localedef cannot build it (or the system has none).
+    static std::optional<CliOptions> Options(const std::string& name)
+    {
+#ifdef _WIN32
+        (void)name;
+        return std::nullopt;
+#else
+        static const std::string folder =
+            testing::TempDir() + "corvane-cli-locales-" + std::to_string(getpid());
+        static const bool made = RunProgram({"mkdir", "-p", folder}) == 0;
+        const std::size_t dot = name.find('.');
+        if (!made || dot == std::string::npos) return std::nullopt;
+        const std::string path = folder + "/" + name;
+        if (access(path.c_str(), F_OK) != 0
+            && RunProgram(
+                   {"localedef", "-i", name.substr(0, dot), "-f", name.substr(dot + 1), path})
+                   != 0)
+            return std::nullopt;
+        CliOptions options;
+        options.locale = name;
+        options.localePath = folder;
+        return options;
+#endif
+    }
+};
+
 // --- batch mode ---------------------------------------------------------------------
 
 struct BatchCase {
@@ -336,6 +365,7 @@ struct BatchCase {
     Args args;
     std::string input;
     std::string out;
+    std::string locale = {}; // built with localedef; C.UTF-8 where none is named
 };
 
 class Batch : public testing::TestWithParam<BatchCase> {};
@@ -343,9 +373,11 @@ class Batch : public testing::TestWithParam<BatchCase> {};
 TEST_P(Batch, AnswersEveryLineAndExits0)
 {
     const BatchCase& c = GetParam();
-    CliOptions options;
-    options.input = c.input;
-    const CliRun run = RunCli(c.args, options);
+    std::optional<CliOptions> options =
+        c.locale.empty() ? std::optional(CliOptions{}) : BuiltLocale::Options(c.locale);
+    if (!options) GTEST_SKIP() << "localedef could not build " << c.locale;
+    options->input = c.input;
+    const CliRun run = RunCli(c.args, *options);
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 0);
@@ -402,6 +434,24 @@ const BatchCase kBatchCases[] = {
      {"roman", "ROMAN", "ARABIC", "--batch"},
      "mcmxcix\niv\n12\n\nXII\r\nhello",
      "1999\n4\nError\nError\n12\r\n100\n"},
+    // The notations in any case in every locale, also where the locale's own lower case of
+    // "I" is another letter.
+    {"TurkishArabicToRoman", {"roman", "ARABIC", "roman", "--batch"}, "5\n", "V\n", "tr_TR.UTF-8"},
+    {"TurkishRomanToArabic",
+     {"roman", "ROMAN", "ARABIC", "--batch"},
+     "iv\nMIX\n",
+     "4\n1009\n",
+     "tr_TR.UTF-8"},
+    {"TurkishInItsOwnEncoding",
+     {"roman", "ARABIC", "ROMAN", "--batch"},
+     "1999\n",
+     "MCMXCIX\n",
+     "tr_TR.ISO-8859-9"},
+    {"AzerbaijaniRomanToArabic",
+     {"roman", "romAN", "ARABIC", "--batch"},
+     "mmxxvi\n",
+     "2026\n",
+     "az_AZ.UTF-8"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, Batch, testing::ValuesIn(kBatchCases), RowName());
@@ -846,35 +896,6 @@ TEST(AsciiLocale, BytesBeyondAsciiAreQuestionMarks)
               "2000\n699999900\n"); // CM, then M after M
 }
 
-// Locales that a test builds with localedef, in a folder of its own (LOCPATH).
-class BuiltLocale {
-public:
-    // The locale, or none when localedef cannot build it (or the system has none).
-    static std::optional<CliOptions> Options(const std::string& name)
-    {
-#ifdef _WIN32
-        (void)name;
-        return std::nullopt;
-#else
-        static const std::string folder =
-            testing::TempDir() + "corvane-cli-locales-" + std::to_string(getpid());
-        static const bool made = RunProgram({"mkdir", "-p", folder}) == 0;
-        const std::size_t dot = name.find('.');
-        if (!made || dot == std::string::npos) return std::nullopt;
-        const std::string path = folder + "/" + name;
-        if (access(path.c_str(), F_OK) != 0
-            && RunProgram(
-                   {"localedef", "-i", name.substr(0, dot), "-f", name.substr(dot + 1), path})
-                   != 0)
-            return std::nullopt;
-        CliOptions options;
-        options.locale = name;
-        options.localePath = folder;
-        return options;
-#endif
-    }
-};
-
 // A double-byte locale whose second bytes can look like ASCII letters: the text has to
 // be decoded as a whole, not byte by byte.
 class DoubleByteLocale : public testing::Test {
@@ -986,51 +1007,6 @@ const LongLineCase kLongLineCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, LongLineInAnyLocale, testing::ValuesIn(kLongLineCases), RowName());
-
-// The names on the command line are matched without regard to case in every locale, also
-// where the locale's own case of "I" is another letter.
-struct LocaleCase {
-    std::string name;
-    std::string locale; // built with localedef
-    Args args;
-    std::string input;
-    std::string out;
-};
-
-class InEveryLocale : public testing::TestWithParam<LocaleCase> {};
-
-TEST_P(InEveryLocale, AnswersAsInTheCLocale)
-{
-    const LocaleCase& c = GetParam();
-    std::optional<CliOptions> options = BuiltLocale::Options(c.locale);
-    if (!options) GTEST_SKIP() << "localedef could not build " << c.locale;
-    options->input = c.input;
-    const CliRun run = RunCli(c.args, *options);
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, c.out);
-    EXPECT_EQ(run.status, 0);
-}
-
-const LocaleCase kLocaleCases[] = {
-    {"TurkishArabicToRoman", "tr_TR.UTF-8", {"roman", "ARABIC", "roman", "5"}, "", "V\n"},
-    {"TurkishRomanToArabicInBatch",
-     "tr_TR.UTF-8",
-     {"roman", "ROMAN", "ARABIC", "--batch"},
-     "iv\nMIX\n",
-     "4\n1009\n"},
-    {"TurkishInItsOwnEncoding",
-     "tr_TR.ISO-8859-9",
-     {"roman", "ARABIC", "ROMAN", "1999"},
-     "",
-     "MCMXCIX\n"},
-    {"AzerbaijaniArabicToRoman",
-     "az_AZ.UTF-8",
-     {"roman", "romAN", "ARABIC", "mmxxvi"},
-     "",
-     "2026\n"},
-};
-
-INSTANTIATE_TEST_SUITE_P(Cli, InEveryLocale, testing::ValuesIn(kLocaleCases), RowName());
 
 // The messages stay English in every language, those of the system's errors too.
 class EnglishMessages : public testing::TestWithParam<std::string> {};
