@@ -10,20 +10,29 @@ if(NOT CORVANE_BUILD_GUI)
 endif()
 
 # Qt's libraries and the two plugins a window needs: the platform and the Windows style.
-set(qt_dlls $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>)
-install(FILES ${qt_dlls} DESTINATION .)
-install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
-install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+set(qt_libraries Qt6::Core Qt6::Gui Qt6::Widgets)
+set(installed_dlls)
+foreach(library IN LISTS qt_libraries)
+  install(FILES $<TARGET_FILE:${library}> DESTINATION .)
+  list(APPEND installed_dlls $<TARGET_FILE_NAME:${library}>)
+endforeach()
+foreach(plugin platforms|Qt6::QWindowsIntegrationPlugin styles|Qt6::QWindowsVistaStylePlugin)
+  string(REPLACE "|" ";" plugin "${plugin}")
+  list(GET plugin 0 folder)
+  list(GET plugin 1 target)
+  install(FILES $<TARGET_FILE:${target}> DESTINATION ${folder})
+  list(APPEND installed_dlls ${folder}/$<TARGET_FILE_NAME:${target}>)
+endforeach()
 
 # The compiler's runtime, which the Qt DLLs are linked against.
 corvane_windows_runtime_dlls(runtime_dlls)
 install(FILES ${runtime_dlls} DESTINATION .)
+list(APPEND installed_dlls ${CORVANE_WINDOWS_RUNTIME_DLL_NAMES})
 
 # CPack strips only the programs it builds; the DLLs are stripped as they are installed.
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
-    foreach(dll Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll
-        styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    foreach(dll ${installed_dlls})
       execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded
         \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${dll}\" RESULT_VARIABLE failed)
       if(failed)
@@ -62,10 +71,17 @@ set(licence_files
   "Qt-translations.txt|/usr/share/doc/qt6-translations-l10n/copyright|qt6-translations-l10n"
   "GCC.txt|/usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright|gcc-mingw-w64-x86-64-posix-runtime"
   "MinGW-w64.txt|/usr/share/doc/mingw-w64-x86-64-dev/copyright|mingw-w64-x86-64-dev")
+# Debian's copyright files name the full texts of further licences by their place on a
+# Debian system, which Windows has not: each named text comes along too, as
+# licenses\<name>.txt, and the notices point there. A name that is a link to another
+# (GPL to GPL-3) is shipped under the name it links to.
+set(common_licences /usr/share/common-licenses)
 set(licences ${PROJECT_BINARY_DIR}/licenses)
+file(REMOVE_RECURSE ${licences})
 file(MAKE_DIRECTORY ${licences})
 set(licence_texts)
-foreach(entry IN LISTS licence_files)
+while(licence_files)
+  list(POP_FRONT licence_files entry)
   string(REPLACE "|" ";" entry "${entry}")
   list(GET entry 0 name)
   list(GET entry 1 source)
@@ -73,9 +89,30 @@ foreach(entry IN LISTS licence_files)
   if(NOT EXISTS ${source})
     message(FATAL_ERROR "The licence text ${source} is missing (Debian package ${package})")
   endif()
-  configure_file(${source} ${licences}/${name} COPYONLY)
+  if(${licences}/${name} IN_LIST licence_texts)
+    continue()
+  endif()
+  file(READ ${source} text)
+  string(REGEX MATCHALL "${common_licences}/[A-Za-z0-9+-]+(\\.[0-9]+)*" named "${text}")
+  list(REMOVE_DUPLICATES named)
+  # The longest first, so that GPL is not taken for the start of GPL-3.
+  set(by_length)
+  foreach(place IN LISTS named)
+    string(LENGTH "${place}" length)
+    math(EXPR length "1000 + ${length}")
+    list(APPEND by_length "${length}|${place}")
+  endforeach()
+  list(SORT by_length ORDER DESCENDING)
+  list(TRANSFORM by_length REPLACE "^[0-9]+[|]" "")
+  foreach(place IN LISTS by_length)
+    file(REAL_PATH ${place} target)
+    cmake_path(GET target FILENAME shipped)
+    string(REPLACE "${place}" "licenses\\${shipped}.txt" text "${text}")
+    list(APPEND licence_files "${shipped}.txt|${target}|base-files")
+  endforeach()
+  file(WRITE ${licences}/${name} "${text}")
   list(APPEND licence_texts ${licences}/${name})
-endforeach()
+endwhile()
 install(FILES ${licence_texts} DESTINATION licenses)
 
 configure_file(${PROJECT_SOURCE_DIR}/resources/windows/THIRD-PARTY.txt.in
@@ -125,6 +162,21 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CorvaneWindowsPackagingP
 # version, wherever it is, is uninstalled when the user clicks Install.
 set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/resources/windows)
 set(CPACK_NSIS_CORVANE_TEXTS ${PROJECT_SOURCE_DIR}/resources/windows/installer-texts.nsh)
+set(CPACK_NSIS_CORVANE_MODE_TEXTS ${PROJECT_SOURCE_DIR}/resources/windows/installer-mode-texts.nsh)
+# The installer's languages, from the language table: English first, for systems in none of
+# the others.
+set(CPACK_NSIS_CORVANE_LANGUAGES)
+foreach(language English ${CORVANE_NSIS_LANGUAGES})
+  string(APPEND CPACK_NSIS_CORVANE_LANGUAGES "!insertmacro CORVANE_LANGUAGE ${language}\n")
+endforeach()
+set(CPACK_NSIS_CORVANE_PATH_HELPER ${CORVANE_PATH_HELPER})
+# The publisher in the list of installed programs is the author, who publishes the build.
+set(CPACK_CORVANE_PUBLISHER "${CORVANE_AUTHOR_NAME}")
+# Set by scripts/build-windows.sh --sign (cpack -D): the command that signs a program in
+# place (scripts/sign-windows.sh), run on the programs, the PATH helper, the uninstaller and
+# the installer. Empty: nothing is signed.
+set(CPACK_CORVANE_SIGN_TOOL "")
+list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/CorvaneWindowsSign.cmake)
 set(CPACK_NSIS_PACKAGE_NAME Corvane)
 set(CPACK_NSIS_DISPLAY_NAME Corvane)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Corvane)
@@ -147,7 +199,7 @@ set(CPACK_NSIS_DEFINES "
   BrandingText `Corvane ${PROJECT_VERSION}`
   VIProductVersion ${PROJECT_VERSION}.0
   VIAddVersionKey /LANG=1033 ProductName Corvane
-  VIAddVersionKey /LANG=1033 CompanyName `${CPACK_PACKAGE_VENDOR}`
+  VIAddVersionKey /LANG=1033 CompanyName `${CORVANE_AUTHOR_NAME}`
   VIAddVersionKey /LANG=1033 FileDescription `Corvane ${PROJECT_VERSION} setup`
   VIAddVersionKey /LANG=1033 FileVersion ${PROJECT_VERSION}
   VIAddVersionKey /LANG=1033 ProductVersion ${PROJECT_VERSION}

@@ -42,6 +42,8 @@ function(corvane_windows_resources target description)
   set(CORVANE_RC_MANIFEST ${manifest})
   corvane_windows_copyright(CORVANE_RC_COPYRIGHT)
   string(REPLACE "\"" "\"\"" CORVANE_RC_COPYRIGHT "${CORVANE_RC_COPYRIGHT}")
+  # The publisher, as the list of installed programs names it: the author.
+  string(REPLACE "\"" "\"\"" CORVANE_RC_COMPANY "${CORVANE_AUTHOR_NAME}")
   set(rc ${PROJECT_BINARY_DIR}/resources/windows/${target}.rc)
   configure_file(${PROJECT_SOURCE_DIR}/resources/windows/version.rc.in ${rc} @ONLY)
   set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${CORVANE_WINDOWS_ICON};${manifest}")

@@ -1,8 +1,10 @@
-# The compiler's runtime DLLs, which Qt's DLLs are linked against: their full paths.
+# The compiler's runtime DLLs, which Qt's DLLs are linked against: their names, and
+# their full paths.
 #   corvane_windows_runtime_dlls(dlls)
+set(CORVANE_WINDOWS_RUNTIME_DLL_NAMES libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 function(corvane_windows_runtime_dlls out)
   set(dlls)
-  foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  foreach(dll IN LISTS CORVANE_WINDOWS_RUNTIME_DLL_NAMES)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
       OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT IS_ABSOLUTE "${found}" OR NOT EXISTS "${found}")

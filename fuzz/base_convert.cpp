@@ -129,17 +129,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The command line's lighter form appends the same output, or nothing on failure.
     BaseConvertCommand command(fromText, toText, digits, format);
     std::string appended = "x";
-    const auto branch = Timed([&] { return command.AppendOutput(input, appended); });
+    const auto branch = Timed([&] { return command.AppendOutput(input, true, appended); });
+    CORVANE_FUZZ_CHECK(branch.has_value());
     CORVANE_FUZZ_CHECK((branch == Answer::InputError) == outcome.failed);
     CORVANE_FUZZ_CHECK(appended == "x" + outcome.output);
     // And in two pieces, as a line too long to hold is read.
     const std::size_t cut =
         input.empty() ? 0 : static_cast<unsigned char>(input[0]) % (input.size() + 1);
-    PiecewiseInput pieces;
-    pieces.Add(std::string_view(input).substr(0, cut));
-    pieces.Add(std::string_view(input).substr(cut));
     std::string fromPieces;
-    const auto piecesBranch = Timed([&] { return command.AppendOutput(pieces, fromPieces); });
+    CORVANE_FUZZ_CHECK(
+        !command.AppendOutput(std::string_view(input).substr(0, cut), false, fromPieces));
+    const auto piecesBranch = Timed([&] {
+        return command.AppendOutput(std::string_view(input).substr(cut), true, fromPieces);
+    });
     CORVANE_FUZZ_CHECK(piecesBranch == branch);
     CORVANE_FUZZ_CHECK(fromPieces == outcome.output);
     if (outcome.failed) {

@@ -85,11 +85,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CORVANE_FUZZ_CHECK(tally.Total() == value);
     for (const auto& [from, to] :
          {std::pair{kNotationRoman, kNotationArabic}, std::pair{kNotationArabic, kNotationRoman}}) {
-        RomanConvertPieces pieces(from, to);
-        pieces.Add(head);
-        pieces.Add(tail);
-        CORVANE_FUZZ_CHECK(Timed([&] { return pieces.Output(); })
-                           == RunRomanConvert(text, from, to).output);
+        RomanConvertCommand command(from, to);
+        std::string output;
+        CORVANE_FUZZ_CHECK(!command.AppendOutput(head, false, output));
+        const auto answer = Timed([&] { return command.AppendOutput(tail, true, output); });
+        CORVANE_FUZZ_CHECK(answer.has_value());
+        CORVANE_FUZZ_CHECK(output == RunRomanConvert(text, from, to).output);
+        CORVANE_FUZZ_CHECK((answer == Answer::Error) == (output == kErrorMarker));
     }
     return 0;
 }

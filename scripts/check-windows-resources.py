@@ -3,15 +3,18 @@
 
 - the program icon holds 16, 32, 48 and 256 pixel images, those below 256 as 32-bit
   bitmaps and the 256 pixel one as a PNG of 8-bit red, green, blue and alpha;
-- the version information is there;
+- the version information is there, and with --version V it says version V (the fixed
+  file and product versions V.0 and the strings FileVersion and ProductVersion V);
 - the application manifest runs the program as its invoker, names Windows Vista to 11 as
   supported, allows long paths and leaves the code page to the system; with --windows it
   also makes the program's windows follow each monitor's DPI (per-monitor v2).
 
-    scripts/check-windows-resources.py [--windows] PROGRAM.exe
+    scripts/check-windows-resources.py [--windows] [--version V] PROGRAM.exe
+    scripts/check-windows-resources.py --version V --only-version SETUP.exe
 
 Prints what is wrong and exits 1, or exits 0.
 """
+import re
 import struct
 import subprocess
 import sys
@@ -102,20 +105,54 @@ def manifest_problems(text, has_windows):
     return problems
 
 
+def version_problems(info, version):
+    """What is wrong with the version that the VS_VERSIONINFO resource info gives."""
+    problems = []
+    signature = info.find(struct.pack("<I", 0xFEEF04BD))
+    if signature < 0:
+        return ["the version information has no fixed part"]
+    file_ms, file_ls, product_ms, product_ls = struct.unpack_from("<IIII", info, signature + 8)
+    want = tuple(int(part) for part in (version + ".0").split(".")[:4])
+    for name, ms, ls in (("file", file_ms, file_ls), ("product", product_ms, product_ls)):
+        got = (ms >> 16, ms & 0xFFFF, ls >> 16, ls & 0xFFFF)
+        if got != want:
+            problems.append(f"the fixed {name} version is {'.'.join(map(str, got))}, not {version}.0")
+    text = info.decode("utf-16-le", errors="replace")
+    for key in ("FileVersion", "ProductVersion"):
+        # A string entry: its key, NUL padding to a 32-bit boundary, its value, a NUL.
+        found = re.search(key + "\0+([^\0]*)\0", text)
+        if not found or found.group(1) != version:
+            problems.append(f"{key} is {found.group(1) if found else 'missing'}, not {version}")
+    return problems
+
+
 def main():
     args = sys.argv[1:]
     has_windows = "--windows" in args
-    programs = [a for a in args if a != "--windows"]
-    if len(programs) != 1:
+    only_version = "--only-version" in args
+    version = None
+    if "--version" in args:
+        at = args.index("--version")
+        if at + 1 >= len(args):
+            sys.exit(__doc__.strip())
+        version = args[at + 1]
+        del args[at:at + 2]
+    programs = [a for a in args if a not in ("--windows", "--only-version")]
+    if len(programs) != 1 or (only_version and not version):
         sys.exit(__doc__.strip())
     program = programs[0]
     problems = []
-    ico = resource(program, ICON_GROUP, raw=False)
-    problems += icon_problems(ico) if ico else ["no program icon"]
-    if not resource(program, VERSION):
+    if not only_version:
+        ico = resource(program, ICON_GROUP, raw=False)
+        problems += icon_problems(ico) if ico else ["no program icon"]
+    info = resource(program, VERSION)
+    if not info:
         problems.append("no version information")
-    manifest = resource(program, MANIFEST)
-    problems += manifest_problems(manifest, has_windows) if manifest else ["no application manifest"]
+    elif version:
+        problems += version_problems(info, version)
+    if not only_version:
+        manifest = resource(program, MANIFEST)
+        problems += manifest_problems(manifest, has_windows) if manifest else ["no application manifest"]
     for problem in problems:
         print(f"{program}: {problem}", file=sys.stderr)
     return 1 if problems else 0

@@ -4,6 +4,8 @@
 #   main-window.png    ff.8 converted from base 16 to base 10
 #   roman-window.png   1999 converted from Arabic to Roman
 #   about-window.png   the About window as it opens
+#   main-window-dark.png the same on a desktop set to dark, whose settings portal the
+#                      build's tests/looks/fake_portal stands in for on a D-Bus of its own
 #   main-window-large-text.png   the main window as main-window.png, with the desktop's
 #                      font 1.5 times its default size (qt6ct's) and at 1x
 # and, for each LANGUAGE given (as translations/corvane_LANGUAGE.ts names it: de, pt_BR),
@@ -12,7 +14,7 @@
 # convert or OK button, so no text caret blinks in the picture.
 #   scripts/screenshots.sh [PROGRAM [LANGUAGE...]]   (PROGRAM empty or left out: builds
 #                                                     build/default/src/app/corvane)
-#   scripts/screenshots.sh "" de fr es it pt_BR ru zh_CN ja
+#   scripts/screenshots.sh "" de pt_BR                (English, German and Brazilian Portuguese)
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 program=${1:-}
 languages=("${@:2}")
@@ -103,3 +105,22 @@ close_dialog "Roman Numeral Converter"
 open_dialog alt+a "About Velmont Corvane"
 capture "$dialog" about-window.png
 close_dialog "About Velmont Corvane"
+
+# On a dark desktop: the settings portal says so on the session bus.
+portal=$(dirname "$program")/../../tests/looks/fake_portal
+if [ -x "$portal" ]; then
+  # Its main window has the light one's title: that one goes first.
+  scripts/x11-close-window.py "$window" || fail "could not close the main window"
+  wait "$program_pid" || fail "corvane ended with status $?"
+  eval "$(dbus-launch --sh-syntax)"
+  start_fake_portal "$portal" 1
+  start_program "$main_window_title" "$program"
+  capture_main_window main-window-dark.png
+  scripts/x11-close-window.py "$window" || fail "could not close the dark main window"
+  wait "$program_pid" || fail "corvane on the dark desktop ended with status $?"
+  program_pid=
+  stop_fake_portal
+  kill "$DBUS_SESSION_BUS_PID"
+else
+  echo "no $portal (build the tests): main-window-dark.png left as it is"
+fi

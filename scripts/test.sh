@@ -57,12 +57,11 @@ echo "== Windows downloads"
 CORVANE_JOBS=$jobs scripts/build-windows.sh
 scripts/windows-package-test.sh
 
-echo "== build (mingw)"
-cmake --preset mingw -DCORVANE_BUILD_GUI=ON -DCORVANE_WINDOWS_QT_PREFIX="$CORVANE_WINDOWS_QT_PREFIX" \
-  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
-cmake --build --preset mingw -j "$jobs"
-echo "== tests (mingw, under Wine)"
-run_ctest --preset mingw -j "$jobs" --no-tests=error
+echo "== build (mingw-windows)"
+cmake --preset mingw-windows >/dev/null
+cmake --build --preset mingw-windows -j "$jobs"
+echo "== tests (mingw-windows, under Wine)"
+run_ctest --preset mingw-windows -j "$jobs"
 
 echo "== fuzzing (about a minute)"
 CORVANE_JOBS=$jobs fuzz/run.sh

@@ -2,6 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>The input box&apos;s menu item, in Qt&apos;s own words where they give it an access key that no other item of the menu has.</extracomment>
+        <translation>Wieder&amp;herstellen</translation>
+    </message>
+</context>
+<context>
     <name>corvane</name>
     <message>
         <source>Corvane: Numerical Base Converter</source>
@@ -19,7 +35,7 @@
         <source>An error has occured.
 You must enter a whole input number, the input base, as well as the output base.</source>
         <translation>Es ist ein Fehler aufgetreten.
-Sie müssen eine vollständige Eingabezahl, die Eingabebasis und die Ausgabebasis angeben.</translation>
+Sie müssen eine vollständige Zahl eingeben sowie die Basis und die Zielbasis wählen.</translation>
     </message>
     <message>
         <source>Arabic</source>
@@ -50,7 +66,7 @@ Sie müssen eine vollständige Eingabezahl, die Eingabebasis und die Ausgabebasi
     </message>
     <message>
         <source>About</source>
-        <translation>Info</translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>version %1</source>
@@ -160,7 +176,7 @@ Sie müssen eine vollständige Eingabezahl, die Eingabebasis und die Ausgabebasi
     </message>
     <message>
         <source>Convert Number to New Base</source>
-        <translation>Zahl in die neue Basis umrechnen</translation>
+        <translation>Zahl umrechnen</translation>
     </message>
     <message>
         <source>Roman Numeral Converter</source>

@@ -2,6 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>The input box&apos;s menu item, in Qt&apos;s own words where they give it an access key that no other item of the menu has.</extracomment>
+        <translation>&amp;Rehacer</translation>
+    </message>
+</context>
+<context>
     <name>corvane</name>
     <message>
         <source>Corvane: Numerical Base Converter</source>
@@ -19,7 +35,7 @@
         <source>An error has occured.
 You must enter a whole input number, the input base, as well as the output base.</source>
         <translation>Se ha producido un error.
-Debe introducir un número de entrada completo, la base de entrada y la base de salida.</translation>
+Debe introducir un número completo y elegir la base de origen y la base de destino.</translation>
     </message>
     <message>
         <source>Arabic</source>
@@ -58,7 +74,7 @@ Debe introducir un número de entrada completo, la base de entrada y la base de 
     </message>
     <message>
         <source>Velmont Corvane is a utility designed to convert real numbers from one numerical base to another. Numbers represented in bases greater than 10 use the letters &apos;A&apos; through &apos;Z&apos; as digits. Corvane also converts from Arabic numeral representation to Roman numerals.</source>
-        <translation>Velmont Corvane es una utilidad que convierte números reales de una base numérica a otra. Los números en bases mayores que 10 usan las letras «A» a «Z» como dígitos. Corvane también convierte números arábigos en números romanos.</translation>
+        <translation>Velmont Corvane es una utilidad que convierte números reales de una base numérica a otra. Los números en bases mayores que 10 usan como dígitos las letras de la «A» a la «Z». Corvane también convierte números arábigos en números romanos.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -66,7 +82,7 @@ Debe introducir un número de entrada completo, la base de entrada y la base de 
     </message>
     <message>
         <source>&amp;System Info…</source>
-        <translation>Info. &amp;sistema…</translation>
+        <translation>&amp;Sistema…</translation>
     </message>
     <message>
         <source>Programmed by</source>
@@ -160,7 +176,7 @@ Debe introducir un número de entrada completo, la base de entrada y la base de 
     </message>
     <message>
         <source>Convert Number to New Base</source>
-        <translation>Convertir el número a la nueva base</translation>
+        <translation>Convertir el número</translation>
     </message>
     <message>
         <source>Roman Numeral Converter</source>

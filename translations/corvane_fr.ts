@@ -2,6 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>The input box&apos;s menu item, in Qt&apos;s own words where they give it an access key that no other item of the menu has.</extracomment>
+        <translation>&amp;Rétablir</translation>
+    </message>
+</context>
+<context>
     <name>corvane</name>
     <message>
         <source>Corvane: Numerical Base Converter</source>
@@ -19,7 +35,7 @@
         <source>An error has occured.
 You must enter a whole input number, the input base, as well as the output base.</source>
         <translation>Une erreur s’est produite.
-Vous devez saisir un nombre complet, la base d’entrée et la base de sortie.</translation>
+Vous devez saisir un nombre complet et choisir la base de départ et la base d’arrivée.</translation>
     </message>
     <message>
         <source>Arabic</source>
@@ -66,7 +82,7 @@ Vous devez saisir un nombre complet, la base d’entrée et la base de sortie.</
     </message>
     <message>
         <source>&amp;System Info…</source>
-        <translation>Info &amp;système…</translation>
+        <translation>Infos &amp;système…</translation>
     </message>
     <message>
         <source>Programmed by</source>
@@ -129,7 +145,7 @@ Vous devez saisir un nombre complet, la base d’entrée et la base de sortie.</
     </message>
     <message>
         <source>Please enter the number of floating point digits for output:</source>
-        <translation>Veuillez saisir le nombre de chiffres après la virgule en sortie&#xa0;:</translation>
+        <translation>Veuillez saisir le nombre de décimales en sortie&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -160,7 +176,7 @@ Vous devez saisir un nombre complet, la base d’entrée et la base de sortie.</
     </message>
     <message>
         <source>Convert Number to New Base</source>
-        <translation>Convertir le nombre dans la nouvelle base</translation>
+        <translation>Convertir le nombre</translation>
     </message>
     <message>
         <source>Roman Numeral Converter</source>

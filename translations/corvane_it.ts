@@ -2,6 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>The input box&apos;s menu item, in Qt&apos;s own words where they give it an access key that no other item of the menu has.</extracomment>
+        <translation>&amp;Rifai</translation>
+    </message>
+</context>
+<context>
     <name>corvane</name>
     <message>
         <source>Corvane: Numerical Base Converter</source>
@@ -19,7 +35,7 @@
         <source>An error has occured.
 You must enter a whole input number, the input base, as well as the output base.</source>
         <translation>Si è verificato un errore.
-È necessario immettere un numero completo, la base di ingresso e la base di uscita.</translation>
+È necessario immettere un numero completo e indicare la base di partenza e quella di arrivo.</translation>
     </message>
     <message>
         <source>Arabic</source>
@@ -85,7 +101,7 @@ You must enter a whole input number, the input base, as well as the output base.
     <name>frmBases</name>
     <message>
         <source>input</source>
-        <translation>ingresso</translation>
+        <translation>immissione</translation>
     </message>
     <message>
         <source>alphanumeric number (0-9, A-Z):</source>
@@ -101,7 +117,7 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>output</source>
-        <translation>uscita</translation>
+        <translation>risultato</translation>
     </message>
     <message>
         <source>&amp;convert</source>
@@ -125,18 +141,18 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>Output Precision</source>
-        <translation>Precisione in uscita</translation>
+        <translation>Precisione del risultato</translation>
     </message>
     <message>
         <source>Please enter the number of floating point digits for output:</source>
-        <translation>Immettere il numero di cifre decimali in uscita:</translation>
+        <translation>Immettere il numero di cifre decimali del risultato:</translation>
     </message>
 </context>
 <context>
     <name>frmRoman</name>
     <message>
         <source>input</source>
-        <translation>ingresso</translation>
+        <translation>immissione</translation>
     </message>
     <message>
         <source>whole number (Arabic or Roman):</source>
@@ -152,7 +168,7 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>output</source>
-        <translation>uscita</translation>
+        <translation>risultato</translation>
     </message>
     <message>
         <source>&amp;convert</source>
@@ -160,7 +176,7 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>Convert Number to New Base</source>
-        <translation>Converti il numero nella nuova base</translation>
+        <translation>Converti il numero</translation>
     </message>
     <message>
         <source>Roman Numeral Converter</source>

@@ -2,6 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>The input box&apos;s menu item, in Qt&apos;s own words where they give it an access key that no other item of the menu has.</extracomment>
+        <translation>やり直す(&amp;R)</translation>
+    </message>
+</context>
+<context>
     <name>corvane</name>
     <message>
         <source>Corvane: Numerical Base Converter</source>
@@ -19,7 +35,7 @@
         <source>An error has occured.
 You must enter a whole input number, the input base, as well as the output base.</source>
         <translation>エラーが発生しました。
-入力する数値全体と、入力の基数および出力の基数を指定してください。</translation>
+数値をすべて入力し、入力基数と出力基数を選択してください。</translation>
     </message>
     <message>
         <source>Arabic</source>
@@ -78,7 +94,7 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>Corvane is free software: you may pass it on and change it under the GNU General Public License, version 3 or any later version. It comes without any warranty; the author accepts no liability for any damage from its use.</source>
-        <translation>Corvane は GNU GPL 3 以降の下で再配布・改変できるフリーソフトウェアです。無保証で、作成者は使用による損害に責任を負いません。</translation>
+        <translation>Corvane は GNU GPL v3 以降の条件で再配布・改変できるフリーソフトウェアです。無保証で、作成者は使用による損害に責任を負いません。</translation>
     </message>
 </context>
 <context>
@@ -89,7 +105,7 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>alphanumeric number (0-9, A-Z):</source>
-        <translation>英数字の数値 (0-9、A-Z):</translation>
+        <translation>英数字の数値 (0-9, A-Z):</translation>
     </message>
     <message>
         <source>in base:</source>
@@ -160,7 +176,7 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>Convert Number to New Base</source>
-        <translation>数値を新しい基数に変換</translation>
+        <translation>数値を変換</translation>
     </message>
     <message>
         <source>Roman Numeral Converter</source>

@@ -2,6 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>The input box&apos;s menu item, in Qt&apos;s own words where they give it an access key that no other item of the menu has.</extracomment>
+        <translation>&amp;Refazer</translation>
+    </message>
+</context>
+<context>
     <name>corvane</name>
     <message>
         <source>Corvane: Numerical Base Converter</source>
@@ -19,7 +35,7 @@
         <source>An error has occured.
 You must enter a whole input number, the input base, as well as the output base.</source>
         <translation>Ocorreu um erro.
-Você deve informar um número de entrada completo, a base de entrada e a base de saída.</translation>
+Você deve informar um número completo e escolher a base de origem e a base de destino.</translation>
     </message>
     <message>
         <source>Arabic</source>
@@ -58,7 +74,7 @@ Você deve informar um número de entrada completo, a base de entrada e a base d
     </message>
     <message>
         <source>Velmont Corvane is a utility designed to convert real numbers from one numerical base to another. Numbers represented in bases greater than 10 use the letters &apos;A&apos; through &apos;Z&apos; as digits. Corvane also converts from Arabic numeral representation to Roman numerals.</source>
-        <translation>O Velmont Corvane é um utilitário que converte números reais de uma base numérica para outra. Números em bases maiores que 10 usam as letras “A” a “Z” como algarismos. O Corvane também converte algarismos arábicos em algarismos romanos.</translation>
+        <translation>O Velmont Corvane é um utilitário que converte números reais de uma base numérica para outra. Números em bases maiores que 10 usam como algarismos as letras de “A” a “Z”. O Corvane também converte números arábicos em números romanos.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -66,7 +82,7 @@ Você deve informar um número de entrada completo, a base de entrada e a base d
     </message>
     <message>
         <source>&amp;System Info…</source>
-        <translation>Info. &amp;sistema…</translation>
+        <translation>&amp;Sistema…</translation>
     </message>
     <message>
         <source>Programmed by</source>
@@ -160,7 +176,7 @@ Você deve informar um número de entrada completo, a base de entrada e a base d
     </message>
     <message>
         <source>Convert Number to New Base</source>
-        <translation>Converter o número para a nova base</translation>
+        <translation>Converter o número</translation>
     </message>
     <message>
         <source>Roman Numeral Converter</source>

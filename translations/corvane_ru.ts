@@ -2,6 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>The input box&apos;s menu item, in Qt&apos;s own words where they give it an access key that no other item of the menu has.</extracomment>
+        <translation>&amp;Повторить действие</translation>
+    </message>
+</context>
+<context>
     <name>corvane</name>
     <message>
         <source>Corvane: Numerical Base Converter</source>
@@ -19,7 +35,7 @@
         <source>An error has occured.
 You must enter a whole input number, the input base, as well as the output base.</source>
         <translation>Произошла ошибка.
-Необходимо ввести число полностью и указать основание ввода и основание вывода.</translation>
+Необходимо ввести число полностью и указать исходное и новое основания.</translation>
     </message>
     <message>
         <source>Arabic</source>
@@ -93,11 +109,11 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>in base:</source>
-        <translation>из осн.:</translation>
+        <translation>из:</translation>
     </message>
     <message>
         <source>to base:</source>
-        <translation>в осн.:</translation>
+        <translation>в:</translation>
     </message>
     <message>
         <source>output</source>
@@ -129,7 +145,7 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>Please enter the number of floating point digits for output:</source>
-        <translation>Введите количество знаков после запятой при выводе:</translation>
+        <translation>Введите число знаков дробной части результата:</translation>
     </message>
 </context>
 <context>
@@ -160,7 +176,7 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>Convert Number to New Base</source>
-        <translation>Перевести число в новую систему счисления</translation>
+        <translation>Перевести число</translation>
     </message>
     <message>
         <source>Roman Numeral Converter</source>

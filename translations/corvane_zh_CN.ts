@@ -2,6 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>The input box&apos;s menu item, in Qt&apos;s own words where they give it an access key that no other item of the menu has.</extracomment>
+        <translation>重做(&amp;R)</translation>
+    </message>
+</context>
+<context>
     <name>corvane</name>
     <message>
         <source>Corvane: Numerical Base Converter</source>
@@ -19,7 +35,7 @@
         <source>An error has occured.
 You must enter a whole input number, the input base, as well as the output base.</source>
         <translation>发生错误。
-您必须输入完整的数字，并选择输入进制和输出进制。</translation>
+您必须输入完整的数字，并选择原进制和目标进制。</translation>
     </message>
     <message>
         <source>Arabic</source>
@@ -129,7 +145,7 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>Please enter the number of floating point digits for output:</source>
-        <translation>请输入输出的小数位数：</translation>
+        <translation>请输入结果的小数位数：</translation>
     </message>
 </context>
 <context>
@@ -160,7 +176,7 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>Convert Number to New Base</source>
-        <translation>将数字转换为新的进制</translation>
+        <translation>转换数字</translation>
     </message>
     <message>
         <source>Roman Numeral Converter</source>

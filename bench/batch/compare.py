@@ -7,7 +7,8 @@ a file once, and the outputs must agree byte for byte (the peak memory comes fro
 run); then the timed runs write to /dev/null, taking turns (corvane, python, ...), so a
 busy machine slows all alike. Two rounds: on all the processors this process may use, and
 with every program pinned to one of them (taskset -c N), where corvane-cli converts on a
-single thread. bc runs in the first round only: it is slow, and single-threaded anyway.
+single thread (with a goal against the plain loop's time). bc runs in the first round
+only: it is slow, and single-threaded anyway.
 
 A third round, pinned too, runs corvane-cli on as many lines that take the "Input Error"
 branch (empty lines, "12.", ".5", blanks) in turns with the good lines: a failing line
@@ -33,6 +34,8 @@ GOALS = {
     "all processors": {"python": 10.0, "bc": 50.0},
     "one processor": {"python": 25.0},
 }
+# Pinned to one processor, at most this many times the plain loop's time.
+PLAIN_LOOP_GOAL = 1.3
 # Lines that take the "Input Error" branch, and how many times a good line's time they may take.
 FAILING_LINES = {"empty": "", "point last": "12.", "point first": ".5", "blanks": "   "}
 FAILING_GOAL = 2.0
@@ -167,6 +170,9 @@ def main():
             goal = GOALS[round_name].get(name)
             if goal:
                 ratio += " (goal %gx: %s)" % (goal, "met" if wall / ours >= goal else "MISSED")
+            if name == "plain loop" and round_name == "one processor":
+                ratio += " (goal at most %gx: %s)" % (
+                    PLAIN_LOOP_GOAL, "met" if ours / wall <= PLAIN_LOOP_GOAL else "MISSED")
             peak = "n/a" if peaks[name] is None else f"{peaks[name] / 1024:.1f}"
             print(f"{name:<12} {wall:8.3f} {wall / args.lines * 1e9:8.0f} {peak:>9}  {ratio}")
     print(f"\nfailing lines (taskset -c {cpu}), each beside as many good lines in turns:")

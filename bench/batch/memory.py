@@ -7,7 +7,9 @@ again pinned to one (taskset -c N, where the batch converts on a single thread),
 the first line of the answer and the exit status. The slow-reader cases write to a pipe
 that is read only after two seconds, so answers pile up as far as corvane-cli lets them.
 The locale cases run in a locale other than UTF-8 (built with localedef where need be) on a
-line with no byte in it that is ASCII for certain.
+line with no byte in it that is ASCII for certain. The last ones, a line of bytes that no
+character begins with, run in locales of several bytes a character beside UTF-8, and their
+pinned times are set against UTF-8's (goal: at most twice).
 
     bench/batch/memory.py build/default/src/cli/corvane-cli [--cpu N] [--only NAME]
 """
@@ -21,6 +23,13 @@ import tempfile
 import time
 
 GOAL_MIB = 64
+# A line of bytes that no character begins with, in locales of several bytes a character,
+# against the same line in UTF-8: at most this many times its time, pinned.
+INVALID_BYTES_REFERENCE = "UTF-8"
+INVALID_BYTES_LOCALES = [("GBK", "zh_CN.GBK"), ("GB18030", "zh_CN.GB18030"),
+                         ("Big5", "zh_TW.BIG5"), ("Shift JIS", "ja_JP.SHIFT_JIS")]
+INVALID_BYTES_GOAL = 2.0
+INVALID_BYTES_CASE = "100 MB of \\xff and MM, "
 TIME = "/usr/bin/time"
 M = 100_000_000  # a 100 MB line
 
@@ -77,6 +86,10 @@ def cases():
          False, "de_DE.ISO-8859-1"),
         ("50 M Chinese characters and MM, GBK", roman, repeat("\u4e2d", M // 2, "MM\n", "gbk"), "2000",
          False, "zh_CN.GBK"),
+    ] + [
+        (f"{INVALID_BYTES_CASE}{name}", roman, repeat("\xff", M, "MM\n", "latin-1"), "2000", False,
+         locale)
+        for name, locale in [(INVALID_BYTES_REFERENCE, "C.UTF-8")] + INVALID_BYTES_LOCALES
     ]
 
 
@@ -130,6 +143,7 @@ def main():
 
     worst = 0.0
     failures = 0
+    pinned_walls = {}
     print(f"peak resident memory of {args.cli} (goal: under {GOAL_MIB} MiB)")
     print(f"{'input':<40} " + " ".join(f"{r:>22}" for r in rounds) + "  first answer")
     with tempfile.TemporaryDirectory(prefix="corvane-memory-") as work:
@@ -147,6 +161,7 @@ def main():
             shown = ""
             for pin in rounds.values():
                 status, first, peak, wall = run(args.cli, argv, path, slow, pin, env)
+                pinned_walls[name] = wall  # the last round is the pinned one
                 worst = max(worst, peak)
                 ok = status == 0 and (expected is None or first == expected)
                 failures += not ok
@@ -156,12 +171,22 @@ def main():
                     shown += f" (exit {status}, expected {expected!r:.40})"
             print(f"{name:<40} " + " ".join(f"{c:>22}" for c in cells) + f"  {shown}")
             os.remove(path)
+    reference = pinned_walls.get(INVALID_BYTES_CASE + INVALID_BYTES_REFERENCE)
+    invalid_missed = False
+    for name, _ in INVALID_BYTES_LOCALES:
+        wall = pinned_walls.get(INVALID_BYTES_CASE + name)
+        if reference and wall:
+            ratio = wall / reference
+            invalid_missed |= ratio > INVALID_BYTES_GOAL
+            print(f"{INVALID_BYTES_CASE}{name}: {ratio:.2f}x the time in {INVALID_BYTES_REFERENCE}, "
+                  f"pinned (goal at most {INVALID_BYTES_GOAL:g}x: "
+                  f"{'MISSED' if ratio > INVALID_BYTES_GOAL else 'met'})")
     verdict = "met" if worst < GOAL_MIB else "MISSED"
     print(f"largest peak {worst:.1f} MiB (goal under {GOAL_MIB} MiB: {verdict}); "
           f"load average {os.getloadavg()[0]:.1f}")
     if failures:
         print(f"{failures} runs gave another answer or exit status")
-    return 0 if worst < GOAL_MIB and failures == 0 else 1
+    return 0 if worst < GOAL_MIB and failures == 0 and not invalid_missed else 1
 
 
 if __name__ == "__main__":

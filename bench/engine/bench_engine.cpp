@@ -85,7 +85,7 @@ void CommandAppendOutput(benchmark::State& state, int from, int to, bool fractio
     std::size_t k = 0;
     for (auto _ : state) {
         out.clear();
-        benchmark::DoNotOptimize(command.AppendOutput(inputs[k++ % inputs.size()], out));
+        benchmark::DoNotOptimize(command.AppendOutput(inputs[k++ % inputs.size()], true, out));
     }
 }
 

@@ -3,8 +3,9 @@
 // of the output box, the memory the box adds beyond the text, each step of the round trip
 // (copy the numeral, paste it into the input box, convert it back), and the input box
 // holding the numeral in both windows (paste, repaint, a keystroke, the same three with one
-// non-ASCII character in the numeral, the lower-case numeral's convert click). The same figures for
-// a stock QPlainTextEdit in each box's place stand beside them.
+// non-ASCII character in the numeral and in 2,000,000 characters with a Hebrew letter every
+// 1,000, the lower-case numeral's convert click). The same figures for a stock QPlainTextEdit
+// in each box's place stand beside them.
 //   corvane-bench-window [runs]      (default 15 runs; medians in milliseconds)
 #include "enginetext.h"
 #include "formcontrols.h"
@@ -175,6 +176,28 @@ void MeasureBox(const char* title, Box* box, const QString& text, int runs)
            }));
 }
 
+// The first 2,000,000 characters of text with every thousandth a Hebrew letter: a line laid
+// out by Qt in every piece, each piece of two directions.
+QString HebrewEveryThousand(const QString& text)
+{
+    QString line = text.left(2'000'000);
+    for (qsizetype at = 999; at < line.size(); at += 1000) line[at] = QChar(0x05D0); // ALEF
+    return line;
+}
+
+// A keystroke at the end of box's text (I, taken back after each), until painted.
+template <class Box>
+std::vector<double> KeystrokesAtTheEnd(Box* box, PaintCounter& painted, int runs)
+{
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    return Repeat(runs, [&] {
+        const double ms = UntilPainted(painted, [&] { QTest::keyClick(box, Qt::Key_I); });
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCoreApplication::processEvents();
+        return ms;
+    });
+}
+
 // The upper-cased text written over the whole of box as one undoable edit, the way each
 // kind of box takes it.
 void WriteUpperCase(InputBox* box, const QString& upper)
@@ -192,7 +215,8 @@ void WriteUpperCase(QPlainTextEdit* box, const QString& upper)
 }
 
 // An input box alone, holding the numeral: the paste into the empty box, a repaint, a
-// keystroke at its end and the upper-cased numeral written over the lower-case one.
+// keystroke at its end and the upper-cased numeral written over the lower-case one; then a
+// keystroke at the end of the line with a Hebrew letter every 1,000 characters.
 template <class Box>
 void MeasureInputBox(const char* title, Box* box, const QString& text, int runs)
 {
@@ -208,19 +232,17 @@ void MeasureInputBox(const char* title, Box* box, const QString& text, int runs)
            }));
     Report("a repaint of the input box holding the numeral",
            Repeat(runs, [&] { return Timed([&] { view->repaint(); }); }));
-    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
-    Report("a keystroke at its end (I), painted", Repeat(runs, [&] {
-               const double ms = UntilPainted(painted, [&] { QTest::keyClick(box, Qt::Key_I); });
-               QTest::keyClick(box, Qt::Key_Backspace);
-               QCoreApplication::processEvents();
-               return ms;
-           }));
+    Report("a keystroke at its end (I), painted", KeystrokesAtTheEnd(box, painted, runs));
     const QString lower = text.toLower();
     Report("the upper-cased numeral written back, painted", Repeat(runs, [&] {
                box->setPlainText(lower);
                QCoreApplication::processEvents();
                return UntilPainted(painted, [&] { WriteUpperCase(box, text); });
            }));
+    box->setPlainText(HebrewEveryThousand(text));
+    QCoreApplication::processEvents();
+    Report("2,000,000 characters, a Hebrew letter every 1,000: a keystroke at its end",
+           KeystrokesAtTheEnd(box, painted, runs));
 }
 
 // Runs action, which opens a modal message box, until the box has been painted, and closes
@@ -284,19 +306,15 @@ void MeasureInputInWindow(const char* title, const QString& text, int runs,
                }));
         Report((prefix + "a repaint of the input box holding the numeral").c_str(),
                Repeat(runs, [&] { return Timed([&] { txtNum->viewport()->repaint(); }); }));
-        QTest::keyClick(txtNum, Qt::Key_End, Qt::ControlModifier);
-        Report((prefix + "a keystroke at its end (I), painted").c_str(), Repeat(runs, [&] {
-                   const double ms =
-                       UntilPainted(inputPainted, [&] { QTest::keyClick(txtNum, Qt::Key_I); });
-                   QTest::keyClick(txtNum, Qt::Key_Backspace);
-                   QCoreApplication::processEvents();
-                   return ms;
-               }));
+        Report((prefix + "a keystroke at its end (I), painted").c_str(),
+               KeystrokesAtTheEnd(txtNum, inputPainted, runs));
     };
     measureHolding(text, "");
     QString marked = text;
     marked[marked.size() / 2] = QChar(0x216F); // ROMAN NUMERAL ONE THOUSAND
     measureHolding(marked, "with one non-ASCII character: ");
+    measureHolding(HebrewEveryThousand(text),
+                   "2,000,000 characters, a Hebrew letter every 1,000: ");
     const QString lower = text.toLower();
     const bool roman = lstFrom->findText(kRoman) >= 0;
     Pick(lstFrom, roman ? kRoman : QStringLiteral("10"));

@@ -6,17 +6,18 @@
 PROBE (corvane-startup-probe) starts as corvane does and prints the time of its first
 painted window; the figure is the median, over RUNS starts (20 by default), of that time
 minus the moment just before the process was started. The same probe started with
---bare shows an empty QMainWindow instead. The two run in pairs, in turns of which goes
-first, so that both see the same load on the machine; the gap is the median of the
-pairs' differences, and the load average is printed beside it, as the figures move with
-the other work on the machine. Each start waits a moment first, as a user's start finds
-a server that is done with the last program (one started while the server is still
-tearing down the window before it takes up to 20 ms longer). The medians of the steps
-(to main(), QApplication, the window, show(), the first paint) say where the time goes.
+--stock shows the same controls made of Qt's stock widgets instead, and with --bare an
+empty QMainWindow. The three run in rounds, in turns of which goes first, so that all see
+the same load on the machine; each gap is the median of the rounds' differences from
+corvane, and the load average is printed beside them, as the figures move with the other
+work on the machine. Each start waits a moment first, as a user's start finds a server
+that is done with the last program (one started while the server is still tearing down
+the window before it takes up to 20 ms longer). The medians of the steps (to main(),
+QApplication, the window, show(), the first paint) say where the time goes.
 
-With --instructions both also run once under callgrind, for the instructions that each
-executes on its main thread up to its first paint, and on its other threads: unlike the
-times these repeat from run to run, whatever else the machine is doing.
+With --instructions all three also run once under callgrind, for the instructions that
+each executes on its main thread up to its first paint, and on its other threads: unlike
+the times these repeat from run to run, whatever else the machine is doing.
 
 Then corvane itself runs under /usr/bin/time -v until its window is up and has idled a
 second, for its peak memory.
@@ -37,7 +38,7 @@ from xvfb import MAIN_WINDOW_TITLE, start_xvfb, x_environment  # noqa: E402
 
 
 PAUSE = 0.2  # seconds between the end of one start and the next
-PROGRAMS = (("corvane", []), ("bare Qt window", ["--bare"]))
+PROGRAMS = (("corvane", []), ("stock Qt window", ["--stock"]), ("bare Qt window", ["--bare"]))
 STEPS = ("to main()", "QApplication", "window", "show()", "first paint")
 
 
@@ -62,22 +63,28 @@ def start(command, env, timeout=20):
 
 
 def compare(start_program, runs):
-    """Starts corvane's probe and the bare one in pairs, runs + 1 times in turns of which
-    goes first, start_program(arguments) timing each; prints the medians, the gap of the
-    pairs, the load and the steps. The first pair warms the caches and is dropped."""
+    """Starts corvane's probe, the stock window and the bare one in rounds, runs + 1 times in
+    turns of which goes first, start_program(arguments) timing each; prints the medians, the
+    gaps of the rounds, the load and the steps. The first round warms the caches and is
+    dropped."""
     load_before = os.getloadavg()[0]
     times = {name: [] for name, _ in PROGRAMS}
     for run in range(runs + 1):
-        for name, arguments in PROGRAMS[::1 if run % 2 else -1]:
+        turn = run % len(PROGRAMS)
+        for name, arguments in PROGRAMS[turn:] + PROGRAMS[:turn]:
             times[name].append(start_program(arguments))
     load_after = os.getloadavg()[0]
     painted = {name: [t[0] for t in samples[1:]] for name, samples in times.items()}
-    corvane, bare = (painted[name] for name, _ in PROGRAMS)
-    print("first painted window: corvane median %.1f ms, bare Qt window median %.1f ms"
-          % (statistics.median(corvane), statistics.median(bare)))
-    print("  gap: median %.1f ms over %d pairs; load average %.1f before, %.1f after"
-          % (statistics.median(c - b for c, b in zip(corvane, bare)), runs,
-             load_before, load_after))
+    corvane = painted[PROGRAMS[0][0]]
+    print("first painted window: " + ", ".join("%s median %.1f ms"
+                                                % (name, statistics.median(painted[name]))
+                                                for name, _ in PROGRAMS))
+    print("  gaps: " + ", ".join("corvane - %s median %.1f ms"
+                                 % (name, statistics.median(c - o for c, o in
+                                                            zip(corvane, painted[name])))
+                                 for name, _ in PROGRAMS[1:])
+          + " over %d rounds; load average %.1f before, %.1f after"
+          % (runs, load_before, load_after))
     for name, samples in times.items():
         lengths = zip(*(steps(t) for t in samples[1:]))
         print("  %s: min %.1f ms, max %.1f ms; steps (medians): %s"
@@ -151,12 +158,16 @@ def main():
     try:
         compare(lambda arguments: start([args.probe] + arguments, env), args.runs)
         if args.instructions:
-            (corvane, corvane_others), (bare, bare_others) = (
-                instructions(args.probe, arguments, env) for _, arguments in PROGRAMS)
-            print("instructions to the first painted window on the main thread: corvane {:,}, "
-                  "bare Qt window {:,}, difference {:,}".format(corvane, bare, corvane - bare))
-            print("  on the other threads, whole run: corvane {:,}, bare Qt window {:,}"
-                  .format(corvane_others, bare_others))
+            counted = [(name, instructions(args.probe, arguments, env))
+                       for name, arguments in PROGRAMS]
+            corvane = counted[0][1][0]
+            print("instructions to the first painted window on the main thread: "
+                  + ", ".join("{} {:,}".format(name, main) for name, (main, _) in counted))
+            print("  corvane's difference: "
+                  + ", ".join("{:+,} to the {}".format(corvane - main, name)
+                              for name, (main, _) in counted[1:]))
+            print("  on the other threads, whole run: "
+                  + ", ".join("{} {:,}".format(name, others) for name, (_, others) in counted))
         peak_memory(args.corvane, env)
     finally:
         xvfb.terminate()

@@ -1,12 +1,14 @@
 // Starts exactly as corvane does, then prints the wall-clock times (nanoseconds since the
 // epoch) at which the main window's first paint has been flushed, main() was entered,
 // QApplication was made, the window was made and show() returned, in that order on one
-// line, and quits. With --bare it shows an empty QMainWindow instead, the floor that Qt
-// itself sets.
-//   corvane-startup-probe [--bare]
+// line, and quits. With --stock it shows the same controls made of Qt's stock widgets
+// instead (stock_window.h), what Qt's own widgets cost; with --bare an empty QMainWindow,
+// the floor that Qt itself sets.
+//   corvane-startup-probe [--stock | --bare]
 #include "frmbases.h"
 #include "languages.h"
 #include "native_platform.h"
+#include "stock_window.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -68,6 +70,7 @@ int main(int argc, char* argv[])
 {
     marks[kMain] = Now();
     const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
+    const bool stock = argc > 1 && std::strcmp(argv[1], "--stock") == 0;
     if (!bare) Q_INIT_RESOURCE(corvane);
     QApplication app(argc, argv);
     marks[kApplication] = Now();
@@ -77,6 +80,8 @@ int main(int argc, char* argv[])
     if (bare) {
         window = std::make_unique<QMainWindow>();
         window->setWindowTitle(QStringLiteral("bare"));
+    } else if (stock) {
+        window = MakeStockWindow();
     } else {
         // The translations of the user's language, from where corvane finds them.
         InstallTranslations(DesktopLanguages(),

@@ -15,6 +15,12 @@ inline constexpr std::uint32_t kRegSz = 1;
 inline constexpr std::uint32_t kRegExpandSz = 2;
 inline constexpr std::uint32_t kRegDword = 4;
 
+// The registry's error codes that the stand-ins return, as advapi32 has them.
+inline constexpr long kErrorFileNotFound = 2;
+inline constexpr long kErrorAccessDenied = 5;
+inline constexpr long kErrorInvalidHandle = 6;
+inline constexpr long kErrorMoreData = 234;
+
 // The registry calls as advapi32 has them: results are 0 for success, else an error code.
 class Registry {
 public:

@@ -7,15 +7,52 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 
-// The names under which a language's files may stand, the most specific first: "de_DE",
-// "de"; "zh_CN", "zh" for "zh-Hans-CN", whose script Qt's locale names leave out.
-QStringList FileLanguages(const QLocale& locale)
+// The territory that a BCP 47 name names itself ("TW" in "zh-Hant-TW", "419" in "es-419"),
+// or the empty text: two letters or three digits after the language and its script.
+QString NamedTerritory(const QString& name)
 {
-    QStringList names{locale.name()};
+    const QStringList tags = name.split(QLatin1Char('-'));
+    for (qsizetype i = 1; i < tags.size(); ++i) {
+        const QString& tag = tags[i];
+        const auto all = [&tag](bool (*test)(char32_t)) {
+            return std::all_of(tag.begin(), tag.end(),
+                               [test](QChar c) { return test(c.unicode()); });
+        };
+        if (tag.size() == 4 && all(QChar::isLetter)) continue; // the script
+        if ((tag.size() == 2 && all(QChar::isLetter)) || (tag.size() == 3 && all(QChar::isDigit)))
+            return tag.toUpper();
+        break;
+    }
+    return {};
+}
+
+// The names under which the files of the language that wanted asks for may stand, the most
+// specific first: "de_AT", "de" for "de-AT"; "zh_CN", "zh" for "zh-Hans-CN", whose script the
+// file names leave out. For a language named without a territory, the territories that
+// uiLanguages name for it, or else the one where it is most spoken: "pt" alone gives
+// "pt_BR", "pt", but beside "pt-PT" it gives "pt_PT", "pt".
+QStringList FileLanguages(const QString& wanted, const QLocale& locale,
+                          const QStringList& uiLanguages)
+{
     const QString language = QLocale::languageToCode(locale.language());
-    if (!names.contains(language)) names.append(language);
+    QStringList names;
+    if (const QString territory = NamedTerritory(wanted); !territory.isEmpty()) {
+        names.append(language + u'_' + territory);
+    } else {
+        for (const QString& other : uiLanguages) {
+            const QString named = NamedTerritory(other);
+            if (!named.isEmpty() && QLocale(other).language() == locale.language())
+                names.append(language + u'_' + named);
+        }
+        if (names.isEmpty()) names.append(locale.name());
+    }
+    names.append(language);
+    names.removeDuplicates();
     return names;
 }
 
@@ -29,41 +66,32 @@ QString FindFile(const QString& prefix, const QString& language, const QStringLi
     return {};
 }
 
-// Loads path into a translator that lives as long as the application, and installs it.
-bool Install(const QString& path)
-{
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(path) && QCoreApplication::installTranslator(translator)) return true;
-    delete translator;
-    return false;
-}
+struct Loaded {
+    QString name;
+    std::unique_ptr<QTranslator> translator;
+};
 
-// Installs prefix_<name>.qm for the first of names that folders hold and that loads; that
-// name, or the empty text.
-QString InstallFirst(const QString& prefix, const QStringList& names, const QStringList& folders)
+// Loads prefix_<name>.qm for the first of names that folders hold and that loads with
+// texts in it; that name and its translator, or nothing.
+Loaded LoadFirst(const QString& prefix, const QStringList& names, const QStringList& folders)
 {
     for (const QString& name : names) {
         const QString path = FindFile(prefix, name, folders);
-        if (!path.isEmpty() && Install(path)) return name;
+        auto translator = std::make_unique<QTranslator>();
+        if (!path.isEmpty() && translator->load(path) && !translator->isEmpty())
+            return {name, std::move(translator)};
     }
     return {};
 }
 
-} // namespace
-
-QStringList DesktopLanguages()
+// Installs translator, if any, for as long as the application lives.
+void Install(std::unique_ptr<QTranslator> translator)
 {
-    // Qt reads LANGUAGE before the messages locale, whatever that is.
-    if (!qEnvironmentVariableIsEmpty("LANGUAGE")) {
-        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-            const QString messages = qEnvironmentVariable(name);
-            if (messages.isEmpty()) continue;
-            if (messages == u"C" || messages == u"POSIX") return {};
-            break;
-        }
-    }
-    return QLocale::system().uiLanguages();
+    if (translator && QCoreApplication::installTranslator(translator.get()))
+        translator.release()->setParent(QCoreApplication::instance());
 }
+
+} // namespace
 
 QStringList TranslationFolders(const QString& programFolder)
 {
@@ -78,13 +106,16 @@ QString InstallTranslations(const QStringList& uiLanguages, const QStringList& f
         const QLocale locale(wanted);
         if (locale.language() == QLocale::English) return {};
         if (locale.language() == QLocale::C) continue; // "C", or a language Qt does not know
-        const QStringList names = FileLanguages(locale);
-        const QString language = InstallFirst(QStringLiteral("corvane"), names, folders);
-        if (language.isEmpty()) continue;
+        const QStringList names = FileLanguages(wanted, locale, uiLanguages);
+        Loaded corvane = LoadFirst(QStringLiteral("corvane"), names, folders);
+        if (!corvane.translator) continue;
         // Qt's own may be missing (a Linux desktop without Qt's translations): its dialogs'
-        // buttons then stay in English, the rest is translated all the same.
-        InstallFirst(QStringLiteral("qtbase"), names, folders);
-        return language;
+        // buttons then stay in English, the rest is translated all the same. It goes in
+        // first, as the last translator installed is asked first: where Corvane's gives one
+        // of Qt's texts too (an access key that Qt's has twice), Corvane's words win.
+        Install(LoadFirst(QStringLiteral("qtbase"), names, folders).translator);
+        Install(std::move(corvane.translator));
+        return corvane.name;
     }
     return {};
 }

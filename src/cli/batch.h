@@ -15,14 +15,10 @@ struct BatchSettings {
 };
 
 struct BatchOutcome {
-    int readError = 0;   // errno of a failed read, 0 if none
-    int writeError = 0;  // errno of a failed write, 0 if none
-    std::string failure; // what else stopped the run (for example, memory ran out)
+    int readError = 0;          // errno of a failed read, 0 if none
+    int writeError = 0;         // errno of a failed write, 0 if none
+    std::exception_ptr failure; // what else stopped the run (for example, memory ran out)
 };
-
-// What a caught failure tells the user: its message, or "out of memory" for a failed
-// allocation.
-std::string FailureMessage(const std::exception& failure);
 
 // Reads lines from inFd until its end (see LineReader) and writes to outFd, for each
 // line, its answer line (LineAnswerer::AnswerLine). Output is written in large blocks, and
@@ -32,8 +28,10 @@ std::string FailureMessage(const std::exception& failure);
 // piece as it comes, after the lines before it are written. Memory stays bounded by a few
 // blocks and the longest answer per thread, however long the lines. Converts on fewer
 // threads than asked when no more can be had, and on the calling thread when none can.
-// Fails (Failure) where LocaleCodec does, before reading; a failure on another thread
-// ends in the outcome.
+// When a line cannot be answered (memory runs out), the run stops there: the answers of
+// the lines before it are written, each whole, and nothing after them, and the failure
+// ends in the outcome. Fails (Failure) where LocaleCodec does, before reading, and
+// (std::bad_alloc) when there is no memory to begin.
 BatchOutcome RunBatch(int inFd, int outFd, const ConverterFactory& makeConverter,
                       const BatchSettings& settings);
 

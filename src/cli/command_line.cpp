@@ -1,11 +1,11 @@
 #include "command_line.h"
 
 #include "base_engine.h"
+#include "charset.h"
 #include "roman_command.h"
 #include "system.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cwchar>
 #include <iterator>
 #include <limits>
@@ -31,7 +31,7 @@ base   converts a real number from base FROM to base TO. FROM and TO are the
        of the digits 0-9 and A-Z (either case) below FROM, with an optional "."
        before the fraction digits; spaces before and after it are ignored. The
        result has at most N fraction digits, cut off rather than rounded, with
-       trailing zeros removed.
+       trailing zeros removed; where all are zeros, the point stays alone.
 roman  converts a whole number between Arabic and Roman numerals. FROM and TO
        are "Arabic" and "Roman" (any case), one of each. From Arabic, the number
        that TEXT begins with is read ("." as the decimal point, an exponent
@@ -43,18 +43,21 @@ Options:
   --batch       read one numeral per line from standard input and print one
                 line for each; lines stream through, so input of any length is
                 fine
-  --digits N    fraction digits, 1 to {most} (default {default}); base only, once
+  --digits N    fraction digits, 1 to {most} (default {default}), also written
+                --digits=N; base only, once
   --            ends the options, after the command: a numeral that begins
                 with "-" follows it
-  -h, --help    show this text
+  -h, --help    show this text, also after a command whatever else is wrong
 {native}  --version     show the version
 
 Output: the result, or "Error" when the input gives no acceptable result (a
 digit outside the base, a Roman numeral worth nothing, a number out of range).
 A base numeral that cannot be converted at all (empty, ending in ".", starting
-with ".", too long, beyond the range of a double) prints the text of the "Input
-Error" message on standard error; in batch mode the line "Input Error" stands
-in its place.
+with ".", too long: over {integer} characters before the point or {fraction} after it,
+beyond the range of a double) prints the text of the "Input Error" message on
+standard error; in batch mode the line "Input Error" stands in its place. When
+memory runs out, a batch stops after the answers of the lines before the one
+that ran out.
 
 Line ends, on every system: a batch line ends with a line feed, or with a
 carriage return and a line feed as in a Windows text file; either is no part
@@ -88,6 +91,8 @@ std::string MakeHelp()
         {"{min}", std::to_string(kMinBase)},
         {"{max}", std::to_string(kMaxBase)},
         {"{most}", std::to_string(kMostDigits)},
+        {"{integer}", std::to_string(kMostIntegerDigits)},
+        {"{fraction}", std::to_string(kMostFractionDigits)},
         {"{default}", std::to_string(kDefaultDecimals)},
         {"{native}", native.empty() ? ""
                                     : "  " + native + std::string(14 - native.size(), ' ')
@@ -130,18 +135,10 @@ std::optional<std::int16_t> ParseDigits(std::string_view text)
     return static_cast<std::int16_t>(value);
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x))
-                      == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 std::optional<std::string> ParseNotation(std::string_view text)
 {
     for (std::string_view name : {kNotationArabic, kNotationRoman})
-        if (EqualsIgnoringCase(text, name)) return std::string(name);
+        if (EqualsIgnoringAsciiCase(text, name)) return std::string(name);
     return std::nullopt;
 }
 
@@ -224,6 +221,10 @@ std::string Quoted(std::string_view text)
 
 bool IsOption(std::string_view arg) { return arg.size() > 1 && arg[0] == '-'; }
 
+// The option of the digit count, with its value as the next argument or attached.
+constexpr std::string_view kDigits = "--digits";
+constexpr std::string_view kDigitsWithValue = "--digits=";
+
 bool IsHelpSwitch(std::string_view arg)
 {
     return arg == "--help" || arg == "-h"
@@ -288,11 +289,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args)
             return parsed;
         } else if (arg == "--batch") {
             run.batch = true;
-        } else if (arg == "--digits" || arg.starts_with("--digits=")) {
+        } else if (arg == kDigits || arg.starts_with(kDigitsWithValue)) {
             std::string_view value;
-            if (arg.size() > 8)
-                value = arg.substr(9);
-            else if (i + 1 < args.size())
+            if (arg.starts_with(kDigitsWithValue))
+                value = arg.substr(kDigitsWithValue.size());
+            else if (i + 1 < args.size() && !IsHelpSwitch(args[i + 1])) // help goes before all
                 value = args[++i];
             else {
                 note("--digits needs a value");

@@ -6,8 +6,7 @@
 namespace corvane::cli {
 namespace {
 
-// The base converter's convert command. A text that comes at once is read where it lies;
-// only one that comes in pieces is collected.
+// The base converter's convert command.
 class BaseLine : public LineConverter {
 public:
     explicit BaseLine(const Invocation& run)
@@ -15,53 +14,35 @@ public:
     {
     }
 
-    void Add(std::string_view piece) override
+    std::optional<Answer> AppendOutput(std::string_view piece, bool last, std::string& out) override
     {
-        pieces_.Add(piece);
-        inPieces_ = true;
-    }
-
-    Answer AppendAnswer(std::string_view lastPiece, std::string& out) override
-    {
-        if (!inPieces_) return command_.AppendOutput(lastPiece, out);
-        inPieces_ = false;
-        pieces_.Add(lastPiece);
-        const Answer answer = command_.AppendOutput(pieces_, out);
-        pieces_.Clear();
-        return answer;
+        return command_.AppendOutput(piece, last, out);
     }
 
 private:
     // The bases are plain integers, so the user's number conventions never come into play.
     static constexpr NumberFormat kListFormat{'.', ','};
     BaseConvertCommand command_;
-    PiecewiseInput pieces_;
-    bool inPieces_ = false;
 };
 
 // The Roman numeral window's convert command. It reads the text as it goes, without the
 // upper-cased copy that the window keeps.
 class RomanLine : public LineConverter {
 public:
-    explicit RomanLine(const Invocation& run) : pieces_(run.fromText, run.toText) {}
+    explicit RomanLine(const Invocation& run) : command_(run.fromText, run.toText) {}
 
-    void Add(std::string_view piece) override { pieces_.Add(piece); }
-
-    Answer AppendAnswer(std::string_view lastPiece, std::string& out) override
+    std::optional<Answer> AppendOutput(std::string_view piece, bool last, std::string& out) override
     {
-        pieces_.Add(lastPiece);
-        const Answer answer = pieces_.AppendOutput(out);
-        pieces_.Clear();
-        return answer;
+        return command_.AppendOutput(piece, last, out);
     }
 
 private:
-    RomanConvertPieces pieces_;
+    RomanConvertCommand command_;
 };
 
 // Appends the rest of an answer line after the output: "Input Error" in place of the output
 // of the failure branch, and the line end.
-void EndLine(Answer answer, bool carriageReturn, std::string& out)
+[[gnu::always_inline]] inline void EndLine(Answer answer, bool carriageReturn, std::string& out)
 {
     if (answer == Answer::InputError) out.append(kInputErrorTitle);
     if (carriageReturn) out.push_back('\r');
@@ -81,45 +62,57 @@ LineAnswerer::LineAnswerer(std::unique_ptr<LineConverter> converter, std::string
 {
 }
 
+[[gnu::always_inline]] inline std::optional<Answer>
+LineAnswerer::AppendInLocale(std::string_view cp1252, bool last, std::string& out)
+{
+    // The commands write ASCII alone (digits, letters, the point, the marker), which needs
+    // no conversion in most encodings.
+    if (codec_.WritesAsciiAsItIs()) return converter_->AppendOutput(cp1252, last, out);
+    return AppendConvertedBack(cp1252, last, out);
+}
+
 Answer LineAnswerer::AppendAnswer(std::string_view text, std::string& out)
 {
-    return AppendInLocale(codec_.ToCp1252(text, inScratch_), out);
+    return *AppendInLocale(codec_.ToCp1252(text, true, inScratch_), true, out);
 }
 
-void LineAnswerer::AnswerLine(std::string_view line, std::string& out)
+void LineAnswerer::AnswerLine(std::string_view piece, bool last, std::string& out)
 {
-    const bool carriageReturn = line.ends_with('\r');
-    if (carriageReturn) line.remove_suffix(1);
-    EndLine(AppendAnswer(line, out), carriageReturn, out);
-}
-
-void LineAnswerer::AnswerLinePiece(std::string_view piece, bool last, std::string& out)
-{
-    if (pendingReturn_) {
-        pendingReturn_ = false;
-        if (last && piece.empty()) { // the "\r" ended the line
-            EndLine(AppendInLocale(codec_.PieceToCp1252({}, true, inScratch_), out), true, out);
-            return;
-        }
-        converter_->Add(codec_.PieceToCp1252("\r", false, inScratch_));
+    if (!last || pendingReturn_) {
+        AnswerPiece(piece, last, out);
+        return;
     }
     const bool carriageReturn = piece.ends_with('\r');
     if (carriageReturn) piece.remove_suffix(1);
-    if (!last) { // a "\r" at the end may end the line: it waits for the next piece
-        pendingReturn_ = carriageReturn;
-        converter_->Add(codec_.PieceToCp1252(piece, false, inScratch_));
-        return;
-    }
-    const std::string_view lastPiece = codec_.PieceToCp1252(piece, true, inScratch_);
-    EndLine(AppendInLocale(lastPiece, out), carriageReturn, out);
+    EndLine(*AppendInLocale(codec_.ToCp1252(piece, true, inScratch_), true, out), carriageReturn,
+            out);
 }
 
-Answer LineAnswerer::AppendInLocale(std::string_view cp1252, std::string& out)
+void LineAnswerer::AnswerPiece(std::string_view piece, bool last, std::string& out)
+{
+    // A "\r" held back at the end of the piece before ends the line when nothing follows it;
+    // otherwise it is part of the line.
+    const bool heldReturnEnds = pendingReturn_ && last && piece.empty();
+    if (pendingReturn_ && !heldReturnEnds)
+        AppendInLocale(codec_.ToCp1252("\r", false, inScratch_), false, out);
+    pendingReturn_ = false;
+    const bool carriageReturn = heldReturnEnds || piece.ends_with('\r');
+    if (piece.ends_with('\r')) piece.remove_suffix(1);
+    const std::string_view cp1252 = codec_.ToCp1252(piece, last, inScratch_);
+    if (!last) { // a "\r" at the end may end the line: it waits for the next piece
+        pendingReturn_ = carriageReturn;
+        AppendInLocale(cp1252, false, out);
+        return;
+    }
+    EndLine(*AppendInLocale(cp1252, true, out), carriageReturn, out);
+}
+
+std::optional<Answer> LineAnswerer::AppendConvertedBack(std::string_view cp1252, bool last,
+                                                        std::string& out)
 {
     const std::size_t start = out.size();
-    const Answer answer = converter_->AppendAnswer(cp1252, out);
-    // The output went in as Windows-1252; where the locale writes it otherwise, it is put
-    // back in the locale's form.
+    const std::optional<Answer> answer = converter_->AppendOutput(cp1252, last, out);
+    // The output went in as Windows-1252; the locale writes it otherwise.
     const std::string_view written(out.data() + start, out.size() - start);
     const std::string_view shown = codec_.FromCp1252(written, outScratch_);
     if (shown.data() != written.data()) {

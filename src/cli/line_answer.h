@@ -8,20 +8,22 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace corvane::cli {
 
-// One command on Windows-1252 text. A text may come in pieces: each but the last goes to
-// Add, in order, and AppendAnswer takes the last (the whole text, when it comes at once),
-// appends the command's output to out (nothing for Answer::InputError) and makes ready for
-// the next text. Memory stays bounded however long the text.
+// One command on Windows-1252 text, which comes in pieces, a piece at a time, in order (last:
+// the text ends with this one; a text that comes at once is its one piece). After the last
+// piece it appends the command's output to out (nothing for Answer::InputError) and says how
+// the command ended; before, it appends nothing and says nothing. Memory stays bounded
+// however long the text.
 class LineConverter {
 public:
     virtual ~LineConverter() = default;
-    virtual void Add(std::string_view piece) = 0;
-    virtual Answer AppendAnswer(std::string_view lastPiece, std::string& out) = 0;
+    virtual std::optional<Answer> AppendOutput(std::string_view piece, bool last,
+                                               std::string& out) = 0;
 };
 
 // The converter of the invocation's command: the base converter's or the Roman numeral
@@ -40,19 +42,21 @@ public:
     // for Answer::InputError.
     Answer AppendAnswer(std::string_view text, std::string& out);
 
-    // A batch line, given without its "\n": appends its answer line to out, the output or
+    // A batch line, without its "\n", in pieces as LineReader hands them out (last: the
+    // line ends with this one; a line that comes at once is its one piece, and is answered
+    // where it lies): after the last piece, appends its answer line to out, the output or
     // "Input Error" and the line end. A line that ends in "\r" (its line ended in "\r\n",
     // or the input ends there) is answered without it, and its answer ends in "\r\n".
     //   "ff\r" -> "255\r\n" (from 16 to 10);  "12." -> "Input Error\n"
-    void AnswerLine(std::string_view line, std::string& out);
-
-    // The same for a line that comes in pieces (see LineReader): appends its answer line
-    // after the last piece.
-    void AnswerLinePiece(std::string_view piece, bool last, std::string& out);
+    void AnswerLine(std::string_view piece, bool last, std::string& out);
 
 private:
-    // Appends the converter's answer to a Windows-1252 text to out, in the locale's encoding.
-    Answer AppendInLocale(std::string_view cp1252, std::string& out);
+    // AnswerLine for a line in more than one piece.
+    void AnswerPiece(std::string_view piece, bool last, std::string& out);
+    // Appends the converter's answer to a Windows-1252 piece to out, in the locale's encoding.
+    std::optional<Answer> AppendInLocale(std::string_view cp1252, bool last, std::string& out);
+    // The same where the locale writes ASCII otherwise.
+    std::optional<Answer> AppendConvertedBack(std::string_view cp1252, bool last, std::string& out);
 
     std::unique_ptr<LineConverter> converter_;
     LocaleCodec codec_;

@@ -5,32 +5,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <strings.h>
 
 namespace corvane::cli {
 namespace {
 
 using Stop = os::EncodingConverter::Stop;
-
-bool IsAscii(std::string_view text)
-{
-    // Eight bytes at a time: a line of digits takes two or three steps.
-    constexpr std::uint64_t kTopBits = 0x8080808080808080u;
-    std::uint64_t bits = 0;
-    std::size_t at = 0;
-    for (; at + sizeof bits <= text.size(); at += sizeof bits) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + at, sizeof word);
-        bits |= word;
-    }
-    for (; at < text.size(); ++at) bits |= static_cast<unsigned char>(text[at]);
-    return (bits & kTopBits) == 0;
-}
-
-bool SameName(std::string_view a, const char* b)
-{
-    return a.size() == std::strlen(b) && strncasecmp(a.data(), b, a.size()) == 0;
-}
 
 std::size_t Utf8SequenceLength(unsigned char lead)
 {
@@ -42,6 +21,8 @@ std::size_t Utf8SequenceLength(unsigned char lead)
 
 enum class Direction { ToUtf8, FromUtf8 };
 
+using ByteSet = std::array<bool, 256>;
+
 // Input bytes per call of the converter: a call may look at all the input it is given, so
 // the text goes in pieces, or a text of many bad bytes would take time by its square.
 constexpr std::size_t kPiece = 1024;
@@ -52,8 +33,12 @@ constexpr std::size_t kPiece = 1024;
 // of it on the way back. When last, the text ends here: the converter writes its way back
 // to the initial state. Otherwise the bytes of a character that the end of text cuts are
 // left for the next call. Returns how many bytes of text were converted.
+//
+// startsNothing, where given, holds the bytes that no character begins with wherever one may
+// begin (as in an encoding without shift states): a run of them becomes a run of "?" without
+// a call of the converter for each.
 std::size_t Convert(os::EncodingConverter& converter, std::string_view text, bool last,
-                    Direction direction, std::string& out)
+                    Direction direction, std::string& out, const ByteSet* startsNothing = nullptr)
 {
     std::array<char, 4 * kPiece> buffer; // room for what a piece becomes, shifts included
     std::string_view rest = text;
@@ -78,8 +63,13 @@ std::size_t Convert(os::EncodingConverter& converter, std::string_view text, boo
         std::size_t skip = direction == Direction::ToUtf8
                                ? 1
                                : Utf8SequenceLength(static_cast<unsigned char>(rest.front()));
-        rest.remove_prefix(std::min(skip, rest.size()));
-        out.push_back('?');
+        if (startsNothing) {
+            while (skip < rest.size() && (*startsNothing)[static_cast<unsigned char>(rest[skip])])
+                ++skip;
+        }
+        skip = std::min(skip, rest.size());
+        rest.remove_prefix(skip);
+        out.append(direction == Direction::ToUtf8 ? skip : 1, '?');
     }
 }
 
@@ -92,12 +82,12 @@ void MapBytes(std::string_view text, const std::array<char, 256>& table, std::st
 }
 
 std::string ConvertWhole(os::EncodingConverter& converter, std::string_view text,
-                         Direction direction)
+                         Direction direction, const ByteSet* startsNothing = nullptr)
 {
     converter.Reset();
     std::string out;
     out.reserve(text.size());
-    Convert(converter, text, true, direction, out);
+    Convert(converter, text, true, direction, out, startsNothing);
     return out;
 }
 
@@ -127,11 +117,12 @@ bool ConvertAtOnce(os::EncodingConverter& converter, std::string_view text, std:
 
 LocaleCodec::LocaleCodec(std::string_view codeset)
 {
-    if (SameName(codeset, "UTF-8") || SameName(codeset, "UTF8")) {
+    if (EqualsIgnoringAsciiCase(codeset, "UTF-8") || EqualsIgnoringAsciiCase(codeset, "UTF8")) {
         kind_ = Kind::Utf8;
         return;
     }
-    if (SameName(codeset, "CP1252") || SameName(codeset, "WINDOWS-1252")) {
+    if (EqualsIgnoringAsciiCase(codeset, "CP1252")
+        || EqualsIgnoringAsciiCase(codeset, "WINDOWS-1252")) {
         kind_ = Kind::Cp1252;
         return;
     }
@@ -150,6 +141,18 @@ LocaleCodec::LocaleCodec(std::string_view codeset)
     for (std::size_t c = 0; c < ascii.size(); ++c) ascii[c] = static_cast<char>(c);
     asciiIn_ = Cp1252FromUtf8(ConvertWhole(*toUtf8_, ascii, Direction::ToUtf8)) == ascii;
     asciiOut_ = ConvertWhole(*fromUtf8_, Utf8FromCp1252(ascii), Direction::FromUtf8) == ascii;
+    // Without shift states, a byte that the converter refuses on its own, at the start, is
+    // refused wherever a character may begin.
+    knowsStartsNothing_ = !os::HasShiftStates(codeset);
+    for (std::size_t b = 0; knowsStartsNothing_ && b < startsNothing_.size(); ++b) {
+        const char byte = static_cast<char>(b);
+        std::string_view in(&byte, 1);
+        std::array<char, 16> buffer;
+        char* out = buffer.data();
+        std::size_t outLeft = buffer.size();
+        toUtf8_->Reset();
+        startsNothing_[b] = toUtf8_->Convert(in, out, outLeft) == Stop::Invalid;
+    }
 }
 
 // An encoding whose every byte converts at once, on its own, to one character or to none
@@ -173,20 +176,30 @@ bool LocaleCodec::FillTables()
     return true;
 }
 
-std::string_view LocaleCodec::ToCp1252(std::string_view text, std::string& scratch)
+std::string_view LocaleCodec::ConvertToCp1252(std::string_view piece, bool last,
+                                              std::string& scratch)
+{
+    // A text that comes at once needs no carry from piece to piece.
+    return last && !inPieces_ ? WholeToCp1252(piece, scratch) : PieceToCp1252(piece, last, scratch);
+}
+
+std::string_view LocaleCodec::WholeToCp1252(std::string_view text, std::string& scratch)
 {
     if (kind_ == Kind::Cp1252 || (asciiIn_ && IsAscii(text))) return text;
     switch (kind_) {
     case Kind::Utf8: scratch = Cp1252FromUtf8(text); break;
     case Kind::SingleByte: MapBytes(text, toCp1252_, scratch); break;
-    default: scratch = Cp1252FromUtf8(ConvertWhole(*toUtf8_, text, Direction::ToUtf8)); break;
+    default:
+        scratch = Cp1252FromUtf8(ConvertWhole(*toUtf8_, text, Direction::ToUtf8,
+                                              knowsStartsNothing_ ? &startsNothing_ : nullptr));
+        break;
     }
     return scratch;
 }
 
 std::string_view LocaleCodec::PieceToCp1252(std::string_view piece, bool last, std::string& scratch)
 {
-    if (kind_ == Kind::Cp1252 || kind_ == Kind::SingleByte) return ToCp1252(piece, scratch);
+    if (kind_ == Kind::Cp1252 || kind_ == Kind::SingleByte) return WholeToCp1252(piece, scratch);
     if (!inPieces_) {
         inPieces_ = true;
         carry_.clear();
@@ -203,7 +216,8 @@ std::string_view LocaleCodec::PieceToCp1252(std::string_view piece, bool last, s
     } else {
         std::string utf8;
         utf8.reserve(bytes.size());
-        complete = Convert(*toUtf8_, bytes, last, Direction::ToUtf8, utf8);
+        complete = Convert(*toUtf8_, bytes, last, Direction::ToUtf8, utf8,
+                           knowsStartsNothing_ ? &startsNothing_ : nullptr);
         scratch = Cp1252FromUtf8(utf8);
     }
     carry_ = bytes.substr(complete);

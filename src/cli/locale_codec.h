@@ -1,6 +1,7 @@
 #pragma once
 // Text conversion between the user's locale encoding and Windows-1252, the engine's
 // single-byte character set.
+#include "charset.h"
 #include "system.h"
 
 #include <array>
@@ -29,26 +30,36 @@ class LocaleCodec {
 public:
     explicit LocaleCodec(std::string_view codeset);
 
-    // The Windows-1252 form of text: a view of text itself or of scratch, valid while
-    // both live unchanged.
-    std::string_view ToCp1252(std::string_view text, std::string& scratch);
-
-    // The same for a text that comes in pieces, a piece at a time, in order (last: the text
-    // ends with this one): together, the views are ToCp1252 of the whole text. The bytes of
-    // a character that a piece's end cuts are kept for the next piece: memory stays
-    // bounded, and time in proportion to the text, however long it is.
-    std::string_view PieceToCp1252(std::string_view piece, bool last, std::string& scratch);
+    // The Windows-1252 form of a text that comes in pieces, a piece at a time, in order
+    // (last: the text ends with this one; a text that comes at once is its one piece): a
+    // view of the piece itself or of scratch, valid while both live unchanged. Together, the
+    // views are the form of the whole text. The bytes of a character that a piece's end cuts
+    // are kept for the next piece: memory stays bounded, and time in proportion to the
+    // text, however long it is.
+    std::string_view ToCp1252(std::string_view piece, bool last, std::string& scratch)
+    {
+        // Most texts come at once, and in ASCII.
+        if (last && !inPieces_ && (kind_ == Kind::Cp1252 || (asciiIn_ && IsAscii(piece))))
+            return piece;
+        return ConvertToCp1252(piece, last, scratch);
+    }
 
     // The locale form of Windows-1252 text, as ToCp1252 gives it.
     std::string_view FromCp1252(std::string_view text, std::string& scratch);
 
     bool ReadsUtf8() const { return kind_ == Kind::Utf8; }
 
+    // Whether FromCp1252 gives ASCII text as it is (in every encoding that agrees with ASCII).
+    bool WritesAsciiAsItIs() const { return kind_ == Kind::Cp1252 || asciiOut_; }
+
 private:
     enum class Kind { Utf8, Cp1252, SingleByte, Other };
     using ByteTable = std::array<char, 256>;
 
     bool FillTables();
+    std::string_view ConvertToCp1252(std::string_view piece, bool last, std::string& scratch);
+    std::string_view WholeToCp1252(std::string_view text, std::string& scratch);
+    std::string_view PieceToCp1252(std::string_view piece, bool last, std::string& scratch);
 
     Kind kind_ = Kind::Other;
     std::unique_ptr<os::EncodingConverter> toUtf8_;
@@ -58,7 +69,10 @@ private:
     bool asciiIn_ = true;    // ASCII text is the same in the locale encoding and in Windows-1252
     bool asciiOut_ = true;   // and the same on the way back
     bool inPieces_ = false;  // a text in pieces has begun and not ended
-    std::string carry_;      // the start of a character cut by the end of the last piece
+    // Other, without shift states: the bytes that no character begins with.
+    std::array<bool, 256> startsNothing_{};
+    bool knowsStartsNothing_ = false;
+    std::string carry_; // the start of a character cut by the end of the last piece
 };
 
 } // namespace corvane::cli

@@ -1,4 +1,3 @@
 #include "run.h"
-#include "system.h"
 
-int main(int argc, char** argv) { return corvane::cli::Run(corvane::cli::os::StartUp(argc, argv)); }
+int main(int argc, char** argv) { return corvane::cli::Main(argc, argv); }

@@ -1,7 +1,5 @@
 #pragma once
-// corvane-cli from its arguments to its exit status.
-#include <string>
-#include <vector>
+// corvane-cli from main on: its arguments to its exit status.
 
 namespace corvane::cli {
 
@@ -13,9 +11,10 @@ inline constexpr int kExitUsage = 64;
 inline constexpr int kExitSoftware = 70;
 inline constexpr int kExitIo = 74;
 
-// Runs one invocation, given the arguments after the program's name, on standard input
-// and output, in the encoding of the current locale. Reports on standard error; never
-// throws.
-int Run(const std::vector<std::string>& args);
+// Runs the program on main's arguments, standard input and output, in the encoding of the
+// current locale, and returns its exit status. Reports on standard error. Never throws and
+// never aborts: memory that runs out anywhere, even before an exception can be had, ends
+// with "corvane-cli: out of memory" and kExitSoftware, written without allocating.
+int Main(int argc, char** argv);
 
 } // namespace corvane::cli

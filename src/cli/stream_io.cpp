@@ -1,6 +1,7 @@
 #include "stream_io.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace corvane::cli {
@@ -12,7 +13,7 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 } // namespace
 
 LineReader::LineReader(int fd, bool skipUtf8Mark)
-    : fd_(fd), markPending_(skipUtf8Mark), buffer_(new char[kBlockSize + 1]), capacity_(kBlockSize)
+    : fd_(fd), markPending_(skipUtf8Mark), buffer_(new char[kBlockSize]), capacity_(kBlockSize)
 {
 }
 

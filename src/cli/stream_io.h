@@ -3,23 +3,24 @@
 #include "system.h"
 
 #include <cstddef>
-#include <cstring>
 #include <memory>
 #include <string_view>
 
 namespace corvane::cli {
 
-// Reads fd to its end in blocks of whole lines.
+// Reads fd to its end in pieces of whole lines.
 //
-// ForEachBlock calls onLines(std::string_view) with one or more whole lines, each ending
-// in "\n"; a last line without a line feed gets one, and an empty input gives no call.
-// A line that does not fit the read buffer comes in pieces instead, without its "\n", in
-// order: onLongLine(std::string_view piece, bool last) for each, the last (which may be
-// empty) with last = true. Before every read, beforeRead() runs (a caller that buffers
+// ForEachPiece calls onPiece(std::string_view piece, bool last) with the input in order: a
+// piece is one or more lines, separated by "\n", the last of which ends with the piece when
+// last is true (its "\n", or the end of the input) and goes on in the next piece when last
+// is false. Only a line that does not fit the read buffer goes on: it comes in pieces, in
+// order, and the piece that ends it (which may be empty) may hold the lines after it too.
+// An empty input gives no call. Before every read, beforeRead() runs (a caller that buffers
 // output flushes it there, so that an interactive partner sees the answers to what it has
 // sent); when it returns false, reading stops. Memory: the read buffer, 1 MiB, whatever the
 // lines. A non-blocking fd is waited for. Returns 0, or the errno of a failed read.
-//   "ff\n10" -> onLines("ff\n10\n") (or "ff\n", then "10\n", as the reads fall)
+//   "ff\n\n10" -> onPiece("ff\n", true) (the lines "ff" and ""), onPiece("10", true)
+//   or, as the reads fall, onPiece("ff", true), onPiece("", true), onPiece("10", true)
 //
 // With skipUtf8Mark, a UTF-8 byte-order mark that opens the input (Windows editors write
 // one) is no part of the first line; one anywhere else is.
@@ -27,35 +28,24 @@ class LineReader {
 public:
     LineReader(int fd, bool skipUtf8Mark);
 
-    template <typename OnLines, typename OnLongLine, typename BeforeRead>
-    int ForEachBlock(OnLines&& onLines, OnLongLine&& onLongLine, BeforeRead&& beforeRead)
+    template <typename OnPiece, typename BeforeRead>
+    int ForEachPiece(OnPiece&& onPiece, BeforeRead&& beforeRead)
     {
-        std::size_t begin = 0;   // start of the first line not yet handed out
+        std::size_t begin = 0;   // start of the bytes not yet handed out
         std::size_t fresh = 0;   // start of the bytes not yet searched for a line feed
         std::size_t end = 0;     // end of the bytes read
-        bool inLongLine = false; // the bytes from begin on go on a line handed out in part
+        bool lineGoesOn = false; // the last piece handed out ended inside a line
         for (;;) {
-            if (inLongLine) {
-                const char* const data = buffer_.get();
-                const void* feed = std::memchr(data + fresh, '\n', end - fresh);
-                const std::size_t pieceEnd =
-                    feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - data) : end;
-                onLongLine(std::string_view(data + begin, pieceEnd - begin), feed != nullptr);
-                inLongLine = feed == nullptr;
-                begin = feed ? pieceEnd + 1 : end;
-                fresh = begin;
-            }
-            if (!inLongLine) {
-                if (const char* last = os::LastLineFeed(buffer_.get() + fresh, end - fresh)) {
-                    const auto linesEnd = static_cast<std::size_t>(last - buffer_.get()) + 1;
-                    onLines(std::string_view(buffer_.get() + begin, linesEnd - begin));
-                    begin = linesEnd;
-                }
-                if (end - begin == capacity_) { // one line fills the buffer: hand it out in part
-                    onLongLine(std::string_view(buffer_.get() + begin, end - begin), false);
-                    inLongLine = true;
-                    begin = end;
-                }
+            char* const data = buffer_.get();
+            if (const char* feed = os::LastLineFeed(data + fresh, end - fresh)) {
+                const auto linesEnd = static_cast<std::size_t>(feed - data);
+                onPiece(std::string_view(data + begin, linesEnd - begin), true);
+                begin = linesEnd + 1;
+                lineGoesOn = false;
+            } else if (end - begin == capacity_) { // one line fills the buffer: hand it out in part
+                onPiece(std::string_view(data + begin, end - begin), false);
+                begin = end;
+                lineGoesOn = true;
             }
             MakeRoom(begin, end);
             fresh = end;
@@ -64,12 +54,8 @@ public:
             if (const int error = Read(end, got)) return error;
             if (markPending_ && got > 0) SkipUtf8Mark(begin, fresh, end + got);
             if (got == 0) {
-                if (inLongLine) {
-                    onLongLine(std::string_view(buffer_.get() + begin, end - begin), true);
-                } else if (end > begin) {
-                    buffer_[end++] = '\n'; // MakeRoom keeps room for it
-                    onLines(std::string_view(buffer_.get() + begin, end - begin));
-                }
+                if (end > begin || lineGoesOn)
+                    onPiece(std::string_view(buffer_.get() + begin, end - begin), true);
                 return 0;
             }
             end += got;
@@ -78,7 +64,7 @@ public:
 
 private:
     // Moves the unfinished line to the front of the buffer (begin becomes 0); the buffer
-    // then has room to read more, and one byte beyond.
+    // then has room to read more.
     void MakeRoom(std::size_t& begin, std::size_t& end);
     int Read(std::size_t at, std::size_t& got);
     // Steps begin and fresh over the mark once the input's first bytes tell whether it
@@ -88,7 +74,22 @@ private:
     int fd_;
     bool markPending_; // the input's first bytes may still be a byte-order mark
     std::unique_ptr<char[]> buffer_;
-    std::size_t capacity_; // what reads may fill; the buffer holds one byte more
+    std::size_t capacity_;
 };
+
+// The lines of a piece as LineReader hands it out, each given to onLine(line, last) without
+// its "\n": every line but the piece's final one is whole (last = true), and the final one
+// ends or goes on as the piece's last says. Stops early, returning false, when onLine does.
+//   ForEachLine("ff\n1", false, onLine) -> onLine("ff", true), onLine("1", false)
+template <typename OnLine>
+bool ForEachLine(std::string_view piece, bool last, OnLine&& onLine)
+{
+    for (;;) {
+        const std::size_t feed = piece.find('\n');
+        if (feed == std::string_view::npos) return onLine(piece, last);
+        if (!onLine(piece.substr(0, feed), true)) return false;
+        piece.remove_prefix(feed + 1);
+    }
+}
 
 } // namespace corvane::cli

@@ -15,13 +15,24 @@ namespace corvane::cli::os {
 // --- the process ----------------------------------------------------------------------
 
 // Sets the process up (the locale from the environment; standard input, output and error
-// carry bytes untranslated) and returns the arguments after the program's name, in the
-// encoding that LocaleCodeset names: as they come on POSIX, made from Unicode on Windows.
+// carry bytes untranslated; a limit on the file size makes a write fail rather than end the
+// program) and returns the arguments after the program's name, in the encoding that
+// LocaleCodeset names: as they come on POSIX, made from Unicode on Windows.
 std::vector<std::string> StartUp(int argc, char** argv);
+
+// The text of an errno value in English, as the C locale words it, whatever the user's
+// locale (the program's messages are English); it takes no memory.
+//   ErrorText(ENOSPC) -> "No space left on device"
+const char* ErrorText(int error);
 
 // The encoding of the arguments, the input and the output: the LC_CTYPE locale's, as
 // nl_langinfo(CODESET) names it ("UTF-8", "ANSI_X3.4-1968", "GBK"); on Windows "UTF-8".
 std::string LocaleCodeset();
+
+// Whether an encoding has shift states, where what a byte stands for depends on the bytes
+// before it; for any but the locale's own (LocaleCodeset), that is not known, and the
+// answer is true.
+bool HasShiftStates(std::string_view codeset);
 
 // The character at the start of text in that encoding: its code point, and its length in
 // bytes; 0 when no character begins there (a byte that is not valid, or a character that
@@ -47,13 +58,16 @@ bool IsTerminal(int fd);
 bool InputReady(int fd);
 
 // Reads at most size bytes of fd into data; got 0 is the end of the input. A read cut
-// short by a signal is made again, and a non-blocking fd is waited for. Returns 0, or the
-// errno of the failed read.
+// short by a signal is made again, and a non-blocking fd is waited for. On Windows, what is
+// typed at a console ends at Ctrl+Z, as it does for every console program (a file or a pipe
+// gives that byte as it is). Returns 0, or the errno of the failed read.
 int Read(int fd, char* data, std::size_t size, std::size_t& got);
 
 // Writes all of text, in the same way. On Windows, text for a console is shown as Unicode
-// whatever its code page; everything else goes out as the bytes it is. Returns 0, or the
-// errno of the failed write.
+// whatever its code page; everything else goes out as the bytes it is. Where a limit on the
+// file size (ulimit -f) stops a file before the end of text, only the lines of text that
+// fit go out, up to the last "\n" before the limit, and the write fails (EFBIG): the file
+// never ends inside a line for it. Returns 0, or the errno of the failed write.
 int WriteAll(int fd, std::string_view text);
 
 // The last "\n" of the size bytes at data, or null.

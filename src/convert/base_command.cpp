@@ -13,6 +13,9 @@ namespace {
 
 std::string_view TrimSpaces(std::string_view input)
 {
+    if (!input.empty() && input.front() != ' ' && input.back() != ' ') {
+        return input; // the common case, without a search
+    }
     const std::size_t first = input.find_first_not_of(' ');
     if (first == std::string_view::npos) {
         return {};
@@ -58,7 +61,7 @@ std::int16_t BaseConvertCommand::ListBase::Get() const
     return base;
 }
 
-void BaseConvertCommand::AppendAfterTrim(std::string_view trimmed, std::string& out)
+bool BaseConvertCommand::AppendAfterTrim(std::string_view trimmed, std::string& out)
 {
     const double value =
         detail::ConvertCopyToBase10(trimmed, from_.Get(), upper_,
@@ -71,7 +74,9 @@ void BaseConvertCommand::AppendAfterTrim(std::string_view trimmed, std::string& 
     if (zeroFromNonZeroText || result.empty()) {
         out.resize(start);
         out.append(kErrorMarker);
+        return true;
     }
+    return false;
 }
 
 void BaseConvertCommand::Run(std::string_view input, BaseConvertOutcome& outcome)
@@ -97,7 +102,23 @@ void BaseConvertCommand::Run(std::string_view input, BaseConvertOutcome& outcome
     }
 }
 
-Answer BaseConvertCommand::AppendOutput(std::string_view input, std::string& out)
+// Flattened: a batch of short lines pays one call for the command's own steps.
+[[gnu::flatten]] std::optional<Answer> BaseConvertCommand::AppendOutput(std::string_view piece,
+                                                                        bool last, std::string& out)
+{
+    if (last && !inPieces_) return AppendWholeOutput(piece, out);
+    if (!inPieces_) { // a new input begins
+        held_.clear();
+        tooLong_ = false;
+    }
+    Hold(piece);
+    inPieces_ = !last;
+    if (!last) return std::nullopt;
+    // Trimmed, a text longer than the longest numeral fails whatever the lists say.
+    return tooLong_ ? Answer::InputError : AppendWholeOutput(held_, out);
+}
+
+Answer BaseConvertCommand::AppendWholeOutput(std::string_view input, std::string& out)
 {
     const std::string_view trimmed = TrimSpaces(input);
     // A numeral of a failing shape takes the failure branch, whatever else would fail first:
@@ -105,7 +126,7 @@ Answer BaseConvertCommand::AppendOutput(std::string_view input, std::string& out
     if (detail::ShapeFailure(trimmed)) return Answer::InputError;
     const std::size_t start = out.size();
     try { // the same error trap as Run's
-        AppendAfterTrim(trimmed, out);
+        return AppendAfterTrim(trimmed, out) ? Answer::Error : Answer::Result;
     } catch (const std::bad_alloc&) {
         out.resize(start);
         throw;
@@ -113,17 +134,9 @@ Answer BaseConvertCommand::AppendOutput(std::string_view input, std::string& out
         out.resize(start);
         return Answer::InputError;
     }
-    return out.compare(start, std::string::npos, kErrorMarker) == 0 ? Answer::Error
-                                                                    : Answer::Result;
 }
 
-Answer BaseConvertCommand::AppendOutput(const PiecewiseInput& input, std::string& out)
-{
-    // Trimmed, a text longer than the longest numeral fails whatever the lists say.
-    return input.tooLong_ ? Answer::InputError : AppendOutput(input.held_, out);
-}
-
-void PiecewiseInput::Add(std::string_view piece)
+void BaseConvertCommand::Hold(std::string_view piece)
 {
     if (tooLong_) {
         return;
@@ -137,12 +150,6 @@ void PiecewiseInput::Add(std::string_view piece)
     if (piece.size() > room) { // past the limit only trailing blanks may follow
         tooLong_ = piece.find_first_not_of(' ', room) != std::string_view::npos;
     }
-}
-
-void PiecewiseInput::Clear()
-{
-    held_.clear();
-    tooLong_ = false;
 }
 
 BaseConvertOutcome RunBaseConvert(std::string_view input, std::string_view fromBaseText,

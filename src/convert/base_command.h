@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,22 +48,6 @@ BaseConvertOutcome RunBaseConvert(std::string_view input, std::string_view fromB
                                   const NumberFormat& format = {},
                                   const UpperCaseTable& upper = DefaultUpperCase());
 
-// An input of the convert command that comes in pieces, as a line too long to hold does: it
-// keeps what the command can use, the text from its first non-blank on up to the longest
-// numeral (kLongestNumeral), and beyond that only whether another non-blank follows, which
-// makes the trimmed text too long to parse whatever it holds.
-//   Add("  12"), Add("3  ") -> the command sees "123  "
-class PiecewiseInput {
-public:
-    void Add(std::string_view piece);
-    void Clear();
-
-private:
-    friend class BaseConvertCommand;
-    std::string held_;
-    bool tooLong_ = false;
-};
-
 // The convert command for many inputs in a row with the same lists and precision, as the
 // command line's batch runs it: the lists' texts are read once, and the outcome's texts keep
 // their capacity from input to input. upper must outlive the command.
@@ -77,12 +62,18 @@ public:
     void Run(std::string_view input, BaseConvertOutcome& outcome);
 
     // The lighter form of Run, for callers that need neither the trimmed text nor the
-    // failure's reason: appends the outcome's output to out and says how the command ended
-    // (Error: the output is "Error"; InputError: the failure branch, and out is unchanged).
-    // Fails only as Run does, when memory runs out.
-    Answer AppendOutput(std::string_view input, std::string& out);
-    // The same for the whole input that came in pieces.
-    Answer AppendOutput(const PiecewiseInput& input, std::string& out);
+    // failure's reason, on an input that comes in pieces, a piece at a time, in order (last:
+    // the input ends with this one), as a line too long to hold does. An input that comes
+    // at once, as its one piece, is read where it lies. Of the pieces before the last the
+    // command keeps what it can use: the text from its first non-blank on up to the longest
+    // numeral (kLongestNumeral), and beyond that only whether another non-blank follows,
+    // which makes the trimmed text too long to parse whatever it holds. After the last piece
+    // it appends the outcome's output to out and says how the command ended (Error: the
+    // output is "Error"; InputError: the failure branch, and out is unchanged); before, it
+    // appends nothing and says nothing. Fails only as Run does, when memory runs out.
+    //   AppendOutput("ff", true, out)                              -> Result, "255" (16 to 10)
+    //   AppendOutput("  1", false, out), AppendOutput("0 ", true, out) -> Result, "16"
+    std::optional<Answer> AppendOutput(std::string_view piece, bool last, std::string& out);
 
 private:
     // A list's text read as a base, or the failure that reading it gave.
@@ -93,8 +84,13 @@ private:
     };
     static ListBase ReadListBase(std::string_view text, const NumberFormat& format);
 
-    // Everything after the trimming: appends the output to out, or fails.
-    void AppendAfterTrim(std::string_view trimmed, std::string& out);
+    // Everything after the trimming: appends the output to out, or fails. True when the
+    // output is the marker "Error".
+    bool AppendAfterTrim(std::string_view trimmed, std::string& out);
+    // AppendOutput of an input that came at once.
+    Answer AppendWholeOutput(std::string_view input, std::string& out);
+    // Keeps what the command can use of a piece of the input.
+    void Hold(std::string_view piece);
 
     ListBase from_;
     ListBase to_;
@@ -105,6 +101,11 @@ private:
     const detail::DigitTable* defaultDigits_ = nullptr;
     detail::DigitTable digitsOfUpperCase_{};
     std::string parsed_; // the upper-cased copy that the double steps parse
+    // An input in pieces: what is held of it, whether it is too long to parse, and whether
+    // its last piece is still to come.
+    std::string held_;
+    bool tooLong_ = false;
+    bool inPieces_ = false;
 };
 
 // The precision command's rule: the entry (empty for Cancel) by the number text

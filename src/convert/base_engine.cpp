@@ -6,7 +6,9 @@
 
 #include "failure.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -20,8 +22,6 @@
 namespace corvane {
 
 namespace {
-
-constexpr std::size_t kMaxCount = 32767; // counts and positions are 16-bit
 
 [[noreturn, gnu::noinline, gnu::cold]] void FailBase()
 {
@@ -153,11 +153,45 @@ constexpr auto DigitPairs()
     return pairs;
 }
 
+// The eight hexadecimal digits of a 32-bit number, one a byte, as they are written: the most
+// significant first in memory. Each step moves every other group of bits up to the next
+// half of its lane, the nibbles then to bytes; the byte swap puts the most significant first.
+std::uint64_t HexDigitsOf(std::uint32_t half)
+{
+    std::uint64_t spread = half;
+    spread = (spread | (spread << 16)) & 0x0000FFFF0000FFFFu;
+    spread = (spread | (spread << 8)) & 0x00FF00FF00FF00FFu;
+    spread = (spread | (spread << 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    // "0" to "9" for 0 to 9, and "A" to "F", 7 codes further, for 10 to 15 (10 + 6 carries).
+    const std::uint64_t letters = ((spread + 0x0606060606060606u) >> 4) & 0x0101010101010101u;
+    const std::uint64_t characters = spread + 0x3030303030303030u + letters * 7;
+    if constexpr (std::endian::native == std::endian::little) {
+        return __builtin_bswap64(characters);
+    } else {
+        return characters;
+    }
+}
+
 // Appends the digits of a whole number below 2^64, most significant first, two at a time.
-// The base is a constant of each instance, so the divisions become multiplications.
+// The base is a constant of each instance, so the divisions become multiplications; base 16
+// takes all sixteen digits at once.
 template <unsigned Base>
 void AppendWholeDigitsIn(std::uint64_t n, std::string& out)
 {
+    if constexpr (Base == 16) {
+        // Sixteen bytes go in, from the first digit that counts, and the ones past the last
+        // digit come off again: a copy of a fixed length is a few moves.
+        std::array<char, 32> digits{};
+        const std::uint64_t high = HexDigitsOf(static_cast<std::uint32_t>(n >> 32));
+        const std::uint64_t low = HexDigitsOf(static_cast<std::uint32_t>(n));
+        std::memcpy(digits.data(), &high, sizeof high);
+        std::memcpy(digits.data() + sizeof high, &low, sizeof low);
+        constexpr std::size_t kAll = 16;
+        const std::size_t count = std::max<std::size_t>(1, (std::bit_width(n) + 3) / 4);
+        out.append(digits.data() + kAll - count, kAll);
+        out.resize(out.size() - (kAll - count));
+        return;
+    }
     static constexpr auto kPairs = DigitPairs<Base>();
     constexpr std::uint64_t kSquare = Base * Base;
     std::array<char, 64> buffer;
@@ -194,7 +228,7 @@ void AppendWholeDigits(std::uint64_t n, unsigned base, std::string& out)
 
 // Appends the exact digits of a whole double of 2^64 and above: its mantissa shifted by its
 // exponent into 32-bit limbs (least significant first), then divided down.
-void AppendWholeDigits(double whole, unsigned base, std::string& out)
+[[gnu::noinline]] void AppendWholeDigits(double whole, unsigned base, std::string& out)
 {
     int exponent = 0;
     const double fraction = std::frexp(whole, &exponent); // whole = fraction * 2^exponent
@@ -321,6 +355,73 @@ const DigitTable& DefaultDigits(std::int16_t base)
     return byBase[static_cast<std::size_t>(base)];
 }
 
+namespace {
+
+// Eight characters as a little-endian processor loads them: the first in the lowest byte.
+using EightCharacters = std::uint64_t;
+
+constexpr EightCharacters kEightZeros = 0x3030303030303030u; // "00000000"
+
+EightCharacters LoadEight(const char* at)
+{
+    EightCharacters eight = 0;
+    std::memcpy(&eight, at, sizeof eight);
+    return eight;
+}
+
+// Whether all eight are the characters 0 to 9: adding 6 carries into the high half of a byte
+// only from ":" on.
+bool AllDecimalDigits(EightCharacters eight)
+{
+    constexpr std::uint64_t kHighHalves = 0xF0F0F0F0F0F0F0F0u;
+    return ((eight & kHighHalves) | (((eight + 0x0606060606060606u) & kHighHalves) >> 4))
+           == 0x3333333333333333u;
+}
+
+// The number that eight decimal digits write, in three steps of pairs instead of eight of
+// digits: each byte pair, then each pair of pairs, then the two halves.
+std::uint64_t DecimalValue(EightCharacters eight)
+{
+    constexpr std::uint64_t kLowBytes = 0x000000FF000000FFu;
+    eight -= kEightZeros;
+    eight = eight * 10 + (eight >> 8);
+    return (((eight & kLowBytes) * (100 + (std::uint64_t{1000000} << 32)))
+            + (((eight >> 16) & kLowBytes) * (1 + (std::uint64_t{10000} << 32))))
+           >> 32;
+}
+
+// Whether digits takes the characters 0 to 9 for the digits 0 to 9, as every table of base
+// 10 made from an upper case that leaves them as they are does.
+bool TakesDecimalDigits(const DigitTable& digits)
+{
+    constexpr std::uint64_t kZeroToSeven = 0x0706050403020100u;
+    std::uint64_t zeroToSeven = 0;
+    std::memcpy(&zeroToSeven, digits.data() + '0', sizeof zeroToSeven);
+    return zeroToSeven == kZeroToSeven && digits['8'] == 8 && digits['9'] == 9;
+}
+
+// ExactWholeValue for 8 to 16 decimal digits, eight at a time; false where they are not
+// all digits, and the digits one by one decide.
+bool DecimalWholeValue(std::string_view text, std::uint64_t& value)
+{
+    const std::size_t headSize = text.size() - 8; // the digits before the last eight
+    const EightCharacters last = LoadEight(text.data() + headSize);
+    // The head moves up to the high bytes, and zeros go before it.
+    EightCharacters head = kEightZeros;
+    if (headSize == 8) {
+        head = LoadEight(text.data());
+    } else if (headSize > 0) {
+        head = (LoadEight(text.data()) << (8 * (8 - headSize))) | (kEightZeros >> (8 * headSize));
+    }
+    if (!AllDecimalDigits(head) || !AllDecimalDigits(last)) {
+        return false;
+    }
+    value = DecimalValue(head) * 100000000u + DecimalValue(last);
+    return true;
+}
+
+} // namespace
+
 bool ExactWholeValue(std::string_view text, std::int16_t base, const DigitTable& digits,
                      std::uint64_t& value)
 {
@@ -328,6 +429,17 @@ bool ExactWholeValue(std::string_view text, std::int16_t base, const DigitTable&
     // partial sum lies in 0 to 2^53 and is a whole number: no step of the sum rounds.
     if (text.empty() || text.size() > kExactPowerCounts[static_cast<std::size_t>(base)]) {
         return false;
+    }
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint64_t decimal = 0;
+        if (base == 10 && text.size() >= 8 && TakesDecimalDigits(digits)
+            && DecimalWholeValue(text, decimal)) {
+            if (decimal > kTwoTo53) {
+                return false;
+            }
+            value = decimal;
+            return true;
+        }
     }
     const auto radix = static_cast<std::uint64_t>(base);
     const auto digitAt = [&](std::size_t k) {
@@ -376,7 +488,7 @@ const char* ReadShape(std::string_view text, NumeralShape& shape) noexcept
     shape.dot = text.find('.');
     const bool hasFraction = shape.dot != std::string_view::npos;
     const std::size_t split = (hasFraction ? shape.dot : text.size()) + 1;
-    if (split > kMaxCount) {
+    if (split > kMostIntegerDigits + 1) {
         return "numeral too long for its split position";
     }
     shape.integerCount = split - 1;
@@ -387,7 +499,7 @@ const char* ReadShape(std::string_view text, NumeralShape& shape) noexcept
     if (hasFraction && shape.fractionCount == 0) {
         return "no fraction digits after the point";
     }
-    if (shape.fractionCount > kMaxCount) {
+    if (shape.fractionCount > kMostFractionDigits) {
         return "too many fraction digits";
     }
     return nullptr;
@@ -395,13 +507,8 @@ const char* ReadShape(std::string_view text, NumeralShape& shape) noexcept
 
 } // namespace
 
-const char* ShapeFailure(std::string_view text) noexcept
+const char* ShapeFailureWithSearch(std::string_view text) noexcept
 {
-    // Only a text that is empty, begins or ends with a point, or is long can fail for its
-    // shape; the others need no search for the point.
-    if (!text.empty() && text.front() != '.' && text.back() != '.' && text.size() < kMaxCount) {
-        return nullptr;
-    }
     NumeralShape shape;
     return ReadShape(text, shape);
 }
@@ -494,6 +601,8 @@ namespace detail {
 
 namespace {
 
+void AppendFraction(double fraction, unsigned base, std::size_t count, std::string& out);
+
 void AppendFromBase10(double x, unsigned base, std::size_t count, std::string& out)
 {
     if (!(x >= 0.0) || std::isinf(x)) {
@@ -509,9 +618,15 @@ void AppendFromBase10(double x, unsigned base, std::size_t count, std::string& o
     const auto whole = static_cast<std::uint64_t>(x);
     AppendWholeDigits(whole, base, out);
     const double fraction = x - static_cast<double>(whole);
-    if (fraction == 0.0) {
-        return;
+    if (fraction != 0.0) {
+        AppendFraction(fraction, base, count, out);
     }
+}
+
+// The point and the fraction digits of 0 < fraction < 1, out of the way of whole numbers.
+[[gnu::noinline]] void AppendFraction(double fraction, unsigned base, std::size_t count,
+                                      std::string& out)
+{
     std::array<char, 64> shortDigits;
     std::string longDigits;
     char* digits = shortDigits.data();
@@ -531,8 +646,9 @@ void AppendFromBase10(double x, unsigned base, std::size_t count, std::string& o
 
 } // namespace
 
-void AppendConvertFromBase10(double InputNumber, std::int16_t ToBase, std::int16_t numDecimals,
-                             std::string& out)
+// Flattened, as ConvertCopyToBase10 is.
+[[gnu::flatten]] void AppendConvertFromBase10(double InputNumber, std::int16_t ToBase,
+                                              std::int16_t numDecimals, std::string& out)
 {
     CheckBase(ToBase);
     if (numDecimals < 1) {

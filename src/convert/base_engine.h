@@ -43,9 +43,14 @@ std::int16_t LetterVal(std::string_view Letter);
 double ConvertToBase10(std::string& InputNumber, std::int16_t FromBase,
                        const UpperCaseTable& upper = DefaultUpperCase());
 
-// ConvertToBase10 fails for every text longer than this, whatever it holds: either the first
-// "." stands beyond position 32767 (or there is none), or more than 32767 digits follow it.
-inline constexpr std::size_t kLongestNumeral = 2 * 32767;
+// The most characters that ConvertToBase10 takes before the first "." (its position is at
+// most 32767), and after it; it fails for a text with more, whatever they are.
+inline constexpr std::size_t kMostIntegerDigits = 32766;
+inline constexpr std::size_t kMostFractionDigits = 32767;
+
+// ConvertToBase10 fails for every text longer than this, whatever it holds: either there
+// are too many characters before the first "." (or there is none), or after it.
+inline constexpr std::size_t kLongestNumeral = kMostIntegerDigits + 1 + kMostFractionDigits;
 
 // Writes InputNumber in base ToBase (2 to 36): the exact digits of its floor, then, when
 // it has a fraction, "." and numDecimals (1 to 32767) fraction digits, cut off, not

@@ -2,6 +2,7 @@
 // Inner steps of the parser and the formatter. The convert command takes the digit tables
 // and ConvertCopyToBase10; the other steps are the engine's own, open here to the tests and
 // fuzz targets so that each is checked on its own against what it stands in for.
+#include "base_engine.h"
 #include "charset.h"
 
 #include <array>
@@ -52,7 +53,18 @@ double SumOfTerms(std::string_view upperText, std::int16_t base);
 // it reads any digit (empty, no digit before the first ".", none after it, too long), or
 // null for a text of a sound shape; without a throw, for callers that answer many texts.
 //   ShapeFailure("12.") -> "no fraction digits after the point",  ShapeFailure("1.5") -> null
-const char* ShapeFailure(std::string_view text) noexcept;
+// ShapeFailure answers the common texts inline, ShapeFailureWithSearch every text.
+const char* ShapeFailureWithSearch(std::string_view text) noexcept;
+inline const char* ShapeFailure(std::string_view text) noexcept
+{
+    // Only a text that is empty, begins or ends with a point, or is long can fail for its
+    // shape; the others need no search for the point.
+    if (!text.empty() && text.front() != '.' && text.back() != '.'
+        && text.size() <= kMostIntegerDigits) {
+        return nullptr;
+    }
+    return ShapeFailureWithSearch(text);
+}
 
 // Writes count fraction digits of 0 <= fraction < 1 in base (2 to 36) to out: each step
 // multiplies by the base, writes the truncation as a digit and keeps the rest.

@@ -1,5 +1,6 @@
 #include "charset.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -152,8 +153,7 @@ std::string Cp1252FromUtf8(std::string_view utf8)
             ++pos;
             continue;
         }
-        const std::optional<unsigned char> code = CodeOf(*cp);
-        out.push_back(code ? static_cast<char>(*code) : kReplacement);
+        out.push_back(Cp1252FromCodePoint(*cp));
     }
     return out;
 }
@@ -180,6 +180,24 @@ std::string Utf8FromCp1252(std::string_view bytes)
         AppendUtf8(out, CodePointOf(static_cast<unsigned char>(byte)));
     }
     return out;
+}
+
+char Cp1252FromCodePoint(char32_t character)
+{
+    const std::optional<unsigned char> code = CodeOf(character);
+    return code ? static_cast<char>(*code) : kReplacement;
+}
+
+char32_t CodePointFromCp1252(unsigned char code) { return CodePointOf(code); }
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c;
+    };
+    return a.size() == b.size()
+           && std::equal(a.begin(), a.end(), b.begin(),
+                         [&lower](char x, char y) { return lower(x) == lower(y); });
 }
 
 const UpperCaseTable& DefaultUpperCase()

@@ -3,10 +3,33 @@
 // Every engine text is a std::string of Windows-1252 bytes.
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace corvane {
+
+// Whether text is plain ASCII (every byte below 0x80), eight bytes at a time.
+inline bool IsAscii(std::string_view text)
+{
+    constexpr std::uint64_t kTopBits = 0x8080808080808080u;
+    const auto word = [&text](std::size_t at) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, text.data() + at, sizeof bytes);
+        return bytes;
+    };
+    const std::size_t size = text.size();
+    if (size < sizeof(std::uint64_t)) {
+        unsigned bits = 0;
+        for (const char c : text) bits |= static_cast<unsigned char>(c);
+        return (bits & 0x80) == 0;
+    }
+    // The last eight bytes overlap the ones before: a line of digits takes two or three steps.
+    std::uint64_t bits = word(size - sizeof bits);
+    for (std::size_t at = 0; at + sizeof bits < size; at += sizeof bits) bits |= word(at);
+    return (bits & kTopBits) == 0;
+}
 
 // UTF-8 to Windows-1252. A character outside Windows-1252, and every byte that
 // is not part of valid UTF-8, becomes "?" (code 63).
@@ -27,6 +50,18 @@ std::size_t Utf8CharacterAt(std::string_view text, char32_t& character);
 // Windows-1252 to UTF-8. The five codes that Windows-1252 leaves undefined
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the control characters of the same number.
 std::string Utf8FromCp1252(std::string_view bytes);
+
+// One character each way, as the two conversions above take it: the Windows-1252 code of a
+// Unicode character ("?" where it has none), and the character of a code.
+//   Cp1252FromCodePoint(U+20AC) -> '\x80',  Cp1252FromCodePoint(U+4E2D) -> '?'
+char Cp1252FromCodePoint(char32_t character);
+char32_t CodePointFromCp1252(unsigned char code);
+
+// Whether a and b are the same but for the case of the ASCII letters, in every locale (in a
+// Turkish one too, where "I" is no upper-case "i"): the names that the program matches
+// without regard to case, such as notations, encodings and registry keys, are ASCII.
+//   EqualsIgnoringAsciiCase("ARABIC", "Arabic") -> true
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
 
 // Upper case, one byte to one byte, so the length of a text never changes.
 // Entry c is the upper-case form of code c.

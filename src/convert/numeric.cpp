@@ -163,7 +163,14 @@ bool LeadingNumberReader::Add(std::string_view piece)
     const auto isSign = [](char ch) { return ch == '+' || ch == '-'; };
     const auto isMarker = [](char ch) { return ch == 'E' || ch == 'e'; };
     detail::DecimalBuilder& number = number_;
-    for (const char ch : piece) {
+    // The digits from piece[k] on, up to the first character that is none, taken at once.
+    const auto digitRun = [&piece](std::size_t& k) {
+        const std::size_t start = k;
+        while (k + 1 < piece.size() && IsDigit(piece[k + 1])) ++k;
+        return piece.substr(start, k + 1 - start);
+    };
+    for (std::size_t k = 0; k < piece.size(); ++k) {
+        const char ch = piece[k];
         if (state_ == State::Done) {
             break;
         }
@@ -177,7 +184,7 @@ bool LeadingNumberReader::Add(std::string_view piece)
                 number.SetNegative(ch == '-');
                 state_ = State::Integer;
             } else if (IsDigit(ch)) {
-                number.AddIntegerDigit(ch);
+                number.AddIntegerDigits(digitRun(k));
                 anyDigit_ = true;
                 state_ = State::Integer;
             } else if (ch == '.') {
@@ -188,7 +195,7 @@ bool LeadingNumberReader::Add(std::string_view piece)
             break;
         case State::Fraction:
             if (IsDigit(ch)) {
-                number.AddFractionDigit(ch);
+                number.AddFractionDigits(digitRun(k));
                 anyDigit_ = true;
             } else {
                 state_ = anyDigit_ && isMarker(ch) ? State::Marker : State::Done;

@@ -1,8 +1,10 @@
 #pragma once
 // The decimal number that the number readings collect, open to the leading-number reader.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace corvane::detail {
 
@@ -27,6 +29,26 @@ public:
         } else {
             --order_; // a leading zero of the fraction moves the point
         }
+    }
+
+    // The same for a run of digits, a call for all of them: a number of millions of digits
+    // is read as fast as memory is.
+    void AddIntegerDigits(std::string_view run)
+    {
+        if (digits_.empty()) {
+            run.remove_prefix(std::min(run.find_first_not_of('0'), run.size()));
+        }
+        order_ += static_cast<std::int64_t>(run.size());
+        AddSignificants(run);
+    }
+    void AddFractionDigits(std::string_view run)
+    {
+        if (digits_.empty()) {
+            const std::size_t zeros = std::min(run.find_first_not_of('0'), run.size());
+            order_ -= static_cast<std::int64_t>(zeros);
+            run.remove_prefix(zeros);
+        }
+        AddSignificants(run);
     }
 
     void AddExponentDigit(char digit)
@@ -55,6 +77,14 @@ private:
         if (digits_.size() < kKeptDigits) {
             digits_.push_back(digit);
         } else if (digit != '0') {
+            dropped_ = true;
+        }
+    }
+    void AddSignificants(std::string_view run)
+    {
+        const std::size_t room = kKeptDigits - digits_.size();
+        digits_.append(run.substr(0, room));
+        if (run.size() > room && run.find_first_not_of('0', room) != std::string_view::npos) {
             dropped_ = true;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "about_texts.h"
 #include "enginetext.h"
+#include "formcolours.h"
 #include "formstyle.h"
 #include "pictures.h"
 #include "sysinfo.h"
@@ -19,11 +20,6 @@
 
 namespace {
 
-const QColor kBlack(0, 0, 0);
-const QColor kLinkAtRest(0, 0, 255);
-const QColor kLinkPressed(255, 0, 0);
-const QColor kEtchDark(128, 128, 128);
-const QColor kEtchLight(255, 255, 255);
 constexpr QSize kClientTwips(5895, 3405);
 constexpr double kSmallPrintPoints = 6;
 // The window's texts: its title, the text in Verdana with its bold button, the small print.
@@ -60,10 +56,10 @@ private:
     int side_;
 };
 
-void SetTextColour(QWidget* widget, const QColor& colour)
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(role, colour);
     widget->setPalette(palette);
 }
 
@@ -90,7 +86,7 @@ QLabel* MakeLabel(QWidget* parent, const FormScale& scale, const char* name, con
 // One half of the etched separator: a solid line of width design pixels from (left, y) on,
 // in twips.
 QWidget* MakeLine(QWidget* parent, const FormScale& scale, const char* name, int left, int right,
-                  int y, int width, const QColor& colour)
+                  int y, int width)
 {
     auto* line = new QWidget(parent);
     line->setObjectName(QLatin1String(name));
@@ -98,9 +94,6 @@ QWidget* MakeLine(QWidget* parent, const FormScale& scale, const char* name, int
     line->setGeometry(FormScale::Mirrored(
         {scale.X(left), scale.Y(y), scale.X(right) - scale.X(left), scale.DesignPixels(width)},
         parent));
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, colour);
-    line->setPalette(palette);
     line->setAutoFillBackground(true);
     return line;
 }
@@ -155,7 +148,6 @@ frmAbout::frmAbout(const corvane::platform::Services& services, QWidget* parent)
 
     lblTitle = MakeLabel(Frame1, scale, "lblTitle", product, {1080, 240, 1560, 195},
                          scale.Font(Face::Verdana, 8.25, true), true);
-    SetTextColour(lblTitle, kBlack);
     lblVersion = MakeLabel(Frame1, scale, "lblVersion",
                            tr("version %1").arg(QLatin1String(corvane::about::kVersionNumber)),
                            {1080, 495, 855, 180}, verdanaSmall, true);
@@ -167,16 +159,14 @@ frmAbout::frmAbout(const corvane::platform::Services& services, QWidget* parent)
            "representation to Roman numerals."),
         {1080, 1005, 4485, 1050}, verdanaSmall, false);
     lblDescription->setWordWrap(true);
-    SetTextColour(lblDescription, kBlack);
 
     // The etched separator: the grey line one pixel above the white one.
-    Line1_1 = MakeLine(Frame1, scale, "Line1_1", 120, 5684, 2205, 1, kEtchDark);
-    Line1_0 = MakeLine(Frame1, scale, "Line1_0", 135, 5684, 2220, 2, kEtchLight);
+    Line1_1 = MakeLine(Frame1, scale, "Line1_1", 120, 5684, 2205, 1);
+    Line1_0 = MakeLine(Frame1, scale, "Line1_0", 135, 5684, 2220, 2);
 
     lblDisclaimer = MakeLabel(Frame1, scale, "lblDisclaimer", tr(corvane::about::kDisclaimer),
                               {285, 2385, 3870, 465}, arialSmall, false);
     lblDisclaimer->setWordWrap(true);
-    SetTextColour(lblDisclaimer, kBlack);
 
     cmdOK = MakeButton(Frame1, scale, "cmdOK", tr("OK"), {4275, 2385, 1260, 345},
                        scale.Font(Face::Verdana, 6.75, true));
@@ -199,8 +189,9 @@ frmAbout::frmAbout(const corvane::platform::Services& services, QWidget* parent)
                          {1125, 3180, 630, 150}, underlined, true);
     lblEmail->setToolTip(tr("E-mail Author"));
     lblEmail->setCursor(Qt::UpArrowCursor);
-    SetTextColour(lblEmail, kLinkAtRest);
     lblEmail->installEventFilter(this);
+    // The design's black texts are the window text of its palette, which they inherit.
+    ApplyColours();
 
     setTabOrder(picIcon, cmdOK);
     setTabOrder(cmdOK, cmdSysInfo);
@@ -247,6 +238,21 @@ void frmAbout::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
+void frmAbout::changeEvent(QEvent* event)
+{
+    // A new desktop palette or theme: the colours taken from the old one are taken anew.
+    if (event->type() == QEvent::PaletteChange) ApplyColours();
+    QDialog::changeEvent(event);
+}
+
+void frmAbout::ApplyColours()
+{
+    const QPalette& own = palette();
+    SetColour(lblEmail, QPalette::WindowText, LinkColour(own, emailPressed_));
+    SetColour(Line1_1, QPalette::Window, EtchDark(own));
+    SetColour(Line1_0, QPalette::Window, EtchLight(own));
+}
+
 void frmAbout::cmdOK_Click() { accept(); }
 
 void frmAbout::cmdSysInfo_Click() { StartSysInfo(); }
@@ -258,9 +264,17 @@ void frmAbout::lblEmail_Click()
                                 static_cast<std::uintptr_t>(winId()));
 }
 
-void frmAbout::lblEmail_MouseDown() { SetTextColour(lblEmail, kLinkPressed); }
+void frmAbout::lblEmail_MouseDown()
+{
+    emailPressed_ = true;
+    SetColour(lblEmail, QPalette::WindowText, LinkColour(palette(), true));
+}
 
-void frmAbout::lblEmail_MouseUp() { SetTextColour(lblEmail, kLinkAtRest); }
+void frmAbout::lblEmail_MouseUp()
+{
+    emailPressed_ = false;
+    SetColour(lblEmail, QPalette::WindowText, LinkColour(palette(), false));
+}
 
 void frmAbout::StartSysInfo()
 {

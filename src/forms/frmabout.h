@@ -20,6 +20,7 @@ public:
     explicit frmAbout(const corvane::platform::Services& services, QWidget* parent = nullptr);
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -32,6 +33,8 @@ private:
     void lblEmail_MouseDown();
     void lblEmail_MouseUp();
     void StartSysInfo();
+    // The link's and the separator's colours from the window's palette (formcolours.h).
+    void ApplyColours();
 
     corvane::platform::Services services_;
     QFrame* Frame1;
@@ -49,4 +52,5 @@ private:
     QLabel* Label3;
     QLabel* lblEmail;
     bool emailClickArmed_ = false; // a plain left press on lblEmail, waiting for its release
+    bool emailPressed_ = false;    // a mouse button held down on lblEmail
 };

@@ -95,16 +95,22 @@ RomanConvertOutcome RunRomanConvert(std::string_view input, std::string_view fro
     return outcome;
 }
 
-RomanConvertPieces::RomanConvertPieces(std::string_view fromText, std::string_view toText,
-                                       const UpperCaseTable& upper)
+RomanConvertCommand::RomanConvertCommand(std::string_view fromText, std::string_view toText,
+                                         const UpperCaseTable& upper)
     : runs_(Runs(fromText, toText)), fromArabic_(fromText == kNotationArabic),
       upper_(WithAsciiUpperCase(upper)), tally_(upper)
 {
 }
 
-void RomanConvertPieces::Add(std::string_view piece)
+std::optional<Answer> RomanConvertCommand::AppendOutput(std::string_view piece, bool last,
+                                                        std::string& out)
 {
-    if (!runs_) return;
+    if (!runs_) return last ? std::optional(Answer::Result) : std::nullopt;
+    if (!inPieces_) { // a new input begins
+        tally_.Clear();
+        reader_ = LeadingNumberReader();
+    }
+    inPieces_ = !last;
     // The same steps as RunRomanConvert's: upper-case, then read; a bounded part at a time.
     std::array<char, 4096> upperPart;
     while (!piece.empty()) {
@@ -118,26 +124,9 @@ void RomanConvertPieces::Add(std::string_view piece)
             tally_.Add(part);
         piece.remove_prefix(size);
     }
-}
-
-Answer RomanConvertPieces::AppendOutput(std::string& out) const
-{
-    if (!runs_) return Answer::Result;
+    if (!last) return std::nullopt;
     return fromArabic_ ? AppendRomanOutput(reader_.Value(), out)
                        : AppendArabicOutput(tally_.Total(), out);
-}
-
-std::string RomanConvertPieces::Output() const
-{
-    std::string output;
-    AppendOutput(output);
-    return output;
-}
-
-void RomanConvertPieces::Clear()
-{
-    tally_.Clear();
-    reader_ = LeadingNumberReader();
 }
 
 } // namespace corvane

@@ -7,6 +7,7 @@
 #include "translatable.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,26 +43,27 @@ RomanConvertOutcome RunRomanConvert(std::string_view input, std::string_view fro
                                     std::string_view toText,
                                     const UpperCaseTable& upper = DefaultUpperCase());
 
-// The convert command on an input that comes in pieces, as a line too long to hold does:
-// Output() after Add(a), Add(b), ... is RunRomanConvert(a + b + ..., fromText, toText,
-// upper).output, in memory that does not grow with the input (the upper-cased input is not
-// kept). They fail only when memory runs out (std::bad_alloc).
-class RomanConvertPieces {
+// The convert command for many inputs in a row with the same notations, as the command
+// line's batch runs it, in memory that does not grow with the input (the upper-cased input
+// is not kept). An input comes in pieces, a piece at a time, in order (last: the input ends
+// with this one; an input that comes at once is its one piece), as a line too long to hold
+// does. After the last piece it appends RunRomanConvert(the whole input, fromText, toText,
+// upper).output to out and says how the command ended: Error for the output marker, Result
+// otherwise (also when the command does not run, and nothing is appended); before, it
+// appends nothing and says nothing. Fails only when memory runs out (std::bad_alloc), and
+// out is then unchanged.
+//   AppendOutput("mc", false, out), AppendOutput("mxcix", true, out) -> Result, "1999"
+class RomanConvertCommand {
 public:
-    RomanConvertPieces(std::string_view fromText, std::string_view toText,
-                       const UpperCaseTable& upper = DefaultUpperCase());
-    void Add(std::string_view piece);
-    // The output as a text of its own; for the fuzz targets and the tests.
-    std::string Output() const;
-    // Appends Output() to out and says how the command ended: Error for the output marker,
-    // Result otherwise (also when the command does not run, and nothing is appended).
-    Answer AppendOutput(std::string& out) const;
-    void Clear(); // ready for the next input
+    RomanConvertCommand(std::string_view fromText, std::string_view toText,
+                        const UpperCaseTable& upper = DefaultUpperCase());
+    std::optional<Answer> AppendOutput(std::string_view piece, bool last, std::string& out);
 
 private:
     bool runs_ = false; // RunRomanConvert's ran
     bool fromArabic_ = false;
-    UpperCaseTable upper_; // as UpperCaseInPlace applies it
+    bool inPieces_ = false; // an input has begun and not ended
+    UpperCaseTable upper_;  // as UpperCaseInPlace applies it
     ArabicTally tally_;
     LeadingNumberReader reader_;
 };

@@ -1,17 +1,35 @@
 #include "enginetext.h"
 
-#include "base_command.h"
+#include "answer.h"
 
 #include <QCoreApplication>
 
 std::string EngineText(const QString& text)
 {
-    return corvane::Cp1252FromUtf8(text.toUtf8().toStdString());
+    // Straight from UTF-16, character by character: a character beyond the Basic
+    // Multilingual Plane (a surrogate pair) and a stray surrogate have no code.
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const QChar unit = text[k];
+        if (!unit.isSurrogate()) {
+            bytes.push_back(corvane::Cp1252FromCodePoint(unit.unicode()));
+            continue;
+        }
+        if (unit.isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate()) ++k;
+        bytes.push_back(corvane::Cp1252FromCodePoint(QChar::ReplacementCharacter));
+    }
+    return bytes;
 }
 
 QString QtText(std::string_view bytes)
 {
-    return QString::fromStdString(corvane::Utf8FromCp1252(bytes));
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* unit = text.data();
+    for (const char byte : bytes)
+        *unit++ = QChar(
+            static_cast<char16_t>(corvane::CodePointFromCp1252(static_cast<unsigned char>(byte))));
+    return text;
 }
 
 QString ShownText(std::string_view marked)

@@ -112,15 +112,14 @@ InputBox::~InputBox() = default;
 
 void InputBox::setPlainText(const QString& text)
 {
-    const bool couldUndo = isUndoAvailable();
-    const bool couldRedo = isRedoAvailable();
-    history_.clear();
-    applying_ = true;
-    TextBox::setPlainText(WithLineFeeds(text));
-    applying_ = false;
-    emit textChanged();
-    if (couldUndo) emit undoAvailable(false);
-    if (couldRedo) emit redoAvailable(false);
+    {
+        const HistoryNotice notice(this);
+        history_.clear();
+        applying_ = true;
+        TextBox::setPlainText(WithLineFeeds(text));
+        applying_ = false;
+        emit textChanged();
+    }
     updateInputMethod();
 }
 
@@ -184,30 +183,24 @@ void InputBox::undo()
 {
     // While an input method composes, its text is not the box's to take back yet.
     if (!preedit().isEmpty()) return;
-    const bool couldRedo = history_.canRedo();
+    const HistoryNotice notice(this);
     const UndoHistory::Step* step = history_.undo();
-    if (step == nullptr) return;
-    apply(step->edits, true, step->anchorBefore, step->positionBefore);
-    if (!history_.canUndo()) emit undoAvailable(false);
-    if (!couldRedo) emit redoAvailable(true);
+    if (step != nullptr) apply(step->edits, true, step->anchorBefore, step->positionBefore);
 }
 
 void InputBox::redo()
 {
     if (!preedit().isEmpty()) return;
-    const bool couldUndo = history_.canUndo();
+    const HistoryNotice notice(this);
     const UndoHistory::Step* step = history_.redo();
-    if (step == nullptr) return;
-    apply(step->edits, false, step->anchorAfter, step->positionAfter);
-    if (!couldUndo) emit undoAvailable(true);
-    if (!history_.canRedo()) emit redoAvailable(false);
+    if (step != nullptr) apply(step->edits, false, step->anchorAfter, step->positionAfter);
 }
 
 void InputBox::cut()
 {
     if (!hasSelection()) return;
     copy();
-    edit(selectionStart(), selectionEnd(), QString(), UndoHistory::Kind::Other);
+    removeSelection();
 }
 
 void InputBox::paste() { pasteFrom(QClipboard::Clipboard, -1); }
@@ -223,30 +216,24 @@ void InputBox::pasteFrom(QClipboard::Mode mode, qsizetype at)
         edit(selectionStart(), selectionEnd(), pasted, UndoHistory::Kind::Other);
 }
 
-QMenu* InputBox::createStandardContextMenu()
+void InputBox::addEditItems(QMenu* menu, MenuPart part)
 {
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("qt_edit_menu"));
-    const bool selected = hasSelection();
+    // The stock boxes' edits, around Copy.
+    if (part == MenuPart::BeforeCopy) {
+        addMenuItem(menu, QtMenuText("&Undo"), QKeySequence::Undo, "edit-undo", isUndoAvailable(),
+                    [this] { undo(); });
+        addMenuItem(menu, QtMenuText("&Redo"), QKeySequence::Redo, "edit-redo", isRedoAvailable(),
+                    [this] { redo(); });
+        menu->addSeparator();
+        addMenuItem(menu, QtMenuText("Cu&t"), QKeySequence::Cut, "edit-cut", hasSelection(),
+                    [this] { cut(); });
+        return;
+    }
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-    addMenuItem(menu, QtMenuText("&Undo"), QKeySequence::Undo, "edit-undo", isUndoAvailable(),
-                [this] { undo(); });
-    addMenuItem(menu, QtMenuText("&Redo"), QKeySequence::Redo, "edit-redo", isRedoAvailable(),
-                [this] { redo(); });
-    menu->addSeparator();
-    addMenuItem(menu, QtMenuText("Cu&t"), QKeySequence::Cut, "edit-cut", selected,
-                [this] { cut(); });
-    addMenuItem(menu, QtMenuText("&Copy"), QKeySequence::Copy, "edit-copy", selected,
-                [this] { copy(); });
     addMenuItem(menu, QtMenuText("&Paste"), QKeySequence::Paste, "edit-paste",
                 clipboard != nullptr && clipboard->hasText(), [this] { paste(); });
-    addMenuItem(
-        menu, QtMenuText("Delete"), QKeySequence::UnknownKey, "edit-delete", selected,
-        [this] { edit(selectionStart(), selectionEnd(), QString(), UndoHistory::Kind::Other); });
-    menu->addSeparator();
-    addMenuItem(menu, QtMenuText("Select All"), QKeySequence::SelectAll, "select-all",
-                !text().isEmpty(), [this] { selectAll(); });
-    return menu;
+    addMenuItem(menu, QtMenuText("Delete"), QKeySequence::UnknownKey, "edit-delete", hasSelection(),
+                [this] { removeSelection(); });
 }
 
 QVariant InputBox::inputMethodQuery(Qt::InputMethodQuery query) const
@@ -273,6 +260,12 @@ QVariant InputBox::inputMethodQuery(Qt::InputMethodQuery query) const
 
 void InputBox::keyPressEvent(QKeyEvent* event)
 {
+    // Enter is the window's; Ctrl+Enter types the line break.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & Qt::ControlModifier)) {
+        insertPlainText(QStringLiteral("\n"));
+        return;
+    }
     const std::optional<EditAction> action = FindEditKey(event);
     if (!action) {
         if (IsTypedText(event))
@@ -318,6 +311,7 @@ void InputBox::mousePressEvent(QMouseEvent* event)
     if (!preedit().isEmpty()) QGuiApplication::inputMethod()->commit();
     // The middle button pastes the selection where it is pressed, as on X11 desktops.
     if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        forgetClickedUnit();
         pasteFrom(QClipboard::Selection, offsetAt(event->position().toPoint()));
         return;
     }
@@ -357,9 +351,9 @@ void InputBox::inputMethodEvent(QInputMethodEvent* event)
         // the typing before it.
         history_.endRun();
         edit(start, end, event->commitString(), UndoHistory::Kind::Typing);
-    } else if (!event->preeditString().isEmpty() && hasSelection()) {
+    } else if (!event->preeditString().isEmpty()) {
         // Composing replaces the selection, as typing does.
-        edit(selectionStart(), selectionEnd(), QString(), UndoHistory::Kind::Other);
+        removeSelection();
     }
     qsizetype preeditCursor = event->preeditString().size();
     for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
@@ -416,8 +410,7 @@ void InputBox::dragSelection()
     dropped_ = false;
     const Qt::DropAction done = dragSelectedText(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
     // Moved into another program: the text leaves this box.
-    if (done == Qt::MoveAction && !dropped_ && hasSelection())
-        edit(selectionStart(), selectionEnd(), QString(), UndoHistory::Kind::Other);
+    if (done == Qt::MoveAction && !dropped_) removeSelection();
     dropped_ = false;
 }
 
@@ -449,10 +442,15 @@ void InputBox::cursorMoved()
     updateInputMethod();
 }
 
+void InputBox::removeSelection()
+{
+    if (hasSelection()) edit(selectionStart(), selectionEnd(), QString(), UndoHistory::Kind::Other);
+}
+
 void InputBox::deleteSelectionOr(qsizetype other, UndoHistory::Kind kind)
 {
     if (hasSelection()) {
-        edit(selectionStart(), selectionEnd(), QString(), UndoHistory::Kind::Other);
+        removeSelection();
         return;
     }
     const qsizetype caret = cursorPosition();
@@ -476,34 +474,41 @@ void InputBox::edit(qsizetype start, qsizetype end, const QString& text, UndoHis
 void InputBox::apply(const std::vector<UndoHistory::Edit>& edits, bool backwards, qsizetype anchor,
                      qsizetype position)
 {
-    const qsizetype oldStart = selectionStart();
-    const qsizetype oldEnd = selectionEnd();
-    const qsizetype oldPosition = cursorPosition();
     applying_ = true;
-    const auto splice = [&](const UndoHistory::Edit& e) {
-        const QString& gone = backwards ? e.inserted : e.removed;
-        const QString& added = backwards ? e.removed : e.inserted;
-        spliceText(e.position, gone.size(), added, anchor, position);
-        AnnounceTextChange(this, e.position, gone, added);
-    };
-    if (backwards)
-        std::for_each(edits.rbegin(), edits.rend(), splice);
-    else
-        std::for_each(edits.begin(), edits.end(), splice);
-    ensureVisible(cursorPosition());
-    restartBlinking();
-    notifySelection(oldStart, oldEnd, oldPosition);
+    {
+        const SelectionNotice notice(this);
+        const auto splice = [&](const UndoHistory::Edit& e) {
+            const QString& gone = backwards ? e.inserted : e.removed;
+            const QString& added = backwards ? e.removed : e.inserted;
+            spliceText(e.position, gone.size(), added, anchor, position);
+            AnnounceTextChange(this, e.position, gone, added);
+        };
+        if (backwards)
+            std::for_each(edits.rbegin(), edits.rend(), splice);
+        else
+            std::for_each(edits.begin(), edits.end(), splice);
+        ensureVisible(cursorPosition());
+        restartBlinking();
+    }
     applying_ = false;
     emit textChanged();
 }
 
 void InputBox::record(UndoHistory::Step step, UndoHistory::Kind kind)
 {
-    const bool couldUndo = history_.canUndo();
-    const bool couldRedo = history_.canRedo();
+    const HistoryNotice notice(this);
     history_.record(std::move(step), kind);
-    if (!couldUndo) emit undoAvailable(true);
-    if (couldRedo) emit redoAvailable(false);
+}
+
+InputBox::HistoryNotice::HistoryNotice(InputBox* box)
+    : box_(box), couldUndo_(box->history_.canUndo()), couldRedo_(box->history_.canRedo())
+{
+}
+
+InputBox::HistoryNotice::~HistoryNotice()
+{
+    if (box_->history_.canUndo() != couldUndo_) emit box_->undoAvailable(!couldUndo_);
+    if (box_->history_.canRedo() != couldRedo_) emit box_->redoAvailable(!couldRedo_);
 }
 
 void InputBox::updateInputMethod() const

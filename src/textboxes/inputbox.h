@@ -4,9 +4,9 @@
 // and input methods, Backspace and Delete (Ctrl with them for a word), cut, copy and
 // paste (also the middle button's paste of the selection), dragging text in, out and
 // within, undo and redo (UndoHistory), a context menu with all of these. Enter and Tab are the
-// window's: Tab moves the focus on, and the window decides what Enter does (DefaultButtonKeys types
-// the line break for Ctrl+Enter). Line breaks arrive as "\n" whatever the clipboard held ("\r\n",
-// "\r", U+2028, U+2029).
+// window's: Tab moves the focus on, and the window decides what Enter does (DefaultButtonKeys);
+// Ctrl+Enter types the line break. Line breaks arrive as "\n" whatever the clipboard held
+// ("\r\n", "\r", U+2028, U+2029).
 //   InputBox box;  QTest::keyClicks(&box, "mcm");  box.undo();  box.toPlainText() -> ""
 #include "textbox.h"
 #include "undohistory.h"
@@ -47,7 +47,6 @@ public:
 
     bool isUndoAvailable() const;
     bool isRedoAvailable() const;
-    QMenu* createStandardContextMenu() override;
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -76,8 +75,24 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     bool isOwnShortcut(const QKeyEvent* event) const override;
     void cursorMoved() override;
+    void addEditItems(QMenu* menu, MenuPart part) override;
 
 private:
+    // Made before the history changes: when it goes, it signals what became available or
+    // unavailable to undo and to redo.
+    class HistoryNotice {
+    public:
+        explicit HistoryNotice(InputBox* box);
+        ~HistoryNotice();
+        HistoryNotice(const HistoryNotice&) = delete;
+        HistoryNotice& operator=(const HistoryNotice&) = delete;
+
+    private:
+        InputBox* box_;
+        bool couldUndo_;
+        bool couldRedo_;
+    };
+
     // The user's edit: the characters from start to end become text; the caret goes to
     // the end of text. Typing in a row, like deleting in a row, is undone in one step.
     void edit(qsizetype start, qsizetype end, const QString& text, UndoHistory::Kind kind);
@@ -85,6 +100,8 @@ private:
     void apply(const std::vector<UndoHistory::Edit>& edits, bool backwards, qsizetype anchor,
                qsizetype position);
     void record(UndoHistory::Step step, UndoHistory::Kind kind);
+    // Deletes the selected text, if any, as one edit.
+    void removeSelection();
     void deleteSelectionOr(qsizetype other, UndoHistory::Kind kind);
     void pasteFrom(QClipboard::Mode mode, qsizetype at);
     void dragSelection() override;

@@ -12,4 +12,10 @@ public:
 
     // Always true: only the program writes the text.
     bool isReadOnly() const override { return true; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void TakeFaceAsBase();
 };

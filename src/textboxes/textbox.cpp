@@ -21,6 +21,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -108,11 +109,10 @@ TextBox::~TextBox() = default;
 void TextBox::setPlainText(const QString& text)
 {
     const QString oldText = text_;
-    const qsizetype oldStart = selectionStart();
-    const qsizetype oldEnd = selectionEnd();
-    const qsizetype oldPosition = position_;
+    const SelectionNotice notice(this);
     text_ = text;
     anchor_ = position_ = 0;
+    forgetClickedUnit();
     lines_.reset(&text_);
     updateScrollBars();
     horizontalScrollBar()->setValue(0);
@@ -123,7 +123,6 @@ void TextBox::setPlainText(const QString& text)
         QAccessibleTextUpdateEvent update(this, 0, oldText, text_);
         QAccessible::updateAccessibility(&update);
     }
-    notifySelection(oldStart, oldEnd, oldPosition);
 }
 
 QString TextBox::toPlainText() const { return text_; }
@@ -145,26 +144,20 @@ QString TextBox::selectedText() const
 
 void TextBox::setSelection(qsizetype anchor, qsizetype position)
 {
-    const qsizetype oldStart = selectionStart();
-    const qsizetype oldEnd = selectionEnd();
-    const qsizetype oldPosition = position_;
+    const SelectionNotice notice(this);
     anchor_ = std::clamp<qsizetype>(anchor, 0, text_.size());
     position_ = std::clamp<qsizetype>(position, 0, text_.size());
     ensureVisible(position_);
     restartBlinking();
-    notifySelection(oldStart, oldEnd, oldPosition);
 }
 
 void TextBox::selectAll()
 {
     // The view stays where it is, as in the stock text boxes.
-    const qsizetype oldStart = selectionStart();
-    const qsizetype oldEnd = selectionEnd();
-    const qsizetype oldPosition = position_;
+    const SelectionNotice notice(this);
     anchor_ = 0;
     position_ = text_.size();
     restartBlinking();
-    notifySelection(oldStart, oldEnd, oldPosition);
 }
 
 void TextBox::copy()
@@ -183,8 +176,10 @@ QMenu* TextBox::createStandardContextMenu()
 {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("qt_edit_menu"));
+    addEditItems(menu, MenuPart::BeforeCopy);
     addMenuItem(menu, QtMenuText("&Copy"), QKeySequence::Copy, "edit-copy", hasSelection(),
                 [this] { copy(); });
+    addEditItems(menu, MenuPart::AfterCopy);
     menu->addSeparator();
     addMenuItem(menu, QtMenuText("Select All"), QKeySequence::SelectAll, "select-all",
                 !text_.isEmpty(), [this] { selectAll(); });
@@ -230,13 +225,13 @@ QRect TextBox::characterRect(qsizetype offset) const
 {
     const qsizetype at = std::clamp<qsizetype>(offset, 0, text_.size());
     const qsizetype line = lineOf(at);
-    const qreal left = viewX(lines_.caretX(at));
+    qreal left = lines_.caretX(at);
     qreal right = left + lines_.cellWidth();
-    if (at < lines_.lineEnd(line))
-        right =
-            viewX(lines_.caretX(std::min(textscan::NextCluster(text_, at), lines_.lineEnd(line))));
-    return QRectF(QPointF(std::min(left, right), lineTop(line)),
-                  QPointF(std::max(left, right), lineTop(line) + lineHeight_))
+    if (at < lineEnd(line))
+        std::tie(left, right) =
+            lines_.characterX(at, std::min(textscan::NextCluster(text_, at), lineEnd(line)));
+    return QRectF(QPointF(viewX(left), lineTop(line)),
+                  QPointF(viewX(right), lineTop(line) + lineHeight_))
         .toAlignedRect();
 }
 
@@ -319,21 +314,15 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         publishSelection();
         return;
     }
-    bool extend = false;
-    bool vertical = false;
-    const qsizetype target = navigationTarget(event, &extend, &vertical);
-    if (target >= 0) {
+    const Navigation move = navigationTarget(event);
+    if (move.target >= 0) {
         // Up on the first line and Down on the last leave the caret and the selection.
-        if (vertical && target == position_) return;
+        if (move.vertical && move.target == position_) return;
         const qreal keptX = desiredX_;
         const qsizetype keptTop = pageTop_;
-        moveCursor(target, extend);
-        if (vertical) desiredX_ = keptX;
-        if (event->matches(QKeySequence::MoveToNextPage)
-            || event->matches(QKeySequence::MoveToPreviousPage)
-            || event->matches(QKeySequence::SelectNextPage)
-            || event->matches(QKeySequence::SelectPreviousPage))
-            pageTop_ = keptTop;
+        moveCursor(move.target, move.extend);
+        if (move.vertical) desiredX_ = keptX;
+        if (move.page) pageTop_ = keptTop;
         publishSelection();
         return;
     }
@@ -349,7 +338,6 @@ void TextBox::mousePressEvent(QMouseEvent* event)
     }
     const QPoint point = event->position().toPoint();
     const qsizetype at = offsetAt(point);
-    const bool shift = (event->modifiers() & Qt::ShiftModifier) != 0;
     if (tripleClickTimer_.isActive()
         && (point - tripleClickPoint_).manhattanLength() < QApplication::startDragDistance()) {
         // A third click selects the whole line with its line break.
@@ -362,20 +350,27 @@ void TextBox::mousePressEvent(QMouseEvent* event)
         setSelection(clickedStart_, clickedEnd_);
         return;
     }
+    if (event->modifiers() & Qt::ShiftModifier) {
+        // Shift+click extends as a drag does: by the word or line of the last double or
+        // triple click, until a plain click.
+        selectingWithMouse_ = true;
+        extendSelectionTo(point);
+        return;
+    }
     const qsizetype line = lineOf(at);
     const qreal x = contentX(point.x());
     const qreal startX = lines_.caretX(lineStart(line));
     const qreal endX = lines_.caretX(lineEnd(line));
     const bool overText = x >= std::min(startX, endX) && x <= std::max(startX, endX);
-    if (hasSelection() && !shift && at >= selectionStart() && at <= selectionEnd() && overText) {
+    if (hasSelection() && at >= selectionStart() && at <= selectionEnd() && overText) {
         // A press on the selection may start dragging it.
         mightStartDrag_ = true;
         pressPoint_ = point;
         return;
     }
-    mouseUnit_ = MouseUnit::Characters;
+    forgetClickedUnit();
     selectingWithMouse_ = true;
-    moveCursor(at, shift);
+    moveCursor(at, false);
 }
 
 void TextBox::mouseMoveEvent(QMouseEvent* event)
@@ -416,19 +411,28 @@ void TextBox::extendSelectionTo(const QPoint& point)
     } else if (point.y() != clamped.y()) {
         target = verticalMove(target, point.y() < clamped.y() ? -1 : 1);
     }
-    switch (mouseUnit_) {
+    // A unit edited away leaves characters; within the unit, its ends included, the unit
+    // stays selected.
+    const MouseUnit unit = clickedStart_ < clickedEnd_ ? mouseUnit_ : MouseUnit::Characters;
+    if (unit != MouseUnit::Characters && target >= clickedStart_ && target <= clickedEnd_) {
+        setSelection(clickedStart_, clickedEnd_);
+        return;
+    }
+    switch (unit) {
     case MouseUnit::Characters: moveCursor(target, true); break;
     case MouseUnit::Words: {
-        if (target >= clickedStart_ && target <= clickedEnd_) {
-            setSelection(clickedStart_, clickedEnd_);
-            break;
-        }
-        // The word under the pointer joins whole: to its nearer end.
+        // The word under the pointer joins whole, to its nearer end. Over the text, as in
+        // the stock boxes, only while the pointer is over that word, and never at a line's
+        // start; beyond an edge, the word that the selection has reached.
         const textscan::Span word = textscan::WordAt(text_, target);
         const qreal x = contentX(point.x());
-        const bool toStart =
-            std::abs(x - lines_.caretX(word.start)) < std::abs(lines_.caretX(word.end) - x);
-        const qsizetype end = toStart ? word.start : word.end;
+        const qreal startX = lines_.caretX(word.start);
+        const qreal endX = lines_.caretX(word.end);
+        if (point == clamped
+            && (target == lineStart(lineOf(target)) || word.start == word.end || x < startX
+                || x > endX))
+            break;
+        const qsizetype end = std::abs(x - startX) < std::abs(endX - x) ? word.start : word.end;
         if (target < clickedStart_)
             setSelection(clickedEnd_, std::min(end, clickedStart_));
         else
@@ -456,6 +460,7 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event)
     if (mightStartDrag_) {
         // Pressed and released on the selection without dragging: a plain click.
         mightStartDrag_ = false;
+        forgetClickedUnit();
         moveCursor(offsetAt(event->position().toPoint()), false);
         return;
     }
@@ -567,6 +572,16 @@ void TextBox::spliceText(qsizetype start, qsizetype length, const QString& text,
     else
         text_.replace(start, length, text);
     lines_.replaced(start, length, text.size());
+    // The word or line of the last double or triple click follows the edit as a stock
+    // box's text cursor does: what was removed closes up, and text inserted at its ends
+    // stays outside.
+    const auto closeUp = [&](qsizetype at) {
+        return at <= start ? at : std::max(start, at - length);
+    };
+    clickedStart_ = closeUp(clickedStart_);
+    clickedEnd_ = closeUp(clickedEnd_);
+    if (clickedEnd_ > start || clickedStart_ == start) clickedEnd_ += text.size();
+    if (clickedStart_ >= start) clickedStart_ += text.size();
     anchor_ = std::clamp<qsizetype>(anchor, 0, text_.size());
     position_ = std::clamp<qsizetype>(position, 0, text_.size());
     updateScrollBars();
@@ -639,12 +654,14 @@ qsizetype TextBox::pageMove(int direction)
     return verticalMove(position_, std::clamp<qsizetype>(target, 0, last) - line);
 }
 
-qsizetype TextBox::navigationTarget(const QKeyEvent* event, bool* extend, bool* vertical)
+TextBox::Navigation TextBox::navigationTarget(const QKeyEvent* event)
 {
     const NavigationKey* key = FindNavigationKey(event);
-    if (key == nullptr) return -1;
-    *extend = key->extend;
-    *vertical = false;
+    if (key == nullptr) return {};
+    const auto to = [key](qsizetype target) { return Navigation{target, key->extend}; };
+    const auto vertically = [key](qsizetype target, bool page = false) {
+        return Navigation{target, key->extend, true, page};
+    };
     const qsizetype line = lineOf(position_);
     const bool rightToLeft = lines_.isRightToLeft(line);
     // Without Shift, an arrow first closes the selection towards its side.
@@ -653,36 +670,34 @@ qsizetype TextBox::navigationTarget(const QKeyEvent* event, bool* extend, bool* 
     switch (key->move) {
     case Move::Right:
     case Move::Left:
-        if (collapse) return forward ? selectionEnd() : selectionStart();
+        if (collapse) return to(forward ? selectionEnd() : selectionStart());
         if (forward)
-            return position_ < lines_.lineEnd(line) ? textscan::NextCluster(text_, position_)
-                                                    : std::min(position_ + 1, text_.size());
-        return position_ > lineStart(line) ? textscan::PreviousCluster(text_, position_)
-                                           : std::max<qsizetype>(position_ - 1, 0);
+            return to(position_ < lines_.lineEnd(line) ? textscan::NextCluster(text_, position_)
+                                                       : std::min(position_ + 1, text_.size()));
+        return to(position_ > lineStart(line) ? textscan::PreviousCluster(text_, position_)
+                                              : std::max<qsizetype>(position_ - 1, 0));
     case Move::WordRight:
-        return rightToLeft ? textscan::PreviousWord(text_, position_)
-                           : textscan::NextWord(text_, position_);
+        return to(rightToLeft ? textscan::PreviousWord(text_, position_)
+                              : textscan::NextWord(text_, position_));
     case Move::WordLeft:
-        return rightToLeft ? textscan::NextWord(text_, position_)
-                           : textscan::PreviousWord(text_, position_);
-    case Move::LineStart: return lineStart(line);
-    case Move::LineEnd: return lines_.lineEnd(line);
-    case Move::TextStart: return 0;
-    case Move::TextEnd: return text_.size();
+        return to(rightToLeft ? textscan::NextWord(text_, position_)
+                              : textscan::PreviousWord(text_, position_));
+    case Move::LineStart: return to(lineStart(line));
+    case Move::LineEnd: return to(lines_.lineEnd(line));
+    case Move::TextStart: return to(0);
+    case Move::TextEnd: return to(text_.size());
     // Selecting, Shift+Down on the last line goes on to the end and Shift+Up on the first
     // to the start.
     case Move::NextLine:
-        if (key->extend && line == lines_.lineCount() - 1) return text_.size();
-        *vertical = true;
-        return verticalMove(position_, 1);
+        if (key->extend && line == lines_.lineCount() - 1) return to(text_.size());
+        return vertically(verticalMove(position_, 1));
     case Move::PreviousLine:
-        if (key->extend && line == 0) return 0;
-        *vertical = true;
-        return verticalMove(position_, -1);
-    case Move::NextPage: *vertical = true; return pageMove(1);
-    case Move::PreviousPage: *vertical = true; return pageMove(-1);
+        if (key->extend && line == 0) return to(0);
+        return vertically(verticalMove(position_, -1));
+    case Move::NextPage: return vertically(pageMove(1), true);
+    case Move::PreviousPage: return vertically(pageMove(-1), true);
     }
-    return -1;
+    return {};
 }
 
 void TextBox::moveCursor(qsizetype position, bool extend)
@@ -729,7 +744,10 @@ void TextBox::updateScrollBars()
     QScrollBar* bar = horizontalScrollBar();
     bar->setRange(0, std::max(0, contentWidth - width));
     bar->setPageStep(std::max(1, width));
-    bar->setSingleStep(std::max(1, static_cast<int>(std::lround(2 * lines_.cellWidth()))));
+    // A step only where there is room to scroll: the cells are measured from glyphs, which
+    // an empty box does not load.
+    if (bar->maximum() > 0)
+        bar->setSingleStep(std::max(1, static_cast<int>(std::lround(2 * lines_.cellWidth()))));
 
     const qsizetype visible = visibleLineCount();
     QScrollBar* lines = verticalScrollBar();
@@ -760,21 +778,27 @@ void TextBox::updateCaret()
     viewport()->update(caret.adjusted(-1, 0, 1, 0));
 }
 
-void TextBox::notifySelection(qsizetype oldStart, qsizetype oldEnd, qsizetype oldPosition)
+TextBox::SelectionNotice::SelectionNotice(TextBox* box)
+    : box_(box), start_(box->selectionStart()), end_(box->selectionEnd()), position_(box->position_)
 {
-    const bool selectionMoved = oldStart != selectionStart() || oldEnd != selectionEnd();
-    if (selectionMoved) viewport()->update();
+}
+
+TextBox::SelectionNotice::~SelectionNotice()
+{
+    TextBox* box = box_;
+    const bool selectionMoved = start_ != box->selectionStart() || end_ != box->selectionEnd();
+    if (selectionMoved) box->viewport()->update();
     // Any other move of the caret than Up and Down forgets the x that they keep, and any
     // other than the page keys the place on screen that those keep.
-    desiredX_ = -1;
-    pageTop_ = -1;
-    if (oldPosition != position_) AnnounceCaret(this, position_);
-    if (selectionMoved && (hasSelection() || oldStart != oldEnd))
-        AnnounceSelection(this, selectionStart(), selectionEnd(), position_);
+    box->desiredX_ = -1;
+    box->pageTop_ = -1;
+    if (position_ != box->position_) AnnounceCaret(box, box->position_);
+    if (selectionMoved && (box->hasSelection() || start_ != end_))
+        AnnounceSelection(box, box->selectionStart(), box->selectionEnd(), box->position_);
     if (selectionMoved) {
-        emit selectionChanged();
-        if ((oldStart != oldEnd) != hasSelection()) emit copyAvailable(hasSelection());
+        emit box->selectionChanged();
+        if ((start_ != end_) != box->hasSelection()) emit box->copyAvailable(box->hasSelection());
     }
-    if (oldPosition != position_) emit cursorPositionChanged();
-    cursorMoved();
+    if (position_ != box->position_) emit box->cursorPositionChanged();
+    box->cursorMoved();
 }

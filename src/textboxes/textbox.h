@@ -52,7 +52,7 @@ public:
     void setSelection(qsizetype anchor, qsizetype position);
 
     // The context menu that a right click or the Menu key opens. The caller owns it.
-    virtual QMenu* createStandardContextMenu();
+    QMenu* createStandardContextMenu();
 
     // An edit that assistive technology makes for the user: the characters from start to
     // end become text. A read-only box refuses it.
@@ -114,18 +114,35 @@ protected:
     // edits says what changed.
     void spliceText(qsizetype start, qsizetype length, const QString& text, qsizetype anchor,
                     qsizetype position);
-    // Tells screen readers and the signals' receivers that the caret or the selection
-    // moved from where it was, and repaints what changed.
-    void notifySelection(qsizetype oldStart, qsizetype oldEnd, qsizetype oldPosition);
+    // Made before the caret or the selection moves: when it goes, it tells screen readers
+    // and the signals' receivers what moved, and repaints what changed.
+    class SelectionNotice {
+    public:
+        explicit SelectionNotice(TextBox* box);
+        ~SelectionNotice();
+        SelectionNotice(const SelectionNotice&) = delete;
+        SelectionNotice& operator=(const SelectionNotice&) = delete;
+
+    private:
+        TextBox* box_;
+        qsizetype start_;
+        qsizetype end_;
+        qsizetype position_;
+    };
     // Offers the selection as X11's primary selection, as a user's selection does.
     void publishSelection() const;
     void ensureVisible(qsizetype offset);
     void restartBlinking();
+    // A click that sets the caret: Shift+click extends by characters again.
+    void forgetClickedUnit() { mouseUnit_ = MouseUnit::Characters; }
     qsizetype lineOf(qsizetype offset) const { return lines_.lineOf(offset); }
     qsizetype lineStart(qsizetype line) const { return lines_.lineStart(line); }
     qsizetype lineLength(qsizetype line) const { return lines_.lineLength(line); }
     qsizetype lineEnd(qsizetype line) const { return lines_.lineEnd(line); }
 
+    // The context menu's items of an editable box, before Copy and after it.
+    enum class MenuPart { BeforeCopy, AfterCopy };
+    virtual void addEditItems(QMenu* /*menu*/, MenuPart /*part*/) {}
     // Adds an item to a context menu: caption with the key's shortcut beside it.
     static void addMenuItem(QMenu* menu, const QString& caption, QKeySequence::StandardKey key,
                             const char* name, bool enabled, const std::function<void()>& run);
@@ -142,8 +159,8 @@ protected:
     const QString& text() const { return text_; }
 
 private:
-    // What a held left button selects: characters, whole words from a double click's word
-    // or whole lines from a triple click's line.
+    // What a held left button or Shift+click selects: characters, whole words from a
+    // double click's word or whole lines from a triple click's line.
     enum class MouseUnit { Characters, Words, Lines };
 
     qsizetype firstVisibleLine() const;
@@ -152,8 +169,16 @@ private:
     // From content x (from the text's left edge) to viewport x, and back.
     qreal viewX(qreal contentX) const;
     qreal contentX(qreal viewX) const;
-    // The caret offset that a navigation key leads to, or -1 for no navigation key.
-    qsizetype navigationTarget(const QKeyEvent* event, bool* extend, bool* vertical);
+    // Where a navigation key leads the caret (target -1 for no navigation key): whether it
+    // extends the selection, keeps the caret's x (vertical: Up, Down and the page keys) and
+    // its place on screen (page).
+    struct Navigation {
+        qsizetype target = -1;
+        bool extend = false;
+        bool vertical = false;
+        bool page = false;
+    };
+    Navigation navigationTarget(const QKeyEvent* event);
     qsizetype verticalMove(qsizetype offset, qsizetype lines);
     qsizetype pageMove(int direction);
     void moveCursor(qsizetype position, bool extend);

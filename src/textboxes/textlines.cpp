@@ -3,6 +3,7 @@
 #include "textscan.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -65,16 +66,31 @@ void TextLines::setFont(const QFont& font, QPaintDevice* device)
 {
     font_ = font;
     device_ = device;
-    const QFontMetricsF metrics(font, device);
-    cellWidth_ = std::max<qreal>(1, metrics.horizontalAdvance(QLatin1Char('M')));
-    // The grid draws printable ASCII only where every such character is as wide.
-    fixedPitch_ = metrics.horizontalAdvance(QLatin1Char('i')) == cellWidth_
-                  && metrics.horizontalAdvance(QLatin1Char(' ')) == cellWidth_
-                  && metrics.horizontalAdvance(QLatin1Char('W')) == cellWidth_;
-    const QFontMetrics cells(font, device);
-    ascent_ = cells.ascent();
-    lineSpacing_ = cells.lineSpacing();
+    cells_.reset();
     if (text_ != nullptr) reset(text_);
+}
+
+const TextLines::Cells& TextLines::cells() const
+{
+    // Measured when text first needs them: the glyphs they measure cost a start-up that
+    // shows empty boxes more than everything else the boxes do.
+    if (!cells_) {
+        const QFontMetricsF metrics(font_, device_);
+        const qreal width = std::max<qreal>(1, metrics.horizontalAdvance(QLatin1Char('M')));
+        const QFontMetrics whole(font_, device_);
+        // The grid draws printable ASCII only where every such character is as wide.
+        cells_ = Cells{width,
+                       metrics.horizontalAdvance(QLatin1Char('i')) == width
+                           && metrics.horizontalAdvance(QLatin1Char(' ')) == width
+                           && metrics.horizontalAdvance(QLatin1Char('W')) == width,
+                       whole.ascent(), whole.lineSpacing()};
+    }
+    return *cells_;
+}
+
+qreal TextLines::cellsWidth(qsizetype count) const
+{
+    return count == 0 ? 0 : static_cast<qreal>(count) * cells().width;
 }
 
 void TextLines::setAvailableWidth(qreal width)
@@ -97,29 +113,28 @@ void TextLines::reset(const QString* text)
     views_.clear();
     starts_.assign(1, 0);
     widths_.clear();
-    index(0, 0);
+    index();
 }
 
-// Indexes the lines from fromLine on, which starts at fromOffset, to the end of the text.
-void TextLines::index(qsizetype fromLine, qsizetype fromOffset)
+// Indexes the lines of the whole text.
+void TextLines::index()
 {
-    starts_.resize(static_cast<std::size_t>(fromLine) + 1);
-    starts_.back() = fromOffset;
-    widths_.resize(static_cast<std::size_t>(fromLine));
     const QString& text = *text_;
-    for (qsizetype at = fromOffset; (at = text.indexOf(u'\n', at)) >= 0; ++at)
-        starts_.push_back(at + 1);
+    for (qsizetype at = 0; (at = text.indexOf(u'\n', at)) >= 0; ++at) starts_.push_back(at + 1);
     qsizetype budget = kMeasureBudget;
-    for (qsizetype line = fromLine; line < lineCount(); ++line) {
-        const qsizetype length = lineLength(line);
-        if (isGridText(lineStart(line), length) || length > budget) {
-            widths_.push_back(static_cast<float>(-static_cast<qreal>(length) * cellWidth_));
-        } else {
-            budget -= length;
-            widths_.push_back(static_cast<float>(measure(line)));
-        }
-    }
+    for (qsizetype line = 0; line < lineCount(); ++line) widths_.push_back(widthOf(line, budget));
     widestKnown_ = false;
+}
+
+float TextLines::widthOf(qsizetype line, qsizetype& budget) const
+{
+    if (const auto laid = views_.find(line); laid != views_.end())
+        return static_cast<float>(laid->second->width);
+    const qsizetype length = lineLength(line);
+    if (isGridText(lineStart(line), length) || length > budget)
+        return static_cast<float>(-cellsWidth(length));
+    budget -= length;
+    return static_cast<float>(measure(line));
 }
 
 void TextLines::replaced(qsizetype start, qsizetype removed, qsizetype inserted)
@@ -148,16 +163,18 @@ void TextLines::replaced(qsizetype start, qsizetype removed, qsizetype inserted)
             kept.emplace(line, std::move(view));
         else if (line > last)
             kept.emplace(line + shift, std::move(view));
+        // A long line edited within keeps the layouts of the pieces that the edit leaves.
+        else if (line == first && first == last && changedTo == first + 1
+                 && recut(*view, line, start - lineStart(line), removed, inserted))
+            kept.emplace(line, std::move(view));
     }
     views_ = std::move(kept);
     if (preeditAt_ >= start) preeditAt_ = std::max(start, preeditAt_ + delta);
 
     widths_.resize(static_cast<std::size_t>(first));
     for (qsizetype line = first; line < changedTo; ++line) {
-        const qsizetype length = lineLength(line);
-        widths_.push_back(isGridText(lineStart(line), length) || length > kMeasureBudget
-                              ? static_cast<float>(-static_cast<qreal>(length) * cellWidth_)
-                              : static_cast<float>(measure(line)));
+        qsizetype budget = kMeasureBudget;
+        widths_.push_back(widthOf(line, budget));
     }
     widths_.insert(widths_.end(), tailWidths.begin(), tailWidths.end());
     widestKnown_ = false;
@@ -185,7 +202,8 @@ qsizetype TextLines::lineLength(qsizetype line) const
 
 bool TextLines::isGridText(qsizetype start, qsizetype length) const
 {
-    if (!fixedPitch_) return false;
+    if (length == 0) return true;
+    if (!cells().fixedPitch) return false;
     const auto* c = reinterpret_cast<const char16_t*>(text_->utf16()) + start;
     return std::all_of(c, c + length, IsGridCharacter);
 }
@@ -238,31 +256,36 @@ std::unique_ptr<TextLines::View> TextLines::build(qsizetype line) const
     const qsizetype length = lineLength(line);
     const QStringView text = QStringView(*text_).mid(start, length);
     const bool composing = preeditAt_ >= start && preeditAt_ <= start + length;
-    const qsizetype preeditInLine = composing ? preeditAt_ - start : -1;
-
     if (!composing && isGridText(start, length)) { // printable ASCII: left to right
         view->grid = true;
-        view->width = static_cast<qreal>(length) * cellWidth_;
+        view->width = cellsWidth(length);
         return view;
     }
-    // The paragraph's direction is that of its first strong character. A long line is read
-    // left to right unless its first character is right to left.
-    const QStringView scanned =
-        length > kWholeLine ? text.first(std::min<qsizetype>(2, length)) : text;
-    for (const char32_t c : scanned.toUcs4()) {
-        const QChar::Direction direction = QChar::direction(c);
-        if (direction == QChar::DirL) break;
-        if (direction == QChar::DirR || direction == QChar::DirAL) {
-            view->rightToLeft = true;
-            break;
-        }
-        if (length > kWholeLine) break;
-    }
+    // The paragraph's direction is that of its first strong character, found as Qt finds
+    // it, without a copy of the line.
+    view->rightToLeft = text.isRightToLeft();
 
-    // The pieces, each cut after a whole character.
-    for (qsizetype from = 0; from < length || view->pieces.empty();) {
-        qsizetype to = length;
-        if (length > kWholeLine && length - from > kPiece) {
+    cut(*view, line, 0, length);
+    place(*view);
+    if (view->rightToLeft && view->pieces.size() == 1 && view->pieces.front().layout) {
+        const QTextLine textLine = view->pieces.front().layout->lineAt(0);
+        view->align = std::max<qreal>(0, availableWidth_ - textLine.naturalTextWidth());
+    }
+    view->width += view->align;
+    return view;
+}
+
+void TextLines::cut(View& view, qsizetype line, qsizetype from, qsizetype end) const
+{
+    const qsizetype start = lineStart(line);
+    const qsizetype length = lineLength(line);
+    const QStringView text = QStringView(*text_).mid(start, length);
+    const bool composing = preeditAt_ >= start && preeditAt_ <= start + length;
+    const qsizetype preeditInLine = composing ? preeditAt_ - start : -1;
+    // Each piece cut after a whole character.
+    do {
+        qsizetype to = end;
+        if (length > kWholeLine && end - from > kPiece) {
             to = textscan::ClusterBoundaryAtOrBefore(text, from + kPiece);
             if (to <= from) to = textscan::NextCluster(text, from + kPiece);
         }
@@ -272,7 +295,7 @@ std::unique_ptr<TextLines::View> TextLines::build(qsizetype line) const
         const bool hasPreedit =
             composing && preeditInLine >= from && (preeditInLine < to || to == length);
         if (!hasPreedit && isGridText(start + from, to - from)) {
-            piece.width = static_cast<qreal>(to - from) * cellWidth_;
+            piece.width = cellsWidth(to - from);
         } else {
             QString laid = text.mid(from, to - from).toString();
             if (hasPreedit) {
@@ -284,7 +307,7 @@ std::unique_ptr<TextLines::View> TextLines::build(qsizetype line) const
             QTextOption option;
             option.setWrapMode(QTextOption::NoWrap);
             option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
-            option.setTextDirection(view->rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+            option.setTextDirection(view.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
             piece.layout->setTextOption(option);
             piece.layout->setCacheEnabled(true);
             piece.layout->beginLayout();
@@ -295,17 +318,49 @@ std::unique_ptr<TextLines::View> TextLines::build(qsizetype line) const
             piece.layout->endLayout();
             piece.width = textLine.horizontalAdvance();
         }
-        piece.x = view->width;
-        view->width += piece.width;
-        view->pieces.push_back(std::move(piece));
+        view.pieces.push_back(std::move(piece));
         from = to;
+    } while (from < end);
+}
+
+void TextLines::place(View& view)
+{
+    view.width = 0;
+    for (Piece& piece : view.pieces) {
+        piece.x = view.width;
+        view.width += piece.width;
     }
-    if (view->rightToLeft && view->pieces.size() == 1 && view->pieces.front().layout) {
-        const QTextLine textLine = view->pieces.front().layout->lineAt(0);
-        view->align = std::max<qreal>(0, availableWidth_ - textLine.naturalTextWidth());
+}
+
+bool TextLines::recut(View& view, qsizetype line, qsizetype at, qsizetype removed,
+                      qsizetype inserted) const
+{
+    const qsizetype length = lineLength(line);
+    if (view.grid || length <= kWholeLine || preeditAt_ >= 0
+        || QStringView(*text_).mid(lineStart(line), length).isRightToLeft() != view.rightToLeft)
+        return false;
+    // The pieces that hold the edit or touch it are cut again: an inserted mark may join
+    // the character before it.
+    std::vector<Piece>& pieces = view.pieces;
+    qsizetype first = pieceAt(view, at);
+    if (first > 0 && pieces[static_cast<std::size_t>(first)].start == at) --first;
+    const auto last = static_cast<std::size_t>(pieceAt(view, at + removed));
+    const qsizetype delta = inserted - removed;
+    const qsizetype from = pieces[static_cast<std::size_t>(first)].start;
+    const qsizetype to = pieces[last].start + pieces[last].length + delta;
+    // Flags pair up from the start of their run: an edit can move every cut after it.
+    const QStringView text = QStringView(*text_).mid(lineStart(line), length);
+    if (textscan::ClusterBoundaryAtOrBefore(text, to) != to) return false;
+    std::vector<Piece> after(std::make_move_iterator(pieces.begin() + last + 1),
+                             std::make_move_iterator(pieces.end()));
+    pieces.resize(static_cast<std::size_t>(first));
+    cut(view, line, from, to);
+    for (Piece& piece : after) {
+        piece.start += delta;
+        pieces.push_back(std::move(piece));
     }
-    view->width += view->align;
-    return view;
+    place(view);
+    return true;
 }
 
 qsizetype TextLines::pieceAt(const View& view, qsizetype inLine) const
@@ -321,10 +376,10 @@ qreal TextLines::caretX(qsizetype offset, qsizetype preeditCursor) const
     const qsizetype line = lineOf(offset);
     const View& v = view(line);
     const qsizetype inLine = std::clamp<qsizetype>(offset - lineStart(line), 0, lineLength(line));
-    if (v.grid) return static_cast<qreal>(inLine) * cellWidth_;
+    if (v.grid) return cellsWidth(inLine);
     const Piece& piece = v.pieces[static_cast<std::size_t>(pieceAt(v, inLine))];
     const qsizetype at = inLine - piece.start;
-    if (!piece.layout) return v.align + piece.x + static_cast<qreal>(at) * cellWidth_;
+    if (!piece.layout) return v.align + piece.x + cellsWidth(at);
     const qsizetype inLayout =
         piece.toLayout(at) + (at == piece.preeditAt ? std::max<qsizetype>(0, preeditCursor) : 0);
     return v.align + piece.x + piece.layout->lineAt(0).cursorToX(static_cast<int>(inLayout));
@@ -338,7 +393,7 @@ qsizetype TextLines::offsetAtX(qsizetype line, qreal x) const
     const qreal within = x - v.align;
     const auto cells = [this](qreal dx, qsizetype count) {
         return static_cast<qsizetype>(
-            std::clamp<qreal>(std::round(dx / cellWidth_), 0, static_cast<qreal>(count)));
+            std::clamp<qreal>(std::round(dx / cellWidth()), 0, static_cast<qreal>(count)));
     };
     if (v.grid) return start + cells(within, length);
     const auto after = std::upper_bound(v.pieces.begin(), v.pieces.end(), within,
@@ -350,21 +405,46 @@ qsizetype TextLines::offsetAtX(qsizetype line, qreal x) const
     return start + piece.start + std::clamp<qsizetype>(piece.fromLayout(inLayout), 0, piece.length);
 }
 
+std::pair<qreal, qreal> TextLines::characterX(qsizetype offset, qsizetype end) const
+{
+    const qsizetype line = lineOf(offset);
+    const View& v = view(line);
+    const qsizetype inLine = offset - lineStart(line);
+    const Piece* piece = v.grid ? nullptr : &v.pieces[static_cast<std::size_t>(pieceAt(v, inLine))];
+    if (piece != nullptr && piece->layout) {
+        // Where the glyphs are: at the edges of a run in the other direction the caret's
+        // place is that of the neighbouring run, not of the character.
+        const qsizetype from = piece->toLayout(inLine - piece->start);
+        const qsizetype to = piece->toLayout(end - lineStart(line) - piece->start);
+        QRectF drawn;
+        for (const QGlyphRun& run : piece->layout->lineAt(0).glyphRuns(static_cast<int>(from),
+                                                                       static_cast<int>(to - from)))
+            drawn |= run.boundingRect();
+        const qreal x = v.align + piece->x;
+        if (!drawn.isEmpty()) return {x + drawn.left(), x + drawn.right()};
+    }
+    const qreal a = caretX(offset);
+    const qreal b = caretX(end);
+    return {std::min(a, b), std::max(a, b)};
+}
+
 void TextLines::paintGrid(QPainter& painter, qsizetype lineStart, qsizetype from, qsizetype length,
                           qreal x, int top, qreal left, qreal right, qsizetype selectionStart,
                           qsizetype selectionEnd, const Colors& colors) const
 {
+    if (length == 0) return;
     // The cells in view, and of those the selected ones.
+    const Cells& cells = this->cells();
     const auto first = static_cast<qsizetype>(
-        std::clamp<qreal>(std::floor((left - x) / cellWidth_), 0, static_cast<qreal>(length)));
+        std::clamp<qreal>(std::floor((left - x) / cells.width), 0, static_cast<qreal>(length)));
     const auto end = static_cast<qsizetype>(
-        std::clamp<qreal>(std::ceil((right - x) / cellWidth_) + 1, 0, static_cast<qreal>(length)));
+        std::clamp<qreal>(std::ceil((right - x) / cells.width) + 1, 0, static_cast<qreal>(length)));
     if (first >= end) return;
     const qsizetype offset = lineStart + from;
     const qsizetype selectedFrom = std::clamp(selectionStart - offset, first, end);
     const qsizetype selectedTo = std::clamp(selectionEnd - offset, selectedFrom, end);
-    const int height = lineSpacing_;
-    const auto cellX = [&](qsizetype cell) { return x + static_cast<qreal>(cell) * cellWidth_; };
+    const int height = cells.lineSpacing;
+    const auto cellX = [&](qsizetype cell) { return x + cellsWidth(cell); };
     if (selectedTo > selectedFrom)
         painter.fillRect(
             QRectF(cellX(selectedFrom), top, cellX(selectedTo) - cellX(selectedFrom), height),
@@ -372,7 +452,7 @@ void TextLines::paintGrid(QPainter& painter, qsizetype lineStart, qsizetype from
     const auto run = [&](qsizetype a, qsizetype b, const QColor& color) {
         if (b <= a) return;
         painter.setPen(color);
-        painter.drawText(QPointF(cellX(a), top + ascent_),
+        painter.drawText(QPointF(cellX(a), top + cells.ascent),
                          QStringView(*text_).mid(offset + a, b - a).toString());
     };
     run(first, selectedFrom, colors.text);

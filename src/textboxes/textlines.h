@@ -15,7 +15,9 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -52,13 +54,16 @@ public:
     // The widest line's width, in pixels. True when it changed since last asked.
     qreal width() const;
     bool takeWidthChange();
-    qreal cellWidth() const { return cellWidth_; }
+    qreal cellWidth() const { return cells().width; }
 
     // The x of the caret at offset, from the left edge of the text; with composed text
     // at offset, the caret stands preeditCursor characters into it.
     qreal caretX(qsizetype offset, qsizetype preeditCursor = 0) const;
     // The caret offset in line nearest to x, between whole characters.
     qsizetype offsetAtX(qsizetype line, qreal x) const;
+    // The left and the right x of the characters from offset to end (whole characters of
+    // one line), where they are drawn.
+    std::pair<qreal, qreal> characterX(qsizetype offset, qsizetype end) const;
 
     // Paints line with its top at top; originX is where x 0 of the text falls, and only
     // what lies between left and right is drawn. The selection is [selectionStart,
@@ -69,10 +74,32 @@ public:
 private:
     struct Piece;
     struct View;
+    // The grid's cells: each printable ASCII character's width, where all are as wide.
+    struct Cells {
+        qreal width;
+        bool fixedPitch;
+        int ascent;
+        int lineSpacing;
+    };
+
+    const Cells& cells() const;
+    // The width of count cells.
+    qreal cellsWidth(qsizetype count) const;
 
     const View& view(qsizetype line) const;
     std::unique_ptr<View> build(qsizetype line) const;
-    void index(qsizetype fromLine, qsizetype fromOffset);
+    // Appends the pieces of line's text from from to end to view.
+    void cut(View& view, qsizetype line, qsizetype from, qsizetype end) const;
+    // Puts view's pieces side by side.
+    static void place(View& view);
+    // Takes an edit within line into its view: at, in the line, removed characters gave way
+    // to inserted ones. False when the line must be laid out anew.
+    bool recut(View& view, qsizetype line, qsizetype at, qsizetype removed,
+               qsizetype inserted) const;
+    void index();
+    // A line's width: as laid out, laid out now while budget characters last, or estimated
+    // from its length beyond (negative).
+    float widthOf(qsizetype line, qsizetype& budget) const;
     bool isGridText(qsizetype start, qsizetype length) const;
     qreal measure(qsizetype line) const;
     qsizetype pieceAt(const View& view, qsizetype inLine) const;
@@ -83,10 +110,7 @@ private:
     const QString* text_ = nullptr;
     QFont font_;
     QPaintDevice* device_ = nullptr;
-    bool fixedPitch_ = true;
-    qreal cellWidth_ = 1;
-    int ascent_ = 0;      // of the grid's cells
-    int lineSpacing_ = 0; // of the grid's cells
+    mutable std::optional<Cells> cells_;
     qreal availableWidth_ = 0;
     std::vector<qsizetype> starts_{0};
     mutable std::vector<float> widths_{0.0F}; // each line's width; negative while only estimated

@@ -1,8 +1,8 @@
 #pragma once
 // Makes a push button the default button of a window that is not a dialog: Enter
 // (Return or the keypad's Enter) anywhere in the window clicks it, also in the multi-line
-// boxes, which would otherwise take Enter for a new line. In an editable multi-line box
-// Ctrl+Enter types the line break instead.
+// boxes, which would otherwise take Enter for a new line. Ctrl+Enter stays the control's
+// (an InputBox types the line break).
 //   MakeDefaultButton(this, cmdConvert, {txtNum, txtNewNum});
 #include <QObject>
 
@@ -20,7 +20,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* window_;
     QPushButton* button_;
 };
 

@@ -8,8 +8,51 @@
 #include "wholepixelframe.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+
+namespace {
+
+// The style sheet's controls keep the palette they were polished with when the
+// application's palette changes (a desktop turned dark and back). Once the window has
+// taken the new palette, the palettes that the sheet fixed are dropped, so that every
+// control inherits it, and the sheet polishes them again; a control with colours of its
+// own takes them anew on the palette change that this sends.
+class SheetRenewal : public QObject {
+public:
+    explicit SheetRenewal(QWidget* sheetOwner) : QObject(sheetOwner), owner_(sheetOwner) {}
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        // A new style (Windows' own back from Fusion) brings its palette along.
+        const bool renew = event->type() == QEvent::ApplicationPaletteChange
+                           || event->type() == QEvent::StyleChange;
+        if (renew && !pending_) {
+            pending_ = true;
+            QMetaObject::invokeMethod(this, &SheetRenewal::Renew, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void Renew()
+    {
+        const QString sheet = owner_->styleSheet();
+        owner_->setStyleSheet(QString());
+        owner_->setPalette(QPalette());
+        for (QWidget* control : owner_->findChildren<QWidget*>()) control->setPalette(QPalette());
+        owner_->setStyleSheet(sheet);
+        // The changes that renewing sends itself are past.
+        pending_ = false;
+    }
+
+    QWidget* owner_;
+    bool pending_ = false;
+};
+
+} // namespace
 
 void SetFormStyle(QWidget* window, const FormScale& scale)
 {
@@ -29,6 +72,8 @@ void SetFormStyle(QWidget* window, const FormScale& scale)
             .arg(scale.DesignPixels(6))
             .arg(scale.factor() > 1 ? 0 : -1)
             .arg(scale.DesignPixels(2)));
+    // The application's palette reaches the window first, then its controls.
+    window->window()->installEventFilter(new SheetRenewal(window));
 }
 
 QGroupBox* AddFrame(QWidget* parent, const FormScale& scale, const char* name,
@@ -94,8 +139,5 @@ PictureButton* AddPictureButton(QWidget* parent, const FormScale& scale, const c
     button->setToolTip(toolTip);
     button->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     button->setAccessibleDescription(toolTip);
-    QPalette white = button->palette();
-    white.setColor(QPalette::Button, Qt::white);
-    button->setPalette(white);
     return button;
 }

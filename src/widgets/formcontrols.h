@@ -47,9 +47,8 @@ QComboBox* AddChoiceList(QWidget* parent, const FormScale& scale, const char* na
 void SetUpBox(TextBox* box, const FormScale& scale, const char* name, const QString& accessibleName,
               const QRect& twips);
 
-// A button with the picture (named as DesignPicture() names it) above its caption, on
-// white, in bold Verdana 8.25; its accessible name is the caption without the access key's
-// "&".
+// A button with the picture (named as DesignPicture() names it) above its caption, in bold
+// Verdana 8.25; its accessible name is the caption without the access key's "&".
 PictureButton* AddPictureButton(QWidget* parent, const FormScale& scale, const char* name,
                                 const QString& caption, const QString& toolTip,
                                 const QString& picture, const QRect& twips);

@@ -1,5 +1,7 @@
 #include "picturebutton.h"
 
+#include "formcolours.h"
+
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -9,6 +11,8 @@
 namespace {
 constexpr int kPictureSize = 32;
 constexpr int kGap = 2; // between the picture and the caption, for the design's picture
+constexpr int kPlateMargin = 2;
+const QColor kPlate(255, 255, 255); // the face the pictures were drawn for
 } // namespace
 
 PictureButton::PictureButton(QWidget* parent) : QPushButton(parent)
@@ -56,6 +60,7 @@ void PictureButton::paintEvent(QPaintEvent* /*event*/)
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    option.palette.setColor(QPalette::Button, PictureButtonFace(option.palette));
     // The frame alone: the style would put the icon beside the caption.
     QStyleOptionButton frame = option;
     frame.text.clear();
@@ -69,6 +74,17 @@ void PictureButton::paintEvent(QPaintEvent* /*event*/)
     const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
     QPixmap picture = icon().pixmap(iconSize(), devicePixelRatio(), mode);
     const QRect pictureRect = this->pictureRect().translated(shift, shift);
+    if (PictureNeedsPlate(option.palette.color(QPalette::Button))) {
+        // As the picture grows, so does its plate.
+        const int margin = kPlateMargin * iconSize().height() / kPictureSize;
+        const qreal radius = 1.5 * margin;
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kPlate);
+        painter.drawRoundedRect(pictureRect.adjusted(-margin, -margin, margin, margin), radius,
+                                radius);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    }
     // One pixel of the picture to a device pixel: where the picture's side times the
     // scale is no whole number, Qt would scale the drawing again by a fraction.
     picture.setDevicePixelRatio(devicePixelRatio());
@@ -77,7 +93,7 @@ void PictureButton::paintEvent(QPaintEvent* /*event*/)
 
     const QRect captionRect(content.left() + shift, top, content.width(), captionHeight());
     painter.drawItemText(captionRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic,
-                         palette(), isEnabled(), text(), QPalette::ButtonText);
+                         option.palette, isEnabled(), text(), QPalette::ButtonText);
 
     if (hasFocus()) {
         QStyleOptionFocusRect focus;

@@ -122,8 +122,8 @@ TEST_F(LinuxPlatformTest, RegistryIgnoresCaseAndRefusesWriteAccess)
     AddScript(QStringLiteral("hardinfo"));
     LinuxRegistry registry;
     KeyHandle key = 0;
-    EXPECT_EQ(registry.OpenKey(kHkeyLocalMachine, kToolKey, 0x2003Fu, key), 5);
-    EXPECT_EQ(registry.OpenKey(0x80000001u, kToolKey, kKeyRead, key), 2);
+    EXPECT_EQ(registry.OpenKey(kHkeyLocalMachine, kToolKey, 0x2003Fu, key), kErrorAccessDenied);
+    EXPECT_EQ(registry.OpenKey(0x80000001u, kToolKey, kKeyRead, key), kErrorFileNotFound);
     std::string value;
     EXPECT_TRUE(GetKeyValue(registry, kHkeyLocalMachine,
                             "software\\microsoft\\shared tools\\msinfo", "path", value));
@@ -140,7 +140,7 @@ TEST_F(LinuxPlatformTest, RegistryTellsTheSizeOfATooSmallBuffer)
     unsigned char data[4] = {};
     std::uint32_t type = 0;
     std::uint32_t size = sizeof data;
-    EXPECT_EQ(registry.QueryValue(key, "PATH", type, data, size), 234);
+    EXPECT_EQ(registry.QueryValue(key, "PATH", type, data, size), kErrorMoreData);
     EXPECT_EQ(size, path.size() + 1);
     registry.CloseKey(key);
 }

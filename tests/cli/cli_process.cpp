@@ -106,8 +106,14 @@ std::vector<std::string> CliEnvironment(const CliOptions& options)
 std::vector<std::string> CliArgv(const std::vector<std::string>& args, const CliOptions& options)
 {
     std::vector<std::string> argv;
-    if (options.addressSpaceLimit > 0)
-        argv = {"prlimit", "--as=" + std::to_string(options.addressSpaceLimit), "--"};
+    if (options.addressSpaceLimit > 0 || options.fileSizeLimit > 0) {
+        argv.push_back("prlimit");
+        if (options.addressSpaceLimit > 0)
+            argv.push_back("--as=" + std::to_string(options.addressSpaceLimit));
+        if (options.fileSizeLimit > 0)
+            argv.push_back("--fsize=" + std::to_string(options.fileSizeLimit));
+        argv.push_back("--");
+    }
     argv.push_back(CORVANE_CLI_PATH);
     argv.insert(argv.end(), args.begin(), args.end());
     return argv;

@@ -20,6 +20,7 @@ struct CliOptions {
     std::string localePath;         // LOCPATH, for locales built by a test
     bool oneProcessor = false; // run on a single processor (the batch mode then uses one thread)
     std::size_t addressSpaceLimit = 0; // bytes, as ulimit -v sets it (0: none); not on Windows
+    std::size_t fileSizeLimit = 0;     // bytes, as ulimit -f sets it (0: none); not on Windows
     bool nonBlockingPipes = false;     // CliSession: the program's ends of its pipes are
                                        // non-blocking, as a caller may leave them; not on Windows
 };
@@ -78,8 +79,11 @@ struct ConsoleRun {
 };
 
 // corvane-cli as in a command prompt: with its output and its messages on a console of
-// the code page codePage; what the console shows then, in UTF-8.
-ConsoleRun RunCliOnConsole(const std::vector<std::string>& args, unsigned codePage);
+// the code page codePage, and typed what typed holds ("\r" for Enter, "\x1a" for Ctrl+Z);
+// what the console shows then, in UTF-8. A program that still waits for keys after two
+// minutes is ended, with status -1.
+ConsoleRun RunCliOnConsole(const std::vector<std::string>& args, unsigned codePage,
+                           const std::string& typed = {});
 #endif
 
 } // namespace corvane::test

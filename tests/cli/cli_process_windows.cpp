@@ -11,6 +11,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace corvane::test {
 namespace {
@@ -160,7 +161,42 @@ int RunProgram(const std::vector<std::string>& argv)
     return Wait(process.hProcess);
 }
 
-ConsoleRun RunCliOnConsole(const std::vector<std::string>& args, unsigned codePage)
+namespace {
+
+// Puts key presses into the console's input, as the keyboard would: a press and a release
+// of each key, Enter for "\r" and Ctrl+Z for "\x1a".
+void Type(HANDLE keys, const std::string& typed)
+{
+    std::vector<INPUT_RECORD> records;
+    for (const char c : typed) {
+        INPUT_RECORD record{};
+        record.EventType = KEY_EVENT;
+        KEY_EVENT_RECORD& key = record.Event.KeyEvent;
+        key.wRepeatCount = 1;
+        key.uChar.UnicodeChar = static_cast<unsigned char>(c);
+        if (c == '\r') {
+            key.wVirtualKeyCode = VK_RETURN;
+        } else if (c == '\x1a') {
+            key.wVirtualKeyCode = 'Z';
+            key.dwControlKeyState = LEFT_CTRL_PRESSED;
+        } else if (c >= '0' && c <= '9') {
+            key.wVirtualKeyCode = static_cast<WORD>(c); // the digit keys' codes are the digits'
+        }
+        for (const BOOL down : {TRUE, FALSE}) {
+            key.bKeyDown = down;
+            records.push_back(record);
+        }
+    }
+    DWORD written = 0;
+    if (!records.empty()
+        && !WriteConsoleInputW(keys, records.data(), static_cast<DWORD>(records.size()), &written))
+        throw std::runtime_error("cannot type at the console");
+}
+
+} // namespace
+
+ConsoleRun RunCliOnConsole(const std::vector<std::string>& args, unsigned codePage,
+                           const std::string& typed)
 {
     FreeConsole();
     if (!AllocConsole()) throw std::runtime_error("cannot make a console");
@@ -172,10 +208,19 @@ ConsoleRun RunCliOnConsole(const std::vector<std::string>& args, unsigned codePa
     const HANDLE keys =
         CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                     &inherited, OPEN_EXISTING, 0, nullptr);
+    Type(keys, typed);
     const std::wstring program = CliProgram();
     ConsoleRun run;
-    run.status =
-        Wait(Start(program, CommandLine(program, args), keys, screen, screen, false).hProcess);
+    const HANDLE process =
+        Start(program, CommandLine(program, args), keys, screen, screen, false).hProcess;
+    // A program that waits for more keys than were typed would wait for ever.
+    if (process && WaitForSingleObject(process, 120000) == WAIT_TIMEOUT) {
+        TerminateProcess(process, 1);
+        WaitForSingleObject(process, INFINITE);
+        CloseHandle(process);
+    } else {
+        run.status = Wait(process);
+    }
     CONSOLE_SCREEN_BUFFER_INFO info{};
     GetConsoleScreenBufferInfo(screen, &info);
     std::wstring shown;

@@ -1,14 +1,17 @@
 // corvane-cli as a process: what it prints, on which stream, and how it exits.
 #include "base_command.h"
 #include "case_name.h"
+#include "cli_files.h"
 #include "cli_process.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -69,6 +72,11 @@ const OneShotCase kOneShotCases[] = {
     {"DigitsWithEquals", {"base", "10", "2", "--digits=1", "0.75"}, "0.1\n", 0, ""},
     {"DigitsAfterNumeral", {"base", "10", "2", "0.75", "--digits", "1"}, "0.1\n", 0, ""},
     {"MostDigits", {"base", "10", "2", "--digits", "32767", "0.5"}, "0.1\n", 0, ""},
+    {"EveryFractionDigitCutLeavesThePoint",
+     {"base", "10", "2", "--digits", "1", "0.1"},
+     "0.\n",
+     0,
+     ""},
     {"DashAfterDoubleDash", {"base", "10", "10", "--", "-5"}, "Error\n", 1, ""},
     {"HelpAfterDoubleDashIsNumeral", {"base", "10", "10", "--", "--help"}, "Error\n", 1, ""},
     {"LoneDashIsNumeral", {"base", "10", "10", "-"}, "Error\n", 1, ""},
@@ -237,7 +245,7 @@ TEST_P(Help, DocumentsCommandsOptionsAndExitCodes)
     const std::string defaultDigits = "(default " + std::to_string(kDefaultDecimals) + ")";
     for (const std::string topic :
          {"corvane-cli base FROM TO NUMERAL", "corvane-cli roman FROM TO TEXT", "--batch",
-          "--digits N", "--  ", "Input Error", "Exit status", "64", "Windows-1252",
+          "--digits N", "--digits=N", "--  ", "Input Error", "Exit status", "64", "Windows-1252",
           "carriage return and a line feed", defaultDigits.c_str()})
         EXPECT_NE(run.out.find(topic), std::string::npos) << topic;
         // What applies where it runs: how text is read, and a batch example in its shell.
@@ -258,6 +266,13 @@ const Args kHelpArgs[] = {
     {"-h"},
     {"base", "--help"},
     {"roman", "Arabic", "Arabic", "--help"},
+    // After any option, also one that would take it for its value.
+    {"base", "--digits", "--help"},
+    {"base", "10", "2", "--digits", "-h"},
+    {"base", "--digits=x", "--help"},
+    {"base", "--batch", "--help"},
+    {"base", "--fast", "-h"},
+    {"roman", "--digits", "3", "--help"},
 #ifdef _WIN32 // and as every Windows program does
     {"/?"},
     {"base", "10", "/?"},
@@ -290,7 +305,58 @@ TEST(Console, ShowsTheTextWhateverTheCodePage)
             << codePage << ": " << answer.shown;
     }
 }
+
+// What is typed at a console ends at Ctrl+Z, at the start of a line or after what the line
+// holds, as it does for every console program; nothing typed after it is read.
+TEST(Console, TypedInputEndsAtCtrlZ)
+{
+    struct Typing {
+        std::string keys; // "\r" is Enter, "\x1a" Ctrl+Z
+        std::vector<std::string> shown;
+    };
+    const Typing typings[] = {
+        {"255\r\x1a\r300\r", {"FF"}},
+        {"255\r25\x1a\r300\r", {"FF", "19"}},
+    };
+    for (const Typing& typing : typings) {
+        const ConsoleRun run = RunCliOnConsole({"base", "10", "16", "--batch"}, 437, typing.keys);
+        EXPECT_EQ(run.status, 0) << run.shown;
+        for (const std::string& answer : typing.shown)
+            EXPECT_NE(run.shown.find(answer), std::string::npos) << run.shown;
+        for (const char* absent : {"12C", "Error", "Input Error"})
+            EXPECT_EQ(run.shown.find(absent), std::string::npos) << run.shown;
+    }
+}
 #endif
+
+// Locales that a test builds with localedef, in a folder of its own (LOCPATH).
+class BuiltLocale {
+public:
+    // The locale, or none when localedef cannot build it (or the system has none).
+    static std::optional<CliOptions> Options(const std::string& name)
+    {
+#ifdef _WIN32
+        (void)name;
+        return std::nullopt;
+#else
+        static const std::string folder =
+            testing::TempDir() + "corvane-cli-locales-" + std::to_string(getpid());
+        static const bool made = RunProgram({"mkdir", "-p", folder}) == 0;
+        const std::size_t dot = name.find('.');
+        if (!made || dot == std::string::npos) return std::nullopt;
+        const std::string path = folder + "/" + name;
+        if (access(path.c_str(), F_OK) != 0
+            && RunProgram(
+                   {"localedef", "-i", name.substr(0, dot), "-f", name.substr(dot + 1), path})
+                   != 0)
+            return std::nullopt;
+        CliOptions options;
+        options.locale = name;
+        options.localePath = folder;
+        return options;
+#endif
+    }
+};
 
 // --- batch mode ---------------------------------------------------------------------
 
@@ -299,6 +365,7 @@ struct BatchCase {
     Args args;
     std::string input;
     std::string out;
+    std::string locale = {}; // built with localedef; C.UTF-8 where none is named
 };
 
 class Batch : public testing::TestWithParam<BatchCase> {};
@@ -306,9 +373,11 @@ class Batch : public testing::TestWithParam<BatchCase> {};
 TEST_P(Batch, AnswersEveryLineAndExits0)
 {
     const BatchCase& c = GetParam();
-    CliOptions options;
-    options.input = c.input;
-    const CliRun run = RunCli(c.args, options);
+    std::optional<CliOptions> options =
+        c.locale.empty() ? std::optional(CliOptions{}) : BuiltLocale::Options(c.locale);
+    if (!options) GTEST_SKIP() << "localedef could not build " << c.locale;
+    options->input = c.input;
+    const CliRun run = RunCli(c.args, *options);
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 0);
@@ -347,6 +416,16 @@ const BatchCase kBatchCases[] = {
      "Error\nError\nError\n"},
     {"DashNeedsNoDoubleDash", kHexToDecimal, "-5\n", "Error\n"},
     {"DigitsOption", {"base", "10", "2", "--batch", "--digits", "1"}, "0.75\n0.5\n", "0.1\n0.1\n"},
+    // The most characters before the point and after it; one more is too long. (Z is no
+    // digit in base 10, and the digits are read from the last one: the first answer is Error.)
+    {"MostCharactersBeforeThePoint",
+     {"base", "10", "10", "--batch"},
+     Repeat('Z', 32766) + "\n" + Repeat('Z', 32767) + "\n",
+     "Error\nInput Error\n"},
+    {"MostCharactersAfterThePoint",
+     {"base", "10", "10", "--batch"},
+     "0." + Repeat('0', 32767) + "\n0." + Repeat('0', 32768) + "\n",
+     "Error\nInput Error\n"},
     {"ArabicToRoman",
      {"roman", "arabic", "roman", "--batch"},
      "1999\n0\n3000000000\nabc\n2.5\n",
@@ -355,6 +434,24 @@ const BatchCase kBatchCases[] = {
      {"roman", "ROMAN", "ARABIC", "--batch"},
      "mcmxcix\niv\n12\n\nXII\r\nhello",
      "1999\n4\nError\nError\n12\r\n100\n"},
+    // The notations in any case in every locale, also where the locale's own lower case of
+    // "I" is another letter.
+    {"TurkishArabicToRoman", {"roman", "ARABIC", "roman", "--batch"}, "5\n", "V\n", "tr_TR.UTF-8"},
+    {"TurkishRomanToArabic",
+     {"roman", "ROMAN", "ARABIC", "--batch"},
+     "iv\nMIX\n",
+     "4\n1009\n",
+     "tr_TR.UTF-8"},
+    {"TurkishInItsOwnEncoding",
+     {"roman", "ARABIC", "ROMAN", "--batch"},
+     "1999\n",
+     "MCMXCIX\n",
+     "tr_TR.ISO-8859-9"},
+    {"AzerbaijaniRomanToArabic",
+     {"roman", "romAN", "ARABIC", "--batch"},
+     "mmxxvi\n",
+     "2026\n",
+     "az_AZ.UTF-8"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, Batch, testing::ValuesIn(kBatchCases), RowName());
@@ -635,42 +732,72 @@ INSTANTIATE_TEST_SUITE_P(Cli, BatchStreaming, testing::Values(Processors::All, P
 
 // A limit on the address space that leaves no room for an answer ends the run with "out of
 // memory" and exit 70, after the answers given in full before it: never a wrong answer
-// ("Error" or "Input Error" in place of the result) and never the status of one. Each row
-// runs under limits from the least that the program starts with up to room for everything.
+// ("Error" or "Input Error" in place of the result), never the status of one, and never an
+// abort, also where the arguments are read or a usage message is made. Each row runs under
+// limits from the least that the program starts with up to room for everything. Where a
+// row names lines before the one that needs the memory, and those alone get their answers
+// under a limit, the run under that limit writes them all before it stops.
 struct NoMemoryCase {
     std::string name;
     Args args;
     std::string input;
+    std::string linesBefore = {}; // the start of input that needs little memory
+    bool oneProcessor = false;
 };
 
 class NoMemory : public testing::TestWithParam<NoMemoryCase> {};
 
-TEST_P(NoMemory, EndsTheRunWithExit70AndNoAnswer)
+const std::string kOutOfMemory = "corvane-cli: out of memory\n";
+
+TEST_P(NoMemory, EndsTheRunWithExit70AfterTheWholeAnswersBefore)
 {
     if (!kAddressSpaceCanBeLimited) GTEST_SKIP() << "the address space cannot be limited";
     const NoMemoryCase& c = GetParam();
     CliOptions options;
     options.input = c.input;
+    options.oneProcessor = c.oneProcessor;
     const CliRun unlimited = RunCli(c.args, options);
-    ASSERT_EQ(unlimited.status, 0) << unlimited.err;
+    ASSERT_NE(unlimited.status, 70) << unlimited.err;
     int runsOutOfMemory = 0;
     for (std::size_t kib = 2048; kib <= 40960; kib += 256) {
         options.addressSpaceLimit = kib * 1024;
-        if (RunCli({"--version"}, options).status != 0) continue; // too little to start at all
+        options.input = c.input;
+        const CliRun start = RunCli({"--version"}, options);
+        // Where the system cannot even load the program, it says so and exits 127.
+        if (start.status == 127) continue;
+        if (start.status != 0) {
+            EXPECT_EQ(start.status, 70) << kib << " KiB: " << start.err;
+            EXPECT_EQ(start.err, kOutOfMemory) << kib << " KiB";
+            continue;
+        }
         const CliRun run = RunCli(c.args, options);
-        if (run.status == 0) {
+        if (run.status == 127) continue;
+        if (run.status == unlimited.status) {
             EXPECT_TRUE(run.out == unlimited.out) << kib << " KiB: another answer";
+            EXPECT_TRUE(run.err == unlimited.err) << kib << " KiB: another message";
             continue;
         }
         ++runsOutOfMemory;
         EXPECT_EQ(run.status, 70) << kib << " KiB";
-        EXPECT_EQ(run.err, "corvane-cli: out of memory\n") << kib << " KiB";
+        EXPECT_EQ(run.err, kOutOfMemory) << kib << " KiB";
         const bool wholeAnswers =
             unlimited.out.starts_with(run.out) && (run.out.empty() || run.out.back() == '\n');
         EXPECT_TRUE(wholeAnswers) << kib << " KiB: not the answers of the lines before";
+        if (c.linesBefore.empty()) continue;
+        options.input = c.linesBefore;
+        const CliRun before = RunCli(c.args, options);
+        if (before.status != 0) continue;
+        EXPECT_TRUE(run.out.starts_with(before.out))
+            << kib << " KiB: " << run.out.size() << " bytes of answers, not " << before.out.size();
     }
     EXPECT_GT(runsOutOfMemory, 0) << "no limit left too little memory";
 }
+
+const std::string kLinesBeforeTheLargest = [] {
+    std::string lines;
+    for (int n = 1; n <= 3000; ++n) lines += std::to_string(n) + "\n";
+    return lines;
+}();
 
 const NoMemoryCase kNoMemoryCases[] = {
     {"LargestRomanNumeral", {"roman", "arabic", "roman", "2147483647"}, ""},
@@ -681,9 +808,66 @@ const NoMemoryCase kNoMemoryCases[] = {
     {"MostFractionDigitsInBatch",
      {"base", "10", "3", "--digits", "32767", "--batch"},
      RepeatText("0.1\n", 300)},
+    // The arguments are copied, and a usage message quotes them, before any conversion.
+    {"UsageMessageOfALongArgument", {"base", "10", "2", "--digits", Repeat('\x01', 130000)}, ""},
+    {"LongRomanArgument", {"roman", "roman", "arabic", Repeat('M', 130000)}, ""},
+    {"AnswersBeforeTheLargestOnOneThread",
+     {"roman", "arabic", "roman", "--batch"},
+     kLinesBeforeTheLargest + "2147483647\n",
+     kLinesBeforeTheLargest,
+     true},
+    {"AnswersBeforeTheLargestOnThreads",
+     {"roman", "arabic", "roman", "--batch"},
+     kLinesBeforeTheLargest + "2147483647\n",
+     kLinesBeforeTheLargest},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, NoMemory, testing::ValuesIn(kNoMemoryCases), RowName());
+
+// Under a limit on the file size (ulimit -f) the output holds the whole answer lines that
+// fit, and no part of the next; the run ends with a message and exit 74.
+struct FileSizeCase {
+    std::string name;
+    Args args;
+    std::string input;
+    std::size_t limit; // bytes
+    std::string out;   // what the file holds then
+};
+
+class FileSizeLimit : public testing::TestWithParam<FileSizeCase> {};
+
+TEST_P(FileSizeLimit, KeepsTheWholeLinesThatFit)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no limit on the file size";
+#endif
+    const FileSizeCase& c = GetParam();
+    for (const Processors processors : {Processors::All, Processors::One}) {
+        CliOptions options;
+        options.input = c.input;
+        options.outputPath = TempPath("limited");
+        options.fileSizeLimit = c.limit;
+        options.oneProcessor = processors == Processors::One;
+        const CliRun run = RunCli(c.args, options);
+        EXPECT_EQ(run.status, 74) << ProcessorsName(processors);
+        EXPECT_EQ(run.err, "corvane-cli: cannot write to standard output: "
+                               + std::string(std::strerror(EFBIG)) + "\n");
+        EXPECT_TRUE(ReadFile(options.outputPath) == c.out) << ProcessorsName(processors);
+        std::remove(options.outputPath.c_str());
+    }
+}
+
+const FileSizeCase kFileSizeCases[] = {
+    {"ShortLines", kHexToDecimal, RepeatText("ff\n", 1000), 1002, RepeatText("255\n", 250)},
+    {"LineBeyondTheLimit",
+     {"roman", "arabic", "roman", "--batch"},
+     "4\n2147483647\n",
+     100000,
+     "IV\n"},
+    {"SingleAnswer", {"roman", "arabic", "roman", "2147483647"}, "", 100000, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, FileSizeLimit, testing::ValuesIn(kFileSizeCases), RowName());
 
 // --- other locale encodings -------------------------------------------------------------
 
@@ -711,35 +895,6 @@ TEST(AsciiLocale, BytesBeyondAsciiAreQuestionMarks)
     EXPECT_EQ(RunCli({"roman", "Roman", "Arabic", "--batch"}, options).out,
               "2000\n699999900\n"); // CM, then M after M
 }
-
-// Locales that a test builds with localedef, in a folder of its own (LOCPATH).
-class BuiltLocale {
-public:
-    // The locale, or none when localedef cannot build it (or the system has none).
-    static std::optional<CliOptions> Options(const std::string& name)
-    {
-#ifdef _WIN32
-        (void)name;
-        return std::nullopt;
-#else
-        static const std::string folder =
-            testing::TempDir() + "corvane-cli-locales-" + std::to_string(getpid());
-        static const bool made = RunProgram({"mkdir", "-p", folder}) == 0;
-        const std::size_t dot = name.find('.');
-        if (!made || dot == std::string::npos) return std::nullopt;
-        const std::string path = folder + "/" + name;
-        if (access(path.c_str(), F_OK) != 0
-            && RunProgram(
-                   {"localedef", "-i", name.substr(0, dot), "-f", name.substr(dot + 1), path})
-                   != 0)
-            return std::nullopt;
-        CliOptions options;
-        options.locale = name;
-        options.localePath = folder;
-        return options;
-#endif
-    }
-};
 
 // A double-byte locale whose second bytes can look like ASCII letters: the text has to
 // be decoded as a whole, not byte by byte.
@@ -776,6 +931,25 @@ TEST_F(DoubleByteLocale, LongLinesAreDecodedWhole)
     const CliRun run = RunCli({"roman", "Roman", "Arabic", "--batch"}, options_);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "14\n1\n5\n");
+}
+
+// A run of bytes that no character begins with is a run of "?", as long as it is and no
+// longer: the character after it is decoded whole, wherever the run ends.
+TEST_F(DoubleByteLocale, RunsOfInvalidBytesEndWhereTheyEnd)
+{
+    std::string input;
+    std::string expected;
+    for (const std::size_t run : {1, 1023, 1024, 1025, 3000, 2000000}) {
+        input += "X" + Repeat('\xFF', run) + kGbkCharacterEndingInM + "\xFF" + "X\n";
+        expected += "20\n"; // the M of the character is no M
+        input += Repeat('\xFF', run) + "M\n";
+        expected += "1000\n";
+    }
+    options_.input = input;
+    EXPECT_EQ(RunCli({"roman", "Roman", "Arabic", "--batch"}, options_).out, expected);
+    EXPECT_EQ(
+        RunCli({"roman", "Roman", "Arabic", "X\xFF\xFF" + kGbkCharacterEndingInM}, options_).out,
+        "10\n");
 }
 
 // A long text is converted a piece at a time; a character that a piece's end cuts in
@@ -825,9 +999,41 @@ const LongLineCase kLongLineCases[] = {
     {"Latin1Letters", "de_DE.ISO-8859-1", "\xE9", 100000000},
     {"GbkCharacters", "zh_CN.GBK", "\xD6\xD0", 50000000},
     {"GbkCharactersEndingInM", "zh_CN.GBK", kGbkCharacterEndingInM, 50000000},
+    // No character of these begins with the byte 0xFF.
+    {"GbkInvalidBytes", "zh_CN.GBK", "\xFF", 100000000},
+    {"Gb18030InvalidBytes", "zh_CN.GB18030", "\xFF", 100000000},
+    {"Big5InvalidBytes", "zh_TW.BIG5", "\xFF", 100000000},
+    {"ShiftJisInvalidBytes", "ja_JP.SHIFT_JIS", "\xFF", 100000000},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, LongLineInAnyLocale, testing::ValuesIn(kLongLineCases), RowName());
+
+// The messages stay English in every language, those of the system's errors too.
+class EnglishMessages : public testing::TestWithParam<std::string> {};
+
+TEST_P(EnglishMessages, ForFailedReadsAndWrites)
+{
+    std::optional<CliOptions> options = BuiltLocale::Options(GetParam());
+    if (!options) GTEST_SKIP() << "localedef could not build " << GetParam();
+    // This process runs in the C locale, whose texts are English.
+    options->outputPath = "/dev/full";
+    const CliRun write = RunCli({"base", "16", "10", "ff"}, *options);
+    EXPECT_EQ(write.status, 74);
+    EXPECT_EQ(write.err, "corvane-cli: cannot write to standard output: "
+                             + std::string(std::strerror(ENOSPC)) + "\n");
+    options->outputPath.clear();
+    options->inputPath = "/"; // a directory: reading it fails
+    const CliRun read = RunCli({"base", "16", "10", "--batch"}, *options);
+    EXPECT_EQ(read.status, 74);
+    EXPECT_EQ(read.err, "corvane-cli: cannot read standard input: "
+                            + std::string(std::strerror(EISDIR)) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, EnglishMessages,
+                         testing::Values("de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8"),
+                         [](const testing::TestParamInfo<std::string>& row) {
+                             return row.param.substr(0, 2);
+                         });
 
 } // namespace
 } // namespace corvane::test

@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <new>
+#include <optional>
 #include <string>
 
 namespace corvane::test {
@@ -51,7 +52,8 @@ TEST_P(RunBaseConvertTest, AppendOutputAppendsTheSameOutput)
     const CommandRow& row = GetParam();
     BaseConvertCommand command(row.from, row.to, row.digits);
     std::string out = "before\n";
-    const Answer answer = command.AppendOutput(row.input, out);
+    const std::optional<Answer> answer = command.AppendOutput(row.input, true, out);
+    ASSERT_TRUE(answer.has_value());
     if (!row.reason.empty()) {
         EXPECT_EQ(answer, Answer::InputError);
         EXPECT_EQ(out, "before\n");
@@ -69,11 +71,9 @@ TEST_P(RunBaseConvertTest, InPiecesGivesTheSameOutput)
     BaseConvertCommand command(row.from, row.to, row.digits);
     const std::size_t step = input.size() > 64 ? input.size() / 5 + 1 : 1;
     for (std::size_t cut = 0; cut <= input.size(); cut += step) {
-        PiecewiseInput pieces;
-        pieces.Add(input.substr(0, cut));
-        pieces.Add(input.substr(cut));
         std::string out;
-        command.AppendOutput(pieces, out);
+        ASSERT_FALSE(command.AppendOutput(input.substr(0, cut), false, out));
+        ASSERT_TRUE(command.AppendOutput(input.substr(cut), true, out));
         ASSERT_EQ(out, row.output) << "cut at " << cut;
     }
 }
@@ -81,15 +81,14 @@ TEST_P(RunBaseConvertTest, InPiecesGivesTheSameOutput)
 // The longest text that can be parsed at all has 65534 characters: 32766 before the point
 // and 32767 after it. Here the parse rejects its last integer digit, so it shows "Error"; one
 // character more fails for the length, and blanks around it change nothing.
-TEST(PiecewiseInput, KeepsEverythingUpToTheLongestNumeral)
+TEST(BaseConvertCommand, InPiecesKeepsEverythingUpToTheLongestNumeral)
 {
     const std::string longest = std::string(32766, 'Z') + "." + std::string(32767, '1');
     BaseConvertCommand command("10", "10", 15);
     const auto outputOf = [&](std::initializer_list<std::string> texts) {
-        PiecewiseInput pieces;
-        for (const std::string& text : texts) pieces.Add(text);
         std::string out;
-        command.AppendOutput(pieces, out);
+        std::size_t left = texts.size();
+        for (const std::string& text : texts) command.AppendOutput(text, --left == 0, out);
         return out;
     };
     const std::string blanks(100000, ' ');
@@ -187,7 +186,7 @@ TEST(BaseConvertCommand, RunningOutOfMemoryIsNoInputError)
     const NoMemoryLeft noMemory;
     if (!noMemory.Active()) GTEST_SKIP() << "the address space cannot be limited";
     EXPECT_THROW(RunBaseConvert(input, "10", "10", 15), std::bad_alloc);
-    EXPECT_THROW(command.AppendOutput("0.1", out), std::bad_alloc);
+    EXPECT_THROW(command.AppendOutput("0.1", true, out), std::bad_alloc);
     EXPECT_EQ(out.size(), std::size_t{16} << 20);
 }
 

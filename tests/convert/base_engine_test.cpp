@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <random>
 #include <string>
@@ -460,6 +462,64 @@ TEST(WholeNumberShortcut, TakesWholeNumbersUpToTwoTo53AndNothingElse)
     locale[static_cast<unsigned char>('!')] = 'F'; // a locale's own upper case makes "!" an F
     EXPECT_TRUE(detail::ExactWholeValue("!!", 16, detail::DigitsOfUpperCase(locale, 16), whole));
     EXPECT_EQ(whole, 255u);
+}
+
+// Decimal numerals are read eight digits at a time: the same as one by one, at every length
+// the shortcut takes (up to 16 digits), wherever a character that is no digit stands, and only
+// where the table takes 0 to 9 for their digits.
+TEST(WholeNumberShortcut, ReadsDecimalsEightAtATimeAsOneByOne)
+{
+    const detail::DigitTable decimal = detail::DigitsOfUpperCase(DefaultUpperCase(), 10);
+    UpperCaseTable sevenIsNoDigit = DefaultUpperCase();
+    sevenIsNoDigit[static_cast<unsigned char>('7')] = 'X';
+    const detail::DigitTable withoutSeven = detail::DigitsOfUpperCase(sevenIsNoDigit, 10);
+    const std::string digits = "9234567890123456";
+    for (std::size_t length = 1; length <= digits.size(); ++length) {
+        const std::string whole = digits.substr(0, length);
+        for (std::size_t at = 0; at <= length; ++at) {
+            for (const char other : {'\0', '/', ':', '0', 'a', ' ', '\xB0', '\xB9'}) {
+                std::string text = whole;
+                if (at < length) text[at] = other;
+                for (const detail::DigitTable* table : {&decimal, &withoutSeven}) {
+                    std::uint64_t value = 0;
+                    const bool taken = detail::ExactWholeValue(text, 10, *table, value);
+                    // One by one: every character a digit of the table, and the sum of them.
+                    std::uint64_t sum = 0;
+                    bool digitsOnly = true;
+                    for (const char c : text) {
+                        const int digit = (*table)[static_cast<unsigned char>(c)];
+                        digitsOnly = digitsOnly && digit >= 0;
+                        sum = sum * 10 + static_cast<std::uint64_t>(std::max(digit, 0));
+                    }
+                    const bool expected = digitsOnly && sum <= (std::uint64_t{1} << 53);
+                    ASSERT_EQ(taken, expected) << "'" << text << "'";
+                    ASSERT_EQ(taken ? value : sum, sum) << "'" << text << "'";
+                }
+            }
+        }
+    }
+}
+
+// Whole numbers below 2^64 are written in base 16 sixteen digits at a time, the leading zeros
+// cut: the same digits as the C library's, at every length.
+TEST(IntegerDigits, InBase16MatchTheCLibrarysForEveryLength)
+{
+    std::mt19937_64 random(16);
+    EXPECT_EQ(ConvertFromBase10(0.0, 16, 15), "0");
+    for (int bits = 1; bits <= 64; ++bits) {
+        for (int round = 0; round < 20; ++round) {
+            // A whole double of that many bits: at most 53 of them significant.
+            const int significant = std::min(bits, 53);
+            const std::uint64_t top = std::uint64_t{1} << (significant - 1);
+            const std::uint64_t mantissa = top | (random() & (top - 1));
+            const std::uint64_t whole = mantissa << (bits - significant);
+            char expected[32];
+            std::snprintf(expected, sizeof expected, "%llX",
+                          static_cast<unsigned long long>(whole));
+            ASSERT_EQ(ConvertFromBase10(static_cast<double>(whole), 16, 15), expected)
+                << bits << " bits";
+        }
+    }
 }
 
 // ---- Fraction digits: every variant gives what the steps give with trunc and fabs

@@ -161,5 +161,33 @@ TEST(UpperCaseInPlace, AsciiLettersWhateverTheTable)
     EXPECT_EQ(text, "AZ\xE9");
 }
 
+struct NameRow {
+    std::string name;
+    std::string a;
+    std::string b;
+    bool same;
+};
+
+class EqualsIgnoringAsciiCaseTest : public testing::TestWithParam<NameRow> {};
+
+TEST_P(EqualsIgnoringAsciiCaseTest, FoldsAsciiLettersOnly)
+{
+    EXPECT_EQ(EqualsIgnoringAsciiCase(GetParam().a, GetParam().b), GetParam().same);
+    EXPECT_EQ(EqualsIgnoringAsciiCase(GetParam().b, GetParam().a), GetParam().same);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, EqualsIgnoringAsciiCaseTest,
+    testing::Values(NameRow{"Same", "Roman", "Roman", true},
+                    NameRow{"UpperAndLower", "ARABIC", "arabic", true},
+                    NameRow{"Mixed", "uTf-8", "UTF-8", true}, NameRow{"Empty", "", "", true},
+                    NameRow{"OtherLetter", "Roman", "Romen", false},
+                    NameRow{"Longer", "UTF-8", "UTF-8 ", false},
+                    // Only letters fold: "@" and "`", "[" and "{" differ as "A" and "a" do.
+                    NameRow{"AtSignIsNoLetter", "@", "`", false},
+                    NameRow{"BracketIsNoLetter", "[", "{", false},
+                    NameRow{"LettersBeyondAsciiKeepTheirCase", "\xE9", "\xC9", false}),
+    RowName());
+
 } // namespace
 } // namespace corvane::test

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -210,6 +211,21 @@ TEST(LongNumbers, DigitsFarBeyondTheDoubleStillRound)
     EXPECT_EQ(NumberTextToDouble(halfway + zeros + "1", kPoint), above);
     EXPECT_EQ(NumberTextToDouble(halfway + zeros, kPoint), 1.0);
     EXPECT_EQ(ReadLeadingNumber("1" + zeros + "e-2000"), 1.0); // zeros still count as places
+    // In pieces, cut within the digits kept, at their end and beyond, and within the zeros
+    // that lead a fraction.
+    const std::string text = halfway + zeros + "1" + zeros;
+    const std::string fraction = "0." + zeros + "1e2001";
+    for (const std::size_t cut : {1, 2, 54, 799, 800, 801, 2055, 2056, 2057, 3000}) {
+        LeadingNumberReader reader;
+        reader.Add(std::string_view(text).substr(0, cut));
+        reader.Add(std::string_view(text).substr(cut));
+        EXPECT_EQ(reader.Value(), above) << "cut at " << cut;
+        const std::size_t fractionCut = std::min(cut, fraction.size());
+        LeadingNumberReader fractionReader;
+        fractionReader.Add(std::string_view(fraction).substr(0, fractionCut));
+        fractionReader.Add(std::string_view(fraction).substr(fractionCut));
+        EXPECT_EQ(fractionReader.Value(), 1.0) << "cut at " << cut;
+    }
 }
 
 // Texts of two million characters, built only when the test runs.

@@ -30,6 +30,26 @@ foreach(path IN LISTS expected)
   endif()
 endforeach()
 
+# The desktop entry and the metainfo speak every language of the table: its texts, its
+# keywords, its screenshot captions and its picture of the main window.
+file(READ ${PREFIX}/share/applications/${APP_ID}.desktop desktop_entry)
+file(READ ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml metainfo)
+foreach(language IN LISTS LANGUAGES)
+  foreach(key GenericName Comment Keywords)
+    if(NOT desktop_entry MATCHES "\n${key}\\[${language}\\]=[^\n]")
+      message(FATAL_ERROR "the desktop entry has no ${key} in ${language}")
+    endif()
+  endforeach()
+  foreach(element summary p caption keyword)
+    if(NOT metainfo MATCHES "<${element} xml:lang=\"${language}\">")
+      message(FATAL_ERROR "the metainfo has no ${element} in ${language}")
+    endif()
+  endforeach()
+  if(NOT metainfo MATCHES "<image xml:lang=\"${language}\">[^<]*/main-window-${language}\\.png</image>")
+    message(FATAL_ERROR "the metainfo offers no picture of the main window in ${language}")
+  endif()
+endforeach()
+
 # Each icon is a PNG as large as the folder it sits in says, of 8-bit red, green, blue and
 # alpha: the form that every reader draws with its own colours.
 foreach(size IN LISTS icon_sizes)

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -27,7 +28,9 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -115,8 +118,9 @@ struct ShownRow {
 // In each language: the main window's title, a label, the button's tool tip, a list's
 // accessible name (its label's text), a menu item, "Error" in the output box, the
 // input-error message, the precision prompt and Qt's own words in the input box's menu;
-// the Roman window's title and notations; the About window's button, a separator's
-// accessible name, and the button's message when there is no system-information tool.
+// the Roman window's title, notations and tool tip (its own words: "convert the number");
+// the About window's button, a separator's accessible name, and the button's message when
+// there is no system-information tool; in German the About frame's accessible name.
 const ShownRow kShownRows[] = {
     {"de", "frmBases", "frmBases", Shows::WindowTitle, "Corvane: Umrechner für Zahlensysteme"},
     {"de", "frmBases", "Label1_2", Shows::Text, "Basis:"},
@@ -125,13 +129,15 @@ const ShownRow kShownRows[] = {
     {"de", "frmBases", "mnuPrecision", Shows::Text, "&Genauigkeit"},
     {"de", "frmBases", "txtNewNum", Shows::Output, "Fehler"},
     {"de", "frmBases", "cmdConvert", Shows::Message,
-     "Es ist ein Fehler aufgetreten.\nSie müssen eine vollständige Eingabezahl, die Eingabebasis "
-     "und die Ausgabebasis angeben."},
+     "Es ist ein Fehler aufgetreten.\nSie müssen eine vollständige Zahl eingeben sowie die Basis "
+     "und die Zielbasis wählen."},
     {"de", "frmBases", "mnuPrecision", Shows::Prompt,
      "Bitte geben Sie die Anzahl der Nachkommastellen für die Ausgabe ein:"},
     {"de", "frmBases", "txtNum", Shows::ContextMenu, "&Rückgängig"},
     {"de", "frmRoman", "frmRoman", Shows::WindowTitle, "Umrechner für römische Zahlen"},
     {"de", "frmRoman", "lstFrom", Shows::Items, "arab.|röm."},
+    {"de", "frmRoman", "cmdConvert", Shows::ToolTip, "Zahl umrechnen"},
+    {"de", "frmAbout", "Frame1", Shows::AccessibleName, "Über"},
     {"de", "frmAbout", "cmdSysInfo", Shows::Text, "&Systeminfo…"},
     {"de", "frmAbout", "Line1_1", Shows::AccessibleName, "Trennlinie"},
     {"de", "frmAbout", "cmdSysInfo", Shows::Message,
@@ -144,14 +150,15 @@ const ShownRow kShownRows[] = {
     {"fr", "frmBases", "mnuPrecision", Shows::Text, "&Précision"},
     {"fr", "frmBases", "txtNewNum", Shows::Output, "Erreur"},
     {"fr", "frmBases", "cmdConvert", Shows::Message,
-     "Une erreur s’est produite.\nVous devez saisir un nombre complet, la base d’entrée et la base "
-     "de sortie."},
+     "Une erreur s’est produite.\nVous devez saisir un nombre complet et choisir la base de départ "
+     "et la base d’arrivée."},
     {"fr", "frmBases", "mnuPrecision", Shows::Prompt,
-     "Veuillez saisir le nombre de chiffres après la virgule en sortie\u00a0:"},
+     "Veuillez saisir le nombre de décimales en sortie\u00a0:"},
     {"fr", "frmBases", "txtNum", Shows::ContextMenu, "&Annuler"},
     {"fr", "frmRoman", "frmRoman", Shows::WindowTitle, "Convertisseur de chiffres romains"},
     {"fr", "frmRoman", "lstFrom", Shows::Items, "arabe|romain"},
-    {"fr", "frmAbout", "cmdSysInfo", Shows::Text, "Info &système…"},
+    {"fr", "frmRoman", "cmdConvert", Shows::ToolTip, "Convertir le nombre"},
+    {"fr", "frmAbout", "cmdSysInfo", Shows::Text, "Infos &système…"},
     {"fr", "frmAbout", "Line1_1", Shows::AccessibleName, "Séparateur"},
     {"fr", "frmAbout", "cmdSysInfo", Shows::Message,
      "Les informations système ne sont pas disponibles pour le moment"},
@@ -162,14 +169,15 @@ const ShownRow kShownRows[] = {
     {"es", "frmBases", "mnuPrecision", Shows::Text, "&Precisión"},
     {"es", "frmBases", "txtNewNum", Shows::Output, "Error"},
     {"es", "frmBases", "cmdConvert", Shows::Message,
-     "Se ha producido un error.\nDebe introducir un número de entrada completo, la base de entrada "
-     "y la base de salida."},
+     "Se ha producido un error.\nDebe introducir un número completo y elegir la base de origen y "
+     "la base de destino."},
     {"es", "frmBases", "mnuPrecision", Shows::Prompt,
      "Introduzca el número de cifras decimales de la salida:"},
     {"es", "frmBases", "txtNum", Shows::ContextMenu, "&Deshacer"},
     {"es", "frmRoman", "frmRoman", Shows::WindowTitle, "Conversor de números romanos"},
     {"es", "frmRoman", "lstFrom", Shows::Items, "arábigo|romano"},
-    {"es", "frmAbout", "cmdSysInfo", Shows::Text, "Info. &sistema…"},
+    {"es", "frmRoman", "cmdConvert", Shows::ToolTip, "Convertir el número"},
+    {"es", "frmAbout", "cmdSysInfo", Shows::Text, "&Sistema…"},
     {"es", "frmAbout", "Line1_1", Shows::AccessibleName, "Separador"},
     {"es", "frmAbout", "cmdSysInfo", Shows::Message,
      "La información del sistema no está disponible en este momento"},
@@ -180,13 +188,14 @@ const ShownRow kShownRows[] = {
     {"it", "frmBases", "mnuPrecision", Shows::Text, "&Precisione"},
     {"it", "frmBases", "txtNewNum", Shows::Output, "Errore"},
     {"it", "frmBases", "cmdConvert", Shows::Message,
-     "Si è verificato un errore.\nÈ necessario immettere un numero completo, la base di ingresso e "
-     "la base di uscita."},
+     "Si è verificato un errore.\nÈ necessario immettere un numero completo e indicare la base di "
+     "partenza e quella di arrivo."},
     {"it", "frmBases", "mnuPrecision", Shows::Prompt,
-     "Immettere il numero di cifre decimali in uscita:"},
+     "Immettere il numero di cifre decimali del risultato:"},
     {"it", "frmBases", "txtNum", Shows::ContextMenu, "Ann&ulla"},
     {"it", "frmRoman", "frmRoman", Shows::WindowTitle, "Convertitore di numeri romani"},
     {"it", "frmRoman", "lstFrom", Shows::Items, "arabo|romano"},
+    {"it", "frmRoman", "cmdConvert", Shows::ToolTip, "Converti il numero"},
     {"it", "frmAbout", "cmdSysInfo", Shows::Text, "Info &sistema…"},
     {"it", "frmAbout", "Line1_1", Shows::AccessibleName, "Separatore"},
     {"it", "frmAbout", "cmdSysInfo", Shows::Message,
@@ -198,31 +207,32 @@ const ShownRow kShownRows[] = {
     {"pt_BR", "frmBases", "mnuPrecision", Shows::Text, "&Precisão"},
     {"pt_BR", "frmBases", "txtNewNum", Shows::Output, "Erro"},
     {"pt_BR", "frmBases", "cmdConvert", Shows::Message,
-     "Ocorreu um erro.\nVocê deve informar um número de entrada completo, a base de entrada e a "
-     "base de saída."},
+     "Ocorreu um erro.\nVocê deve informar um número completo e escolher a base de origem e a base "
+     "de destino."},
     {"pt_BR", "frmBases", "mnuPrecision", Shows::Prompt,
      "Informe o número de casas decimais da saída:"},
     {"pt_BR", "frmBases", "txtNum", Shows::ContextMenu, "&Desfazer"},
     {"pt_BR", "frmRoman", "frmRoman", Shows::WindowTitle, "Conversor de números romanos"},
     {"pt_BR", "frmRoman", "lstFrom", Shows::Items, "arábico|romano"},
-    {"pt_BR", "frmAbout", "cmdSysInfo", Shows::Text, "Info. &sistema…"},
+    {"pt_BR", "frmRoman", "cmdConvert", Shows::ToolTip, "Converter o número"},
+    {"pt_BR", "frmAbout", "cmdSysInfo", Shows::Text, "&Sistema…"},
     {"pt_BR", "frmAbout", "Line1_1", Shows::AccessibleName, "Separador"},
     {"pt_BR", "frmAbout", "cmdSysInfo", Shows::Message,
      "As informações do sistema não estão disponíveis no momento"},
     {"ru", "frmBases", "frmBases", Shows::WindowTitle, "Corvane: конвертер систем счисления"},
-    {"ru", "frmBases", "Label1_2", Shows::Text, "из осн.:"},
+    {"ru", "frmBases", "Label1_2", Shows::Text, "из:"},
     {"ru", "frmBases", "cmdConvert", Shows::ToolTip, "Перевести число в новую систему счисления"},
-    {"ru", "frmBases", "lstTo", Shows::AccessibleName, "в осн.:"},
+    {"ru", "frmBases", "lstTo", Shows::AccessibleName, "в:"},
     {"ru", "frmBases", "mnuPrecision", Shows::Text, "&Точность"},
     {"ru", "frmBases", "txtNewNum", Shows::Output, "Ошибка"},
     {"ru", "frmBases", "cmdConvert", Shows::Message,
-     "Произошла ошибка.\nНеобходимо ввести число полностью и указать основание ввода и основание "
-     "вывода."},
+     "Произошла ошибка.\nНеобходимо ввести число полностью и указать исходное и новое основания."},
     {"ru", "frmBases", "mnuPrecision", Shows::Prompt,
-     "Введите количество знаков после запятой при выводе:"},
+     "Введите число знаков дробной части результата:"},
     {"ru", "frmBases", "txtNum", Shows::ContextMenu, "&Отменить действие"},
     {"ru", "frmRoman", "frmRoman", Shows::WindowTitle, "Конвертер римских чисел"},
     {"ru", "frmRoman", "lstFrom", Shows::Items, "араб.|рим."},
+    {"ru", "frmRoman", "cmdConvert", Shows::ToolTip, "Перевести число"},
     {"ru", "frmAbout", "cmdSysInfo", Shows::Text, "&О системе…"},
     {"ru", "frmAbout", "Line1_1", Shows::AccessibleName, "Разделитель"},
     {"ru", "frmAbout", "cmdSysInfo", Shows::Message, "Сведения о системе сейчас недоступны"},
@@ -233,11 +243,12 @@ const ShownRow kShownRows[] = {
     {"zh_CN", "frmBases", "mnuPrecision", Shows::Text, "精度(&P)"},
     {"zh_CN", "frmBases", "txtNewNum", Shows::Output, "错误"},
     {"zh_CN", "frmBases", "cmdConvert", Shows::Message,
-     "发生错误。\n您必须输入完整的数字，并选择输入进制和输出进制。"},
-    {"zh_CN", "frmBases", "mnuPrecision", Shows::Prompt, "请输入输出的小数位数："},
+     "发生错误。\n您必须输入完整的数字，并选择原进制和目标进制。"},
+    {"zh_CN", "frmBases", "mnuPrecision", Shows::Prompt, "请输入结果的小数位数："},
     {"zh_CN", "frmBases", "txtNum", Shows::ContextMenu, "撤消(&U)"},
     {"zh_CN", "frmRoman", "frmRoman", Shows::WindowTitle, "罗马数字转换器"},
     {"zh_CN", "frmRoman", "lstFrom", Shows::Items, "阿拉伯|罗马"},
+    {"zh_CN", "frmRoman", "cmdConvert", Shows::ToolTip, "转换数字"},
     {"zh_CN", "frmAbout", "cmdSysInfo", Shows::Text, "系统信息(&S)…"},
     {"zh_CN", "frmAbout", "Line1_1", Shows::AccessibleName, "分隔线"},
     {"zh_CN", "frmAbout", "cmdSysInfo", Shows::Message, "系统信息当前不可用"},
@@ -248,11 +259,12 @@ const ShownRow kShownRows[] = {
     {"ja", "frmBases", "mnuPrecision", Shows::Text, "精度(&P)"},
     {"ja", "frmBases", "txtNewNum", Shows::Output, "エラー"},
     {"ja", "frmBases", "cmdConvert", Shows::Message,
-     "エラーが発生しました。\n入力する数値全体と、入力の基数および出力の基数を指定してください。"},
+     "エラーが発生しました。\n数値をすべて入力し、入力基数と出力基数を選択してください。"},
     {"ja", "frmBases", "mnuPrecision", Shows::Prompt, "出力する小数部の桁数を入力してください:"},
     {"ja", "frmBases", "txtNum", Shows::ContextMenu, "元に戻す(&U)"},
     {"ja", "frmRoman", "frmRoman", Shows::WindowTitle, "ローマ数字変換"},
     {"ja", "frmRoman", "lstFrom", Shows::Items, "アラビア|ローマ"},
+    {"ja", "frmRoman", "cmdConvert", Shows::ToolTip, "数値を変換"},
     {"ja", "frmAbout", "cmdSysInfo", Shows::Text, "システム情報(&S)"},
     {"ja", "frmAbout", "Line1_1", Shows::AccessibleName, "区切り線"},
     {"ja", "frmAbout", "cmdSysInfo", Shows::Message, "システム情報は現在利用できません"},
@@ -334,6 +346,21 @@ QStringList Problems(QObject* control, const QString& englishText, QWidget* wind
             problems.append(QStringLiteral("the access key %1 of \"%2\" is not the only one")
                                 .arg(key.toString(QKeySequence::NativeText), text));
     };
+    // Qt draws a character that the control's font lacks in any installed font that has it,
+    // and the missing-glyph box where none has.
+    const auto drawn = [&problems](const QString& text, const QFont& font) {
+        QTextLayout layout(QString(text).remove(u'&'), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            if (run.glyphIndexes().contains(0)) {
+                problems.append(
+                    QStringLiteral("\"%1\" has characters that no font draws").arg(text));
+                return;
+            }
+        }
+    };
     const QString text = control->property("text").toString();
     if (!QKeySequence::mnemonic(englishText).isEmpty() && QKeySequence::mnemonic(text).isEmpty())
         problems.append(QStringLiteral("\"%1\" has no access key").arg(text));
@@ -344,6 +371,7 @@ QStringList Problems(QObject* control, const QString& englishText, QWidget* wind
         const QRect room = label->contentsRect();
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
         fits(text, QFontMetrics(label->font()).boundingRect(room, flags, text).size(), room.size());
+        drawn(text, label->font());
         problems += PlaceProblems(label, text);
     } else if (auto* button = qobject_cast<QPushButton*>(control)) {
         QStyleOptionButton option;
@@ -359,6 +387,7 @@ QStringList Problems(QObject* control, const QString& englishText, QWidget* wind
             room.setHeight(button->height() - 2 * frame);
         }
         fits(text, caption, room);
+        drawn(text, button->font());
         keyOnce(text, WindowTexts(window));
     } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
         QStyleOptionGroupBox option;
@@ -367,8 +396,13 @@ QStringList Problems(QObject* control, const QString& englishText, QWidget* wind
         option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
         const QRect caption = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
                                                              QStyle::SC_GroupBoxLabel, frame);
-        fits(frame->title(), caption.size(),
-             {Inside(frame).right() - caption.left() + 1, caption.height()});
+        // The caption runs from its start towards the far side of the frame: to the right,
+        // or to the left in a right-to-left window.
+        const QRect inside = Inside(frame);
+        const int room = frame->isRightToLeft() ? caption.right() - inside.left() + 1
+                                                : inside.right() - caption.left() + 1;
+        fits(frame->title(), caption.size(), {room, caption.height()});
+        drawn(frame->title(), frame->font());
         keyOnce(frame->title(), WindowTexts(window));
     } else if (auto* list = qobject_cast<QComboBox*>(control)) {
         // The chosen item shows in the list's field, which clips it.
@@ -382,6 +416,7 @@ QStringList Problems(QObject* control, const QString& englishText, QWidget* wind
         for (int i = 0; i < list->count(); ++i) {
             const QString item = list->itemText(i);
             fits(item, {QFontMetrics(list->font()).horizontalAdvance(item), 0}, room.size());
+            drawn(item, list->font());
         }
     } else if (auto* item = qobject_cast<QAction*>(control)) {
         // A menu bar that has no room for every item hides the last ones behind an arrow.
@@ -392,13 +427,17 @@ QStringList Problems(QObject* control, const QString& englishText, QWidget* wind
                                 .arg(text, Size(place.size()), Size(bar->size())));
         if (auto* more = bar->findChild<QToolButton*>(); more && more->isVisible())
             problems.append(QStringLiteral("the menu bar has no room for all its items"));
+        drawn(text, bar->font());
         keyOnce(text, WindowTexts(window));
     } else if (auto* box = qobject_cast<TextBox*>(control)) {
         // The context menu, in Qt's own words: its access keys are unique within it.
         const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
         QStringList items;
         for (QAction* action : menu->actions()) items.append(action->text().section(u'\t', 0, 0));
-        for (const QString& entry : items) keyOnce(entry, items);
+        for (const QString& entry : items) {
+            keyOnce(entry, items);
+            drawn(entry, menu->font());
+        }
     }
     return problems;
 }
@@ -414,8 +453,10 @@ private slots:
 
     void choosesLanguage_data();
     void choosesLanguage();
-    void desktopLanguages_data();
-    void desktopLanguages();
+    void givesQtTexts_data();
+    void givesQtTexts();
+    void setsDirection_data();
+    void setsDirection();
     void showsTranslations_data();
     void showsTranslations();
     void fitsWithUniqueKeys_data();
@@ -481,50 +522,6 @@ QWidget* TestTranslations::openWindow(const QString& language, const QString& na
 // The loader: the first of the user's languages that Corvane has, and Qt's translation
 // with it; none for English.
 
-// What the desktop asks for: the system locale's languages, but none where the messages
-// locale is C or POSIX, whatever LANGUAGE says, as for every program that speaks gettext.
-
-void TestTranslations::desktopLanguages_data()
-{
-    QTest::addColumn<QStringList>("environment"); // NAME=value; the others are unset
-    QTest::addColumn<bool>("english");            // no language asked for: English
-    QTest::newRow("LANG=C with LANGUAGE") << QStringList{"LANG=C", "LANGUAGE=de"} << true;
-    QTest::newRow("LANG=POSIX with LANGUAGE") << QStringList{"LANG=POSIX", "LANGUAGE=de"} << true;
-    QTest::newRow("LC_ALL=C over LANG, with LANGUAGE")
-        << QStringList{"LC_ALL=C", "LANG=de_DE.UTF-8", "LANGUAGE=de"} << true;
-    QTest::newRow("LC_MESSAGES=C over LANG, with LANGUAGE")
-        << QStringList{"LC_MESSAGES=C", "LANG=de_DE.UTF-8", "LANGUAGE=de"} << true;
-    QTest::newRow("LANG=C.UTF-8 with LANGUAGE")
-        << QStringList{"LANG=C.UTF-8", "LANGUAGE=de"} << false;
-    QTest::newRow("LANG=de_DE.UTF-8 with LANGUAGE")
-        << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=fr:de"} << false;
-    QTest::newRow("LANG=C alone") << QStringList{"LANG=C"} << false;
-}
-
-void TestTranslations::desktopLanguages()
-{
-    QFETCH(QStringList, environment);
-    QFETCH(bool, english);
-    const QList<QByteArray> names{"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
-    QList<QByteArray> saved;
-    for (const QByteArray& name : names) {
-        saved.append(qgetenv(name));
-        qunsetenv(name);
-    }
-    for (const QString& setting : environment)
-        qputenv(setting.section(u'=', 0, 0).toLatin1(), setting.section(u'=', 1).toLatin1());
-
-    const QStringList languages = DesktopLanguages();
-    const QStringList systems = QLocale::system().uiLanguages();
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        if (saved[i].isNull())
-            qunsetenv(names[i]);
-        else
-            qputenv(names[i], saved[i]);
-    }
-    QCOMPARE(languages, english ? QStringList{} : systems);
-}
-
 void TestTranslations::choosesLanguage_data()
 {
     QTest::addColumn<QStringList>("uiLanguages");
@@ -552,6 +549,28 @@ void TestTranslations::choosesLanguage_data()
     QTest::newRow("Traditional Chinese, then English")
         << QStringList{"zh-Hant-TW", "en"} << "" << cancel;
     QTest::newRow("Japanese") << QStringList{"ja-JP"} << "ja" << QStringLiteral("キャンセル");
+    QTest::newRow("Arabic of Egypt") << QStringList{"ar-EG"} << "ar" << QStringLiteral("ألغِ");
+    QTest::newRow("Dutch of Belgium")
+        << QStringList{"nl-BE"} << "nl" << QStringLiteral("Annuleren");
+    QTest::newRow("Spanish of Latin America")
+        << QStringList{"es-419"} << "es" << QStringLiteral("Cancelar");
+    // Portuguese and Chinese without a territory take Brazil's and the mainland's texts,
+    // but not where the desktop has named another territory for them.
+    QTest::newRow("Portuguese") << QStringList{"pt"} << "pt_BR" << QStringLiteral("Cancelar");
+    QTest::newRow("Portuguese, then of Brazil")
+        << QStringList{"pt", "pt-BR"} << "pt_BR" << QStringLiteral("Cancelar");
+    QTest::newRow("Portuguese of Portugal, then Portuguese")
+        << QStringList{"pt-PT", "pt"} << "" << cancel;
+    QTest::newRow("Portuguese, then of Portugal") << QStringList{"pt", "pt-PT"} << "" << cancel;
+    QTest::newRow("Portuguese of Portugal, then Portuguese, then Russian")
+        << QStringList{"pt-PT", "pt", "ru"} << "ru" << QStringLiteral("Отмена");
+    QTest::newRow("Chinese") << QStringList{"zh"} << "zh_CN" << QStringLiteral("取消");
+    QTest::newRow("Chinese in Simplified script")
+        << QStringList{"zh-Hans"} << "zh_CN" << QStringLiteral("取消");
+    QTest::newRow("Chinese in Traditional script") << QStringList{"zh-Hant"} << "" << cancel;
+    QTest::newRow("Chinese of Taiwan, then Chinese") << QStringList{"zh-TW", "zh"} << "" << cancel;
+    QTest::newRow("Chinese of Hong Kong in Traditional script, then Chinese")
+        << QStringList{"zh-Hant-HK", "zh"} << "" << cancel;
     QTest::newRow("an unknown language, then Italian")
         << QStringList{"xx-YY", "it-IT"} << "it" << QStringLiteral("Annulla");
 }
@@ -569,6 +588,80 @@ void TestTranslations::choosesLanguage()
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtCancel);
     // Nothing at all for English: the windows keep their own texts.
     if (installed.isEmpty()) QVERIFY(qApp->findChildren<QTranslator*>().isEmpty());
+}
+
+// The Qt texts that Corvane's translations give as well: the direction of the windows, also
+// where Qt's translation is missing, and the input box's Redo, where Corvane's words win over
+// Qt's (whose Czech gives Undo and Redo the same access key).
+
+void TestTranslations::givesQtTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("withQt"); // Qt's translation found beside Corvane's
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QString>("redo");
+    QTest::newRow("Arabic") << "ar" << true << Qt::RightToLeft << QStringLiteral("أ&عد");
+    QTest::newRow("Arabic without Qt's")
+        << "ar" << false << Qt::RightToLeft << QStringLiteral("أ&عد");
+    QTest::newRow("Hebrew without Qt's")
+        << "he" << false << Qt::RightToLeft << QStringLiteral("בצע &שוב");
+    QTest::newRow("Czech") << "cs" << true << Qt::LeftToRight << QStringLiteral("Z&novu");
+    // Qt's Turkish translates the direction's key itself, which reads as left to right.
+    QTest::newRow("Turkish") << "tr" << true << Qt::LeftToRight << QStringLiteral("&Yinele");
+    QTest::newRow("German") << "de" << true << Qt::LeftToRight
+                            << QStringLiteral("Wieder&herstellen");
+    QTest::newRow("English") << "en" << true << Qt::LeftToRight << QStringLiteral("&Redo");
+}
+
+void TestTranslations::givesQtTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, withQt);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QString, redo);
+    window_.reset();
+    RemoveTranslations();
+    language_.clear(); // the next row installs its language afresh
+
+    QStringList folders = Folders();
+    QTemporaryDir corvaneOnly; // a Windows build keeps Qt's files beside Corvane's
+    if (!withQt) {
+        const QString name = QStringLiteral("corvane_%1.qm").arg(language);
+        QVERIFY(QFile::copy(folders.first() + u'/' + name, corvaneOnly.filePath(name)));
+        folders = {corvaneOnly.path()};
+    }
+    QCOMPARE(InstallTranslations({language}, folders), language == kEnglish ? QString() : language);
+    QCOMPARE(QGuiApplication::layoutDirection(), direction);
+    QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Redo"), redo);
+    RemoveTranslations();
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+// Each translation sets the direction in which its language is written, on its own (Qt's
+// may be missing), and the windows take it: mirrored in Arabic and Hebrew.
+
+void TestTranslations::setsDirection_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : QStringList{kEnglish} + Languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestTranslations::setsDirection()
+{
+    QFETCH(QString, language);
+    const Qt::LayoutDirection direction = QLocale(language).textDirection();
+    window_.reset();
+    RemoveTranslations();
+    language_.clear();
+    if (language != kEnglish) {
+        auto* own = new QTranslator(qApp);
+        QVERIFY(own->load(QStringLiteral("corvane_") + language,
+                          QStringLiteral(CORVANE_TRANSLATIONS_BUILD_DIR)));
+        QCoreApplication::installTranslator(own);
+    }
+    QCOMPARE(QGuiApplication::layoutDirection(), direction);
+    QCOMPARE(openWindow(language, QStringLiteral("frmBases"))->layoutDirection(), direction);
 }
 
 // A few texts of each window, and of what its commands show, in each language.

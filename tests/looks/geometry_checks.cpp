@@ -1,5 +1,6 @@
 #include "geometry_checks.h"
 
+#include "active_window.h"
 #include "picturebutton.h"
 #include "textbox.h"
 
@@ -19,6 +20,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTest>
 #include <QToolButton>
 #include <QWindow>
 
@@ -34,6 +36,9 @@ namespace {
 // Two pixels differ when one of their channels differs by this much: text's ink and a
 // frame's line against the surface beside them, not the steps of a gradient.
 constexpr int kDistinct = 24;
+// A frame's line stands apart from the surfaces beside it by this much: a dark palette
+// draws them a few shades from its window colour.
+constexpr int kLineDistinct = 8;
 
 int Distance(QRgb a, QRgb b)
 {
@@ -91,6 +96,22 @@ struct Drawn {
     QRgb text = 0; // the texts' colour
 };
 
+// The pixels of a window where Qt draws it, its backing store's, or none.
+const QImage* Store(QWidget* window)
+{
+    QBackingStore* store = window->backingStore();
+    QPaintDevice* device = store != nullptr ? store->paintDevice() : nullptr;
+    if (device == nullptr || device->devType() != QInternal::Image) return nullptr;
+    return static_cast<const QImage*>(device);
+}
+
+bool StoreHoldsWindow(QWidget* window)
+{
+    const QImage* store = Store(window);
+    return store != nullptr && store->width() >= qRound(window->width() * store->devicePixelRatio())
+           && store->height() >= qRound(window->height() * store->devicePixelRatio());
+}
+
 // Takes a widget's texts away (hide true) and gives them back (false).
 using Hide = std::function<void(bool)>;
 
@@ -114,10 +135,17 @@ Drawn DrawnTexts(QWidget* window, QWidget* widget, QPalette::ColorRole role, Hid
     Drawn drawn;
     drawn.with = Rendered(window);
     drawn.text = widget->palette().color(role).rgb();
+    // A change of colours lays a message box out anew, and it takes its size again.
+    const auto settle = [window, size = window->size()] {
+        QCoreApplication::processEvents();
+        if (window->size() != size || !StoreHoldsWindow(window)) WaitUntilSettled(window);
+    };
     hide(true);
+    settle();
     widget->repaint();
     drawn.without = Rendered(window);
     hide(false);
+    settle();
     widget->repaint();
     const qreal ratio = Ratio(window, drawn.with);
     drawn.area = QRegion(DeviceRect(widget, window, ratio).intersected(drawn.with.rect()));
@@ -144,15 +172,6 @@ double Ink(const Drawn& drawn, const QRect& part, QRect* bounds = nullptr)
         }
     }
     return ink;
-}
-
-// The pixels of a window where Qt draws it, its backing store's, or none.
-const QImage* Store(QWidget* window)
-{
-    QBackingStore* store = window->backingStore();
-    QPaintDevice* device = store != nullptr ? store->paintDevice() : nullptr;
-    if (device == nullptr || device->devType() != QInternal::Image) return nullptr;
-    return static_cast<const QImage*>(device);
 }
 
 QImage::Format StoreFormat(QWidget* window)
@@ -290,9 +309,9 @@ bool IsLine(const QImage& image, bool row, int at, int from, int to, int inward,
         if (!image.rect().contains(here) || !image.rect().contains(in)) continue;
         ++all;
         const QRgb colour = image.pixel(here);
-        const bool apartIn = Distance(colour, image.pixel(in)) >= kDistinct;
+        const bool apartIn = Distance(colour, image.pixel(in)) >= kLineDistinct;
         const bool apartOut =
-            !image.rect().contains(out) || Distance(colour, image.pixel(out)) >= kDistinct;
+            !image.rect().contains(out) || Distance(colour, image.pixel(out)) >= kLineDistinct;
         if (apartIn && apartOut) ++line;
     }
     return all > 0 && line * 10 >= all * 9;
@@ -309,18 +328,52 @@ struct Side {
     int from, to;
 };
 
-void CheckLines(QStringList& faults, const QString& what, const QImage& image,
-                const std::vector<Side>& sides, int gap)
+bool HasLine(const QImage& image, const Side& side, int gap)
 {
-    for (const Side& side : sides) {
-        bool found = false;
-        // From one pixel outside: the clip's rounding may put the last row there.
-        for (int step = -1; step < side.band && !found; ++step)
-            found = IsLine(image, side.row, side.edge + side.inward * step, side.from, side.to,
-                           side.inward, gap);
-        if (!found)
-            faults.append(QStringLiteral("%1 has no %2 line").arg(what, QLatin1String(side.name)));
+    // From one pixel outside: the clip's rounding may put the last row there.
+    for (int step = -1; step < side.band; ++step) {
+        if (IsLine(image, side.row, side.edge + side.inward * step, side.from, side.to, side.inward,
+                   gap))
+            return true;
     }
+    return false;
+}
+
+// The sides of widget's frame where its lines run, in the device pixels d of an image at
+// ratio device pixels per pixel; none for a widget without such a frame.
+std::vector<Side> FrameSides(QWidget* widget, const QRect& d, qreal ratio)
+{
+    const int pixel = int(std::ceil(ratio));
+    const int band = 2 * pixel + 1;
+    const int corner = 4 * pixel;
+    if (auto* box = qobject_cast<TextBox*>(widget)) {
+        // Beside the scroll bar the sides run over its arrows: only the text's part.
+        const int text = qRound(box->viewport()->height() * ratio);
+        const int middle = d.width() / 5;
+        return {{"top", true, d.top(), 1, band, d.left() + corner, d.right() - corner},
+                {"bottom", true, d.bottom(), -1, band, d.left() + middle, d.right() - middle},
+                {"left", false, d.left(), 1, band, d.top() + corner, d.top() + text},
+                {"right", false, d.right(), -1, band, d.top() + corner, d.top() + text}};
+    }
+    auto* group = qobject_cast<QGroupBox*>(widget);
+    if (group == nullptr) return {};
+    // The top line runs through the caption, beside it: on the longer side of it.
+    const QRect title = group->title().isEmpty() ? QRect() : GroupBoxTitle(group);
+    const int top = qRound((std::max(title.bottom(), group->contentsRect().top()) + 2) * ratio);
+    int from = d.left() + corner;
+    int to = d.right() - corner;
+    if (!title.isEmpty()) {
+        const int left = qRound((title.left() - 4) * ratio);
+        const int right = qRound((title.right() + 4) * ratio);
+        if (left > d.width() - right)
+            to = d.left() + left;
+        else
+            from = d.left() + right;
+    }
+    return {{"top", true, d.top(), 1, top, from, to},
+            {"bottom", true, d.bottom(), -1, band, d.left() + corner, d.right() - corner},
+            {"left", false, d.left(), 1, band, d.top() + top, d.bottom() - corner},
+            {"right", false, d.right(), -1, band, d.top() + top, d.bottom() - corner}};
 }
 
 // The drawings of a picture, by their sides, as the resources hold them.
@@ -403,22 +456,33 @@ void CheckPicture(QStringList& faults, const QString& what, const QImage& image,
 
 QImage Rendered(QWidget* window)
 {
-    QCoreApplication::processEvents();
     // What the window's backing store holds, which is what goes to the screen: a grab
-    // from the screen takes the window's size for device pixels on some platforms.
-    QBackingStore* store = window->backingStore();
-    QPaintDevice* device = store != nullptr ? store->paintDevice() : nullptr;
-    if (device == nullptr || device->devType() != QInternal::Image) return {};
-    const auto* image = static_cast<const QImage*>(device);
-    const QSize size = (QSizeF(window->size()) * image->devicePixelRatio()).toSize();
-    if (image->depth() != 32)
-        return image->copy(QRect(QPoint(0, 0), size)).convertToFormat(QImage::Format_RGB32);
-    // Its colours as the screen takes them, whatever their alpha: on Windows the style
-    // leaves some controls' pixels transparent in the store, and the screen shows their
-    // colours all the same.
-    return QImage(image->constBits(), image->width(), image->height(), image->bytesPerLine(),
-                  QImage::Format_RGB32)
-        .copy(QRect(QPoint(0, 0), size));
+    // from the screen takes the window's size for device pixels on some platforms. Read
+    // once it no longer changes, as a window that the window manager resizes draws anew.
+    QImage shown;
+    for (int tries = 0; tries < 100; ++tries) {
+        QCoreApplication::processEvents();
+        const QImage* image = Store(window);
+        if (image == nullptr) return {};
+        QImage now = AsShown(*image, (QSizeF(window->size()) * image->devicePixelRatio()).toSize());
+        if (now == shown) break;
+        shown = now;
+    }
+    return shown;
+}
+
+bool WaitUntilSettled(QWidget* window)
+{
+    QSize last;
+    int same = 0;
+    return QTest::qWaitFor(
+        [&] {
+            same = window->size() == last ? same + 1 : 0;
+            last = window->size();
+            // And its store holds it whole at its new size.
+            return same >= 3 && StoreHoldsWindow(window);
+        },
+        kWindowPatienceMs);
 }
 
 QStringList MenuBarFaults(QWidget* window)
@@ -533,47 +597,25 @@ QStringList MissingFrameLines(QWidget* window)
     QStringList faults;
     const QImage image = Rendered(window);
     const qreal ratio = Ratio(window, image);
-    const int pixel = int(std::ceil(ratio));
-    const int gap = 2 * pixel + 1;
-    const int band = 2 * pixel + 1;
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (!widget->isVisible() || widget->window() != window) continue;
-        const QRect d = DeviceRect(widget, window, ratio);
-        const QString what = QStringLiteral("frame of %1").arg(Name(widget));
-        const int corner = 4 * pixel;
-        if (auto* box = qobject_cast<TextBox*>(widget)) {
-            // Beside the scroll bar the sides run over its arrows: only the text's part.
-            const int text = qRound(box->viewport()->height() * ratio);
-            const int middle = d.width() / 5;
-            CheckLines(
-                faults, what, image,
-                {{"top", true, d.top(), 1, band, d.left() + corner, d.right() - corner},
-                 {"bottom", true, d.bottom(), -1, band, d.left() + middle, d.right() - middle},
-                 {"left", false, d.left(), 1, band, d.top() + corner, d.top() + text},
-                 {"right", false, d.right(), -1, band, d.top() + corner, d.top() + text}},
-                gap);
-        } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-            // The top line runs through the caption, beside it: on the longer side of it.
-            const QRect title = group->title().isEmpty() ? QRect() : GroupBoxTitle(group);
-            const int top =
-                qRound((std::max(title.bottom(), group->contentsRect().top()) + 2) * ratio);
-            int from = d.left() + corner;
-            int to = d.right() - corner;
-            if (!title.isEmpty()) {
-                const int left = qRound((title.left() - 4) * ratio);
-                const int right = qRound((title.right() + 4) * ratio);
-                if (left > d.width() - right)
-                    to = d.left() + left;
-                else
-                    from = d.left() + right;
-            }
-            CheckLines(
-                faults, what, image,
-                {{"top", true, d.top(), 1, top, from, to},
-                 {"bottom", true, d.bottom(), -1, band, d.left() + corner, d.right() - corner},
-                 {"left", false, d.left(), 1, band, d.top() + top, d.bottom() - corner},
-                 {"right", false, d.right(), -1, band, d.top() + top, d.bottom() - corner}},
-                gap);
+        const std::vector<Side> sides =
+            FrameSides(widget, DeviceRect(widget, window, ratio), ratio);
+        if (sides.empty()) continue;
+        // The lines that the frame shows drawn at one device pixel to the pixel: those
+        // the style draws in this palette (a high-contrast palette may give a line the
+        // colour of the surfaces beside it).
+        QImage design(widget->size(), QImage::Format_ARGB32_Premultiplied);
+        design.fill(window->palette().color(QPalette::Window));
+        widget->render(&design, QPoint(), QRegion(),
+                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        const QImage shown = AsShown(design);
+        const std::vector<Side> designSides = FrameSides(widget, shown.rect(), 1);
+        for (std::size_t i = 0; i < sides.size(); ++i) {
+            if (HasLine(shown, designSides[i], 3)
+                && !HasLine(image, sides[i], 2 * int(std::ceil(ratio)) + 1))
+                faults.append(QStringLiteral("frame of %1 has no %2 line")
+                                  .arg(Name(widget), QLatin1String(sides[i].name)));
         }
     }
     return faults;

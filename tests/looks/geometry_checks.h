@@ -15,6 +15,10 @@ namespace corvane::test {
 // The window's pixels as its screen shows them, one image pixel for each device pixel.
 QImage Rendered(QWidget* window);
 
+// Waits until window has kept its size over a few turns of the event loop: a message box
+// sizes itself to its lines once it is up, and a window manager takes its time.
+bool WaitUntilSettled(QWidget* window);
+
 // Every item of the window's menu bar (if it has one) inside the bar and drawn there, and
 // no "»" button for items that do not fit.
 QStringList MenuBarFaults(QWidget* window);

@@ -1,9 +1,7 @@
-// The windows' geometry at the settings their users have: the user's font at 1, 1.25, 1.5
-// and 2 times its default size, in English, German and Japanese and laid out right to
-// left, each on the screen at the scale this run started with (QT_SCALE_FACTOR,
-// QT_SCREEN_SCALE_FACTORS, the dots per inch of Windows). Every row measures one window
-// from the pixels the screen shows: the menu bar's items all there, no caption clipped,
-// every frame line drawn, no picture scaled up, every control in reach.
+// The windows at the settings that the looks table (looks_test.cpp) leaves out: those no
+// one should have (a scale of 0.75 or 5, a font four times the default on a small screen),
+// a font smaller than the default, and in Chinese and Japanese the size and the face of
+// their texts.
 #include "active_window.h"
 #include "fake_platform.h"
 #include "frmabout.h"
@@ -26,7 +24,6 @@
 #include <QLibraryInfo>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTranslator>
@@ -38,19 +35,12 @@ using namespace corvane::test;
 
 namespace {
 
-// The user's font, in times its default size.
-const double kFonts[] = {1, 1.25, 1.5, 2};
-
 struct Language {
     const char* name;
     const char* translation;       // as the translations name it; "en" for none
     Qt::LayoutDirection direction; // Auto: as the translation has it
 };
-// The right-to-left windows speak English until their own languages come.
-const Language kLanguages[] = {{"en", "en", Qt::LayoutDirectionAuto},
-                               {"de", "de", Qt::LayoutDirectionAuto},
-                               {"ja", "ja", Qt::LayoutDirectionAuto},
-                               {"right to left", "en", Qt::RightToLeft}};
+const Language kEnglish{"en", "en", Qt::LayoutDirectionAuto};
 
 // The windows and the dialogs they open.
 enum class Shown { Main, Roman, About, Precision, InputError, SysInfoUnavailable };
@@ -63,12 +53,6 @@ const std::pair<Shown, const char*> kShown[] = {
     {Shown::SysInfoUnavailable, "system information message"},
 };
 
-QStringList Faults(QWidget* window)
-{
-    return MenuBarFaults(window) + ClippedCaptions(window) + MissingFrameLines(window)
-           + ScaledUpPictures(window) + UnreachableControls(window);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Shown)
@@ -79,8 +63,6 @@ class TestGeometry : public QObject {
 private slots:
     void initTestCase();
     void cleanup();
-    void windowsFitTheirSettings_data();
-    void windowsFitTheirSettings();
 
     void oddSettingsKeepEveryControlInReach_data();
     void oddSettingsKeepEveryControlInReach();
@@ -132,35 +114,11 @@ void TestGeometry::useSetting(double font, const Language& language)
                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
 }
 
-void TestGeometry::windowsFitTheirSettings_data()
-{
-    QTest::addColumn<double>("font");
-    QTest::addColumn<int>("language");
-    QTest::addColumn<Shown>("shown");
-    for (std::size_t language = 0; language < std::size(kLanguages); ++language) {
-        for (const double font : kFonts) {
-            for (const auto& [shown, name] : kShown)
-                QTest::addRow("%s, font %g: %s", kLanguages[language].name, font, name)
-                    << font << int(language) << shown;
-        }
-    }
-}
-
 void TestGeometry::show(Shown shown, const std::function<void(QWidget*)>& measure)
 {
     const auto shownAndMeasured = [&measure](QWidget* window) {
         QVERIFY2(WaitUntilExposed(window), "the window did not show");
-        // A message box sizes itself to its lines once it is up, and the window manager
-        // takes its time: the size settled over a few turns of the event loop.
-        QSize last;
-        int same = 0;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                same = window->size() == last ? same + 1 : 0;
-                last = window->size();
-                return same >= 3;
-            },
-            kWindowPatienceMs));
+        QVERIFY(WaitUntilSettled(window));
         measure(window);
     };
     if (shown == Shown::Roman) {
@@ -205,29 +163,6 @@ void TestGeometry::show(Shown shown, const std::function<void(QWidget*)>& measur
     }
 }
 
-void TestGeometry::windowsFitTheirSettings()
-{
-    QFETCH(double, font);
-    QFETCH(int, language);
-    QFETCH(Shown, shown);
-    useSetting(font, kLanguages[language]);
-    QStringList faults;
-    show(shown, [&faults](QWidget* window) {
-        const QStringList found = Faults(window);
-        faults += found;
-        // What a failed row saw, kept where the build keeps its artefacts.
-        const QString artefacts = qEnvironmentVariable("CORVANE_ARTEFACTS");
-        if (!found.isEmpty() && !artefacts.isEmpty()) {
-            QString name = QString::fromUtf8(QTest::currentDataTag());
-            name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.]+")), QStringLiteral("-"));
-            Rendered(window).save(QStringLiteral("%1/geometry-%2-%3.png")
-                                      .arg(artefacts, name)
-                                      .arg(QGuiApplication::primaryScreen()->devicePixelRatio()));
-        }
-    });
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
-}
-
 // Settings no one should have, on the screen this run has (a scale of 0.75 or 5, a screen
 // smaller than the grown window): no crash, and every control in reach.
 
@@ -245,7 +180,7 @@ void TestGeometry::oddSettingsKeepEveryControlInReach()
 {
     QFETCH(double, font);
     QFETCH(Shown, shown);
-    useSetting(font, kLanguages[0]);
+    useSetting(font, kEnglish);
     QStringList faults;
     show(shown, [&faults](QWidget* window) { faults += UnreachableControls(window); });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
@@ -263,7 +198,7 @@ void TestGeometry::smallFontsKeepTheDesignSize_data()
 void TestGeometry::smallFontsKeepTheDesignSize()
 {
     QFETCH(double, font);
-    useSetting(font, kLanguages[0]);
+    useSetting(font, kEnglish);
     frmBases main(services_.View());
     QCOMPARE(main.centralWidget()->size(), QSize(298, 158));
     QCOMPARE(main.findChild<QWidget*>(QStringLiteral("Label1_0"))->font().pointSizeF(), 6.75);

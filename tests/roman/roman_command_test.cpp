@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <new>
+#include <optional>
 #include <string>
 
 namespace corvane::test {
@@ -48,6 +49,30 @@ TEST_P(RunRomanConvertTest, FollowsTheWindowsOrder)
 
 const std::string A(kNotationArabic);
 const std::string R(kNotationRoman);
+
+// The command line's form: the same output, appended, whether the input comes at once or
+// cut in two anywhere, as a line too long to hold is read.
+TEST_P(RunRomanConvertTest, AppendOutputInPiecesGivesTheSameOutput)
+{
+    const CommandCase& c = GetParam();
+    const std::string_view input = c.input;
+    RomanConvertCommand command(c.from, c.to);
+    const std::size_t step = input.size() > 64 ? input.size() / 5 + 1 : 1;
+    for (std::size_t cut = 0; cut <= input.size(); cut += step) {
+        std::string out = "before";
+        std::optional<Answer> answer = command.AppendOutput(input, true, out);
+        if (cut > 0) {
+            out = "before";
+            ASSERT_FALSE(command.AppendOutput(input.substr(0, cut), false, out));
+            answer = command.AppendOutput(input.substr(cut), true, out);
+        }
+        ASSERT_TRUE(answer.has_value());
+        const std::string output = c.ran ? c.output : "";
+        ASSERT_EQ(out, "before" + output) << "cut at " << cut;
+        EXPECT_EQ(*answer, output == kErrorMarker ? Answer::Error : Answer::Result);
+    }
+}
+
 const std::string kLargest = std::string(2'147'483, 'M') + "DCXLVII";
 
 CommandCase ToR(std::string name, std::string input, std::string upper, std::string output)
@@ -117,13 +142,13 @@ TEST(RunRomanConvertTable, UpperCasesByTheGivenTable)
 // the command shows no "Error" and leaves everything as it was.
 TEST(RunRomanConvertMemory, RunningOutIsNoError)
 {
-    RomanConvertPieces pieces(A, R);
-    pieces.Add("2147483647");
+    RomanConvertCommand command(A, R);
     std::string out = "before";
+    ASSERT_FALSE(command.AppendOutput("2147", false, out));
     const NoMemoryLeft noMemory;
     if (!noMemory.Active()) GTEST_SKIP() << "the address space cannot be limited";
     EXPECT_THROW(RunRomanConvert("2147483647", A, R), std::bad_alloc);
-    EXPECT_THROW(pieces.AppendOutput(out), std::bad_alloc);
+    EXPECT_THROW(command.AppendOutput("483647", true, out), std::bad_alloc);
     EXPECT_EQ(out, "before");
     EXPECT_THROW(ToRoman(2147483647), std::bad_alloc);
 }

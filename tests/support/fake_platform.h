@@ -16,9 +16,6 @@
 
 namespace corvane::test {
 
-inline constexpr long kErrorFileNotFound = 2;
-inline constexpr long kErrorMoreData = 234;
-
 struct StoredValue {
     std::uint32_t type = platform::kRegSz;
     std::string bytes;
@@ -41,7 +38,7 @@ public:
         accessMasks.push_back(access);
         openedNames.push_back(subKey);
         if (root != platform::kHkeyLocalMachine || !keys_.contains(subKey))
-            return kErrorFileNotFound;
+            return platform::kErrorFileNotFound;
         key = nextHandle_++;
         openHandles_[key] = subKey;
         return 0;
@@ -54,14 +51,14 @@ public:
         bufferWasZeroed.push_back(
             std::all_of(data, data + size, [](unsigned char c) { return c == 0; }));
         const auto open = openHandles_.find(key);
-        if (open == openHandles_.end()) return 6; // ERROR_INVALID_HANDLE
+        if (open == openHandles_.end()) return platform::kErrorInvalidHandle;
         const auto& values = keys_.at(open->second);
         const auto found = values.find(valueName);
-        if (found == values.end()) return kErrorFileNotFound;
+        if (found == values.end()) return platform::kErrorFileNotFound;
         const std::string& bytes = found->second.bytes;
         if (bytes.size() > size) {
             size = static_cast<std::uint32_t>(bytes.size());
-            return kErrorMoreData;
+            return platform::kErrorMoreData;
         }
         std::memcpy(data, bytes.data(), bytes.size());
         size = static_cast<std::uint32_t>(bytes.size());

@@ -180,3 +180,61 @@ expect_boxes() {
   x xdotool key shift+Tab shift+Tab shift+Tab shift+Tab
   expect_copied "input box" "$2" "${3:-}"
 }
+
+# Starts the stand-in for the desktop's settings portal ($1, tests/looks/fake_portal) on
+# the session bus with color-scheme $2, and waits until it serves; each line written to
+# descriptor 5 is a new value. stop_fake_portal ends it.
+start_fake_portal() {
+  mkfifo "$work/portal.in"
+  "$1" "$2" <"$work/portal.in" >"$work/portal.out" 2>&1 &
+  portal_pid=$!
+  exec 5>"$work/portal.in"
+  wait_for 30 grep -q ready "$work/portal.out" || fail "the fake portal did not start"
+}
+stop_fake_portal() {
+  exec 5>&-
+  wait "$portal_pid" || fail "the fake portal ended with status $?"
+  rm -f "$work/portal.in"
+}
+
+# The most common colour of window $1, as #rrggbb; its screenshot is kept as
+# $artefacts/$2.
+main_colour() {
+  x import -window "$1" "$work/shot.png"
+  cp "$work/shot.png" "$artefacts/$2"
+  convert "$work/shot.png" -format %c histogram:info:- | sort -rn | head -n 1 |
+    grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1 | tr A-F a-f
+}
+
+# Waits until window $1's most common colour is $2; the screenshot is $artefacts/$3.
+expect_colour() {
+  local seen deadline=$((SECONDS + 60))
+  until seen=$(main_colour "$1" "$3") && [ "$seen" = "$2" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$3: the window's colour is $seen, not $2"
+    sleep 0.2
+  done
+  echo "$3: the window is $2"
+}
+
+# Waits until window $1 looks as the screenshot $artefacts/$2 does, but for the text
+# caret and the focus (under 1 % of its pixels); its own screenshot is $artefacts/$3.
+expect_look() {
+  local differing total deadline=$((SECONDS + 60))
+  while :; do
+    main_colour "$1" "$3" >/dev/null
+    total=$(identify -format '%[fx:w*h]' "$artefacts/$3")
+    differing=$(compare -metric AE -fuzz 10% "$artefacts/$2" "$artefacts/$3" null: 2>&1 || true)
+    [ "${differing%% *}" -lt $((total / 100)) ] 2>/dev/null && break
+    [ "$SECONDS" -lt "$deadline" ] || fail "$3 differs from $2 in $differing of $total pixels"
+    sleep 0.2
+  done
+  echo "$3: the window looks as in $2"
+}
+
+# Closes the main window and waits for the program to end.
+end_program() {
+  close_window "$window" || fail "could not close the main window"
+  wait_for 60 program_ended || fail "the program did not end"
+  wait "$program_pid" || fail "the program ended with status $?"
+  program_pid=
+}

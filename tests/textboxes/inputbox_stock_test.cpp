@@ -324,6 +324,9 @@ void InputBoxStockTest::behavesAsTheStockBox_data()
         << Actions{Press{Qt::Key_PageDown}, Press{Qt::Key_PageDown},
                    Press{Qt::Key_PageUp},   Press{Qt::Key_Down},
                    Press{Qt::Key_PageUp},   Press{Qt::Key_PageDown, kShift}};
+    QTest::newRow("a long line takes its direction from its first strong character")
+        << QStringLiteral("12 ") + QStringLiteral("\u05E9\u05DC\u05D5\u05DD ").repeated(1000)
+        << qsizetype{0} << Actions{left, left, right, wordLeft};
     QTest::newRow("home and end on a line")
         << kTexts[3] << qsizetype{9} << Actions{home, Press{Qt::Key_End, kShift}, end};
     // Selections and edits.
@@ -364,6 +367,28 @@ void InputBoxStockTest::behavesAsTheStockBox_data()
         << kTexts[3] << qsizetype{0} << Actions{Click{8, 3}};
     QTest::newRow("click on a combining letter")
         << kTexts[4] << qsizetype{0} << Actions{Click{3}, Click{4}};
+    // Shift+click after a double or triple click extends by the unit it chose, until a
+    // plain click; a word joins only when the pointer is over it.
+    const QString words = QStringLiteral("one two three four");
+    QTest::newRow("shift click after a double click extends by words")
+        << words << qsizetype{0}
+        << Actions{Click{4, 2}, Click{15, 1, kShift}, Click{5, 1, kShift}, Click{1, 1, kShift}};
+    QTest::newRow("shift click beside a word after a double click keeps the selection")
+        << words << qsizetype{0}
+        << Actions{Click{8, 2}, Click{7, 1, kShift}, Click{0, 1, kShift}, Click{-1, 1, kShift}};
+    QTest::newRow("shift click after a double click and a key still goes by words")
+        << words << qsizetype{0} << Actions{Click{4, 2}, right, Click{16, 1, kShift}};
+    QTest::newRow("shift click after typing before a double-clicked word")
+        << words << qsizetype{0}
+        << Actions{Click{8, 2}, home, Type{QStringLiteral("x")}, Click{2, 1, kShift}};
+    QTest::newRow("shift click after typing over a double-clicked word")
+        << words << qsizetype{0}
+        << Actions{Click{4, 2}, Type{QStringLiteral("x")}, Click{15, 1, kShift}};
+    QTest::newRow("a plain click ends the word selection")
+        << words << qsizetype{0} << Actions{Click{4, 2}, Click{9}, Click{15, 1, kShift}};
+    QTest::newRow("shift click after a triple click extends by lines")
+        << kTexts[3] << qsizetype{0}
+        << Actions{Click{8, 3}, Click{12, 1, kShift}, Click{10, 1, kShift}, Click{1, 1, kShift}};
 }
 
 void InputBoxStockTest::behavesAsTheStockBox()

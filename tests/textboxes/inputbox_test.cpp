@@ -65,6 +65,8 @@ private slots:
     void droppedTextIsInsertedWhereItFalls();
     void undoLeavesWhatAnInputMethodComposes();
     void menuKeyOpensTheMenuAtTheCaret();
+    void editedLongLineAsTheSameTextSetAnew_data();
+    void editedLongLineAsTheSameTextSetAnew();
 
 private:
     void show(const QString& text, qsizetype caret);
@@ -494,6 +496,64 @@ void InputBoxTest::menuKeyOpensTheMenuAtTheCaret()
     QCOMPARE(menu->objectName(), QStringLiteral("qt_edit_menu"));
     QCOMPARE(menu->pos(), caret);
     menu->close();
+}
+
+void InputBoxTest::editedLongLineAsTheSameTextSetAnew_data()
+{
+    // A line this long is laid out in pieces of about a thousand characters, which an edit
+    // within the line keeps where it leaves them.
+    QString mixed(6000, u'M');
+    for (qsizetype at = 50; at < mixed.size(); at += 100) mixed[at] = QChar(0x05D0); // ALEF
+    const QString flags = QStringLiteral("\U0001F1E9\U0001F1EA").repeated(1500);
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("from");
+    QTest::addColumn<qsizetype>("to");
+    QTest::addColumn<QString>("typed"); // nothing for Backspace
+    QTest::newRow("typing at the end") << mixed << qsizetype{6000} << qsizetype{6000} << "I";
+    QTest::newRow("typing in the middle") << mixed << qsizetype{3000} << qsizetype{3000} << "I";
+    QTest::newRow("a mark joins the letter before a cut")
+        << mixed << qsizetype{1024} << qsizetype{1024} << QStringLiteral("\u0301");
+    QTest::newRow("deleting across a cut") << mixed << qsizetype{1000} << qsizetype{1100} << "";
+    QTest::newRow("a long text typed in the middle")
+        << mixed << qsizetype{2000} << qsizetype{2000} << QString(3000, u'x');
+    QTest::newRow("a flag letter pairs the ones after it anew")
+        << flags << qsizetype{0} << qsizetype{0} << QStringLiteral("\U0001F1EB");
+}
+
+void InputBoxTest::editedLongLineAsTheSameTextSetAnew()
+{
+    QFETCH(QString, text);
+    QFETCH(qsizetype, from);
+    QFETCH(qsizetype, to);
+    QFETCH(QString, typed);
+    auto* anew = new InputBox(window_.get());
+    anew->setFont(box_->font());
+    anew->setFixedSize(box_->size());
+    window_->layout()->addWidget(anew);
+    anew->show();
+    QVERIFY(corvane::test::WaitUntilExposed(anew));
+    show(text, 0);
+    // Shown before the edit, so that the edit finds the line laid out.
+    QTest::keyClick(box_, Qt::Key_End);
+    box_->viewport()->repaint();
+    box_->setSelection(from, to);
+    if (typed.isEmpty())
+        QTest::keyClick(box_, Qt::Key_Backspace);
+    else
+        QTest::sendKeyEvent(QTest::Click, box_, Qt::Key_unknown, typed, Qt::NoModifier);
+    anew->setPlainText(box_->toPlainText());
+    anew->setSelection(box_->cursorPosition(), box_->cursorPosition());
+    before_->setFocus(); // no caret in either
+    QScrollBar* edited = box_->horizontalScrollBar();
+    QScrollBar* fresh = anew->horizontalScrollBar();
+    QCOMPARE(edited->maximum(), fresh->maximum());
+    fresh->setValue(edited->value());
+    for (qsizetype at = 0; at <= text.size(); at += 97) {
+        QCOMPARE(box_->caretRect(at), anew->caretRect(at));
+        QCOMPARE(box_->offsetAt(box_->caretRect(at).center()),
+                 anew->offsetAt(anew->caretRect(at).center()));
+    }
+    QCOMPARE(box_->viewport()->grab().toImage(), anew->viewport()->grab().toImage());
 }
 
 QTEST_MAIN(InputBoxTest)

@@ -52,6 +52,8 @@ private slots:
     void cellsFollowTheFont();
     void takesFocusInTheTabOrder();
     void accessibleText();
+    void characterRectsAreWhereTheCharactersAreDrawn_data();
+    void characterRectsAreWhereTheCharactersAreDrawn();
 
 private:
     // Puts text into the box and gives it the keyboard focus.
@@ -406,6 +408,54 @@ void OutputBoxTest::accessibleText()
     QCOMPARE(box_->selectedText(), QStringLiteral("XC"));
     // The box shows one line, and the selection scrolled the second one into view.
     QCOMPARE(text->offsetAtPoint(box_->viewport()->mapToGlobal(cellCentre(5) - QPoint(2, 0))), 5);
+}
+
+void OutputBoxTest::characterRectsAreWhereTheCharactersAreDrawn_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ascii") << QStringLiteral("MCM XC");
+    QTest::newRow("hebrew run in a left-to-right line")
+        << QStringLiteral("ab \u05E9\u05DC\u05D5\u05DD cd");
+    QTest::newRow("latin run in a right-to-left line")
+        << QStringLiteral("\u05E9\u05DC\u05D5\u05DD ab 12");
+    QTest::newRow("arabic") << QStringLiteral("x \u0645\u0631\u062D\u0628\u0627");
+}
+
+// Magnifiers and a screen reader's mouse review find a character by its accessible
+// rectangle: it spans what the box paints when that character alone is selected.
+void OutputBoxTest::characterRectsAreWhereTheCharactersAreDrawn()
+{
+    QFETCH(QString, text);
+    // A selection that shows in any window state: Windows paints an inactive one in the
+    // button face, the output box's own background.
+    QPalette selection = box_->palette();
+    selection.setColor(QPalette::Highlight, Qt::blue);
+    box_->setPalette(selection);
+    box_->setPlainText(text);
+    QWidget* view = box_->viewport();
+    QAccessibleTextInterface* accessible =
+        QAccessible::queryAccessibleInterface(box_)->textInterface();
+    const QImage unselected = view->grab().toImage();
+    for (int offset = 0; offset < text.size(); ++offset) {
+        box_->setSelection(offset, offset + 1);
+        const QImage selected = view->grab().toImage();
+        QRect painted;
+        for (int y = 0; y < selected.height(); ++y) {
+            for (int x = 0; x < selected.width(); ++x) {
+                if (selected.pixel(x, y) != unselected.pixel(x, y)) painted |= QRect(x, y, 1, 1);
+            }
+        }
+        const QRect rect =
+            accessible->characterRect(offset).translated(-view->mapToGlobal(QPoint(0, 0)));
+        QVERIFY2(std::abs(rect.left() - painted.left()) <= 1
+                     && std::abs(rect.right() - painted.right()) <= 1,
+                 qPrintable(QStringLiteral("offset %1: x %2 to %3, painted %4 to %5")
+                                .arg(offset)
+                                .arg(rect.left())
+                                .arg(rect.right())
+                                .arg(painted.left())
+                                .arg(painted.right())));
+    }
 }
 
 QTEST_MAIN(OutputBoxTest)

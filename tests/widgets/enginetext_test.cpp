@@ -31,6 +31,10 @@ void TestEngineText::textCrossesToTheCodePage_data()
     QTest::newRow("euro sign") << "\u20ac" << Bytes("\x80") << "\u20ac";
     QTest::newRow("outside the code page") << "1\u4e00" << Bytes("1?") << "1?";
     QTest::newRow("line break and tab") << "1\n\t2" << Bytes("1\n\t2") << "1\n\t2";
+    QTest::newRow("undefined code") << "\u0081" << Bytes("\x81") << "\u0081";
+    QTest::newRow("beyond the basic plane") << "1\U0001F600" << Bytes("1?") << "1?";
+    QTest::newRow("stray surrogates")
+        << QString(QChar(0xDC00)) + "2" + QChar(0xD800) << Bytes("?2?") << "?2?";
 }
 
 void TestEngineText::textCrossesToTheCodePage()

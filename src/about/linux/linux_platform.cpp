@@ -1,5 +1,6 @@
 #include "linux_platform.h"
 
+#include "charset.h"
 #include "enginetext.h"
 #include "failure.h"
 #include "native_platform.h"
@@ -12,24 +13,15 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string_view>
 
 namespace corvane::platform {
 
 namespace {
 
-constexpr long kErrorFileNotFound = 2;
-constexpr long kErrorAccessDenied = 5;
-constexpr long kErrorInvalidHandle = 6;
-constexpr long kErrorMoreData = 234;
-
-const QString kToolKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
-const QString kToolValue = QStringLiteral("PATH");
+constexpr std::string_view kToolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+constexpr std::string_view kToolValue = "PATH";
 constexpr std::array kTools{"hardinfo", "kinfocenter"};
-
-bool SameName(const std::string& name, const QString& expected)
-{
-    return QtText(name).compare(expected, Qt::CaseInsensitive) == 0;
-}
 
 // The first tool on PATH whose path Windows-1252 can hold, or the empty text.
 std::string ToolPath()
@@ -54,7 +46,8 @@ void RequireFileName(const std::string& path)
 long LinuxRegistry::OpenKey(KeyHandle root, const std::string& subKey, std::uint32_t access,
                             KeyHandle& key)
 {
-    if (root != kHkeyLocalMachine || !SameName(subKey, kToolKey)) return kErrorFileNotFound;
+    if (root != kHkeyLocalMachine || !EqualsIgnoringAsciiCase(subKey, kToolKey))
+        return kErrorFileNotFound;
     if ((access & ~kKeyRead) != 0) return kErrorAccessDenied;
     key = next_++;
     open_.insert(key);
@@ -65,7 +58,7 @@ long LinuxRegistry::QueryValue(KeyHandle key, const std::string& valueName, std:
                                unsigned char* data, std::uint32_t& size)
 {
     if (!open_.contains(key)) return kErrorInvalidHandle;
-    if (!SameName(valueName, kToolValue)) return kErrorFileNotFound;
+    if (!EqualsIgnoringAsciiCase(valueName, kToolValue)) return kErrorFileNotFound;
     const std::string path = ToolPath();
     if (path.empty()) return kErrorFileNotFound;
     const std::size_t needed = path.size() + 1; // with the final zero, as text values are kept

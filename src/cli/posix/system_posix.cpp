@@ -3,11 +3,14 @@
 
 #include "failure.h"
 
+#include <fcntl.h>
 #include <iconv.h>
 #include <langinfo.h>
+#include <locale.h>
 #include <poll.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -17,9 +20,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <new>
+#include <optional>
 #include <thread>
 
 namespace corvane::cli::os {
@@ -83,13 +90,28 @@ private:
 std::vector<std::string> StartUp(int argc, char** argv)
 {
     std::setlocale(LC_ALL, "");
+    // A full file is no reason to end without a word: the write fails (EFBIG), and the
+    // program says so, as for a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     return std::vector<std::string>(argv + std::min(argc, 1), argv + argc);
+}
+
+const char* ErrorText(int error)
+{
+    static const locale_t english = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return english ? strerror_l(error, english) : "unknown error";
 }
 
 std::string LocaleCodeset()
 {
     const char* codeset = nl_langinfo(CODESET);
     return codeset ? codeset : "";
+}
+
+bool HasShiftStates(std::string_view codeset)
+{
+    static const bool localeHasThem = std::mblen(nullptr, 0) != 0;
+    return codeset != LocaleCodeset() || localeHasThem;
 }
 
 std::size_t CharacterAt(std::string_view text, std::mbstate_t& state, char32_t& character)
@@ -137,7 +159,29 @@ int Read(int fd, char* data, std::size_t size, std::size_t& got)
     }
 }
 
-int WriteAll(int fd, std::string_view text)
+namespace {
+
+// What a limit on the file size leaves of room in fd from where the next write goes; none
+// without such a limit, and for anything but a regular file, which it does not limit.
+std::optional<std::uint64_t> RoomBelowFileSizeLimit(int fd)
+{
+    // The limit is the caller's, and the program never changes it.
+    static const rlimit limit = [] {
+        rlimit got{};
+        if (getrlimit(RLIMIT_FSIZE, &got) != 0) got.rlim_cur = RLIM_INFINITY;
+        return got;
+    }();
+    if (limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
+    struct stat file {};
+    if (fstat(fd, &file) != 0 || !S_ISREG(file.st_mode)) return std::nullopt;
+    const int flags = fcntl(fd, F_GETFL);
+    const off_t at = flags >= 0 && (flags & O_APPEND) != 0 ? file.st_size : lseek(fd, 0, SEEK_CUR);
+    if (at < 0) return std::nullopt;
+    const auto used = static_cast<std::uint64_t>(at);
+    return used >= limit.rlim_cur ? 0 : limit.rlim_cur - used;
+}
+
+int WriteEach(int fd, std::string_view text)
 {
     while (!text.empty()) {
         const ssize_t written = ::write(fd, text.data(), text.size());
@@ -148,6 +192,18 @@ int WriteAll(int fd, std::string_view text)
         text.remove_prefix(static_cast<std::size_t>(written));
     }
     return 0;
+}
+
+} // namespace
+
+int WriteAll(int fd, std::string_view text)
+{
+    const std::optional<std::uint64_t> room = RoomBelowFileSizeLimit(fd);
+    if (!room || text.size() <= *room) return WriteEach(fd, text);
+    const std::size_t lastFeed = text.substr(0, static_cast<std::size_t>(*room)).rfind('\n');
+    const int error =
+        WriteEach(fd, text.substr(0, lastFeed == std::string_view::npos ? 0 : lastFeed + 1));
+    return error != 0 ? error : EFBIG;
 }
 
 const char* LastLineFeed(const char* data, std::size_t size)
@@ -195,8 +251,7 @@ std::unique_ptr<EncodingConverter> EncodingConverter::Open(const std::string& to
     const iconv_t cd = iconv_open(to.c_str(), from.c_str());
     if (cd == reinterpret_cast<iconv_t>(-1) && errno == ENOMEM) throw std::bad_alloc();
     if (cd == reinterpret_cast<iconv_t>(-1))
-        throw Failure("cannot convert text from " + from + " to " + to + ": "
-                      + std::strerror(errno));
+        throw Failure("cannot convert text from " + from + " to " + to + ": " + ErrorText(errno));
     return std::make_unique<Iconv>(cd);
 }
 

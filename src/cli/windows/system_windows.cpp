@@ -15,6 +15,8 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdint>
+#include <cstring>
+#include <new>
 #include <thread>
 
 namespace corvane::cli::os {
@@ -80,8 +82,9 @@ std::vector<std::string> StartUp(int, char**)
     int count = 0;
     const std::unique_ptr<LPWSTR, decltype(&LocalFree)> wide(
         CommandLineToArgvW(GetCommandLineW(), &count), &LocalFree);
+    if (!wide) throw std::bad_alloc(); // it fails only for want of memory
     std::vector<std::string> args;
-    for (int i = 1; wide && i < count; ++i) {
+    for (int i = 1; i < count; ++i) {
         const int size =
             WideCharToMultiByte(CP_UTF8, 0, wide.get()[i], -1, nullptr, 0, nullptr, nullptr);
         std::string arg(size > 0 ? static_cast<std::size_t>(size) : 1u, '\0');
@@ -92,7 +95,13 @@ std::vector<std::string> StartUp(int, char**)
     return args;
 }
 
+// The C library of Windows words its texts in English whatever the user's language.
+const char* ErrorText(int error) { return std::strerror(error); }
+
 std::string LocaleCodeset() { return "UTF-8"; }
+
+// UTF-8, the one encoding here, has none.
+bool HasShiftStates(std::string_view codeset) { return codeset != LocaleCodeset(); }
 
 // Every text is UTF-8 here, whatever the console's code page (LocaleCodeset).
 std::size_t CharacterAt(std::string_view text, std::mbstate_t&, char32_t& character)
@@ -108,7 +117,7 @@ std::string_view HelpOnText()
 converted to Windows-1252; characters outside it become "?". Output to a
 console is shown as Unicode whatever the console's code page; output to a file
 or a pipe is written in UTF-8. A byte-order mark that opens the batch input is
-skipped.
+skipped. Input typed at a console ends at Ctrl+Z.
 )";
 }
 
@@ -132,14 +141,25 @@ bool InputReady(int fd)
 
 int Read(int fd, char* data, std::size_t size, std::size_t& got)
 {
+    // Binary mode gives Ctrl+Z as the byte it is, which typed input ends at; only standard
+    // input is read.
+    static bool typingEnded = false;
+    got = 0;
+    if (typingEnded) return 0;
     for (;;) {
         const int n = _read(fd, data, IoCount(size));
         if (n >= 0) {
             got = static_cast<std::size_t>(n);
-            return 0;
+            break;
         }
         if (errno != EINTR) return errno;
     }
+    constexpr char kEndOfTyping = '\x1A';
+    if (const void* end = std::memchr(data, kEndOfTyping, got); end && IsConsole(HandleOf(fd))) {
+        got = static_cast<std::size_t>(static_cast<const char*>(end) - data);
+        typingEnded = true;
+    }
+    return 0;
 }
 
 int WriteAll(int fd, std::string_view text)
