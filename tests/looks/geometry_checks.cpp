@@ -29,6 +29,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 
 namespace corvane::test {
 namespace {
@@ -93,7 +94,8 @@ double Coverage(QRgb drawn, QRgb bare, QRgb text)
 struct Drawn {
     QImage with, without;
     QRegion area;
-    QRgb text = 0; // the texts' colour
+    QRgb text = 0;              // the texts' colour
+    std::optional<QRgb> hidden; // the colour they were hidden in, if by colour
 };
 
 // The pixels of a window where Qt draws it, its backing store's, or none.
@@ -112,16 +114,43 @@ bool StoreHoldsWindow(QWidget* window)
            && store->height() >= qRound(window->height() * store->devicePixelRatio());
 }
 
+int FrameWidth(const QWidget* widget)
+{
+    QStyleOption option;
+    option.initFrom(widget);
+    return widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, widget);
+}
+
 // Takes a widget's texts away (hide true) and gives them back (false).
 using Hide = std::function<void(bool)>;
 
-// The texts in the colour of the widget's surface. Not transparent: Windows' font engine
-// draws a text in a transparent colour in black.
-Hide ClearTextColours(QWidget* widget)
+// The colour that covers most of part of image, of those nearer to surface than to text:
+// a widget's surface as it is drawn, which a style that paints its controls from the
+// system's theme does not take from the palette. A large text's pixels may outnumber
+// those of any one colour of a shaded face.
+QColor MostDrawn(const QImage& image, const QRegion& part, QRgb surface, QRgb text)
 {
-    return [widget, saved = widget->palette()](bool hide) {
+    const int half = std::abs(qGray(surface) - qGray(text)) / 2;
+    std::map<QRgb, int> counts;
+    for (const QRect& piece : part.intersected(image.rect())) {
+        for (int y = piece.top(); y <= piece.bottom(); ++y) {
+            for (int x = piece.left(); x <= piece.right(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (std::abs(qGray(pixel) - qGray(text)) > half) ++counts[pixel];
+            }
+        }
+    }
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](auto a, auto b) { return a.second < b.second; });
+    return most == counts.end() ? QColor() : QColor::fromRgb(most->first);
+}
+
+// The texts in the colour of the widget's surface as drawn. Not transparent: Windows' font
+// engine draws a text in a transparent colour in black.
+Hide ClearTextColours(QWidget* widget, const QColor& surface)
+{
+    return [widget, surface, saved = widget->palette()](bool hide) {
         QPalette clear = saved;
-        const QColor surface = saved.color(widget->backgroundRole());
         for (const QPalette::ColorRole text : {QPalette::WindowText, QPalette::ButtonText,
                                                QPalette::Text, QPalette::HighlightedText})
             clear.setColor(text, surface);
@@ -131,10 +160,26 @@ Hide ClearTextColours(QWidget* widget)
 
 Drawn DrawnTexts(QWidget* window, QWidget* widget, QPalette::ColorRole role, Hide hide = {})
 {
-    if (!hide) hide = ClearTextColours(widget);
     Drawn drawn;
     drawn.with = Rendered(window);
     drawn.text = widget->palette().color(role).rgb();
+    if (!hide) {
+        // Inside the frame, whose lines may outnumber a shaded face's pixels of any one
+        // colour; beside a picture: its colours, and its plate's, are no surface of texts.
+        const qreal ratio = Ratio(window, drawn.with);
+        const int frame = int(std::ceil((FrameWidth(widget) + 1) * ratio));
+        QRegion around(DeviceRect(widget, window, ratio).adjusted(frame, frame, -frame, -frame));
+        if (auto* button = qobject_cast<PictureButton*>(widget)) {
+            const QRect picture = button->pictureRect();
+            const int plate = picture.height() / 8 + 1;
+            around -=
+                DeviceRect(button, window, ratio, picture.adjusted(-plate, -plate, plate, plate));
+        }
+        const QColor palette = widget->palette().color(widget->backgroundRole());
+        const QColor surface = MostDrawn(drawn.with, around, palette.rgb(), drawn.text);
+        drawn.hidden = (surface.isValid() ? surface : palette).rgb();
+        hide = ClearTextColours(widget, QColor::fromRgb(*drawn.hidden));
+    }
     // A change of colours lays a message box out anew, and it takes its size again.
     const auto settle = [window, size = window->size()] {
         QCoreApplication::processEvents();
@@ -270,16 +315,12 @@ int Mnemonics(const QWidget* widget)
 // The surface under a text: the window's pixel without it at the middle of part.
 QRgb Surface(const Drawn& drawn, const QRect& part)
 {
+    // Windows' font engine leaves a trace of a text drawn in its surface's colour: the
+    // whole text is measured against the same trace.
+    if (drawn.hidden) return *drawn.hidden;
     const QPoint middle = part.center();
     return drawn.without.rect().contains(middle) ? drawn.without.pixel(middle)
                                                  : qRgb(255, 255, 255);
-}
-
-int FrameWidth(const QWidget* widget)
-{
-    QStyleOption option;
-    option.initFrom(widget);
-    return widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, widget);
 }
 
 QRect GroupBoxTitle(const QGroupBox* frame)
@@ -604,13 +645,18 @@ QStringList MissingFrameLines(QWidget* window)
         if (sides.empty()) continue;
         // The lines that the frame shows drawn at one device pixel to the pixel: those
         // the style draws in this palette (a high-contrast palette may give a line the
-        // colour of the surfaces beside it).
-        QImage design(widget->size(), QImage::Format_ARGB32_Premultiplied);
+        // colour of the surfaces beside it). With what lies around it in the window, so
+        // that a line is told from the surface outside it as in the window itself.
+        constexpr int margin = 4;
+        const QRect around(widget->mapTo(window, QPoint(-margin, -margin)),
+                           widget->size() + QSize(2 * margin, 2 * margin));
+        QImage design(around.size(), QImage::Format_ARGB32_Premultiplied);
         design.fill(window->palette().color(QPalette::Window));
-        widget->render(&design, QPoint(), QRegion(),
+        window->render(&design, QPoint(), QRegion(around),
                        QWidget::DrawWindowBackground | QWidget::DrawChildren);
         const QImage shown = AsShown(design);
-        const std::vector<Side> designSides = FrameSides(widget, shown.rect(), 1);
+        const std::vector<Side> designSides =
+            FrameSides(widget, QRect(QPoint(margin, margin), widget->size()), 1);
         for (std::size_t i = 0; i < sides.size(); ++i) {
             if (HasLine(shown, designSides[i], 3)
                 && !HasLine(image, sides[i], 2 * int(std::ceil(ratio)) + 1))
