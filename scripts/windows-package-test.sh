@@ -226,7 +226,7 @@ scripts/check-windows-resources.py --windows --version "$version" "$folder/corva
   fail "corvane.exe's version is not $version"
 scripts/check-windows-resources.py --version "$version" --only-version "$setup" || fail "the setup's version is not $version"
 deb_build=build/${CORVANE_PRESET:-default}
-deb=$(find "$deb_build" -maxdepth 1 -name 'corvane_*.deb' -print -quit 2>/dev/null)
+deb=$(find "$deb_build" -maxdepth 1 -name 'corvane_*.deb' -print -quit 2>/dev/null || true)
 [ -n "$deb" ] || fail "no Debian package in $deb_build (scripts/package-test.sh builds it)"
 deb_version=$(dpkg-deb --field "$deb" Version)
 [ "${deb_version%-*}" = "$version" ] || fail "the Debian package's version is $deb_version, not $version"

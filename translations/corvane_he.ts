@@ -94,7 +94,7 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>Corvane is free software: you may pass it on and change it under the GNU General Public License, version 3 or any later version. It comes without any warranty; the author accepts no liability for any damage from its use.</source>
-        <translation>Corvane היא תוכנה חופשית: מותר להפיץ ולשנות אותה לפי תנאי GNU GPL, גרסה 3 או כל גרסה מאוחרת יותר. היא מסופקת ללא כל אחריות, והמחבר אינו אחראי לנזק כלשהו שייגרם משימוש בה.</translation>
+        <translation>הכלי Corvane הוא תוכנה חופשית: מותר להפיץ ולשנות אותו לפי תנאי GNU GPL, גרסה 3 או כל גרסה מאוחרת יותר. הוא מסופק ללא כל אחריות, והמחבר אינו אחראי לנזק כלשהו שייגרם משימוש בו.</translation>
     </message>
 </context>
 <context>

@@ -129,7 +129,7 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>&amp;Roman Numerals</source>
-        <translation>&amp;Римские цифры</translation>
+        <translation>&amp;Римские числа</translation>
     </message>
     <message>
         <source>&amp;Precision</source>

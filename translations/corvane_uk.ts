@@ -176,7 +176,7 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>Convert Number to New Base</source>
-        <translation>Перетворити число</translation>
+        <translation>Перевести число</translation>
     </message>
     <message>
         <source>Roman Numeral Converter</source>

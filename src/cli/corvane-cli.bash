@@ -13,6 +13,9 @@ _corvane_cli_offer()
 
 _corvane_cli()
 {
+    # The notations' case folds as ASCII's, as the program folds it: in a Turkish locale
+    # bash would lower the I of ARABIC to a dotless one.
+    local LC_ALL=C
     local cur=${COMP_WORDS[COMP_CWORD]}
     COMPREPLY=()
     if ((COMP_CWORD == 1)); then

@@ -24,16 +24,28 @@ struct Span {
     std::size_t end;
 };
 
+// Where the entry that starts at begin ends: at the next ";", or after the closing quote
+// of an entry that opens with one, as a quoted folder may hold a ";". A quote that nothing
+// closes quotes nothing.
+std::size_t entryEnd(std::wstring_view path, std::size_t begin)
+{
+    std::size_t from = begin;
+    if (begin < path.size() && path[begin] == L'"') {
+        const std::size_t close = path.find(L'"', begin + 1);
+        if (close != std::wstring_view::npos) {
+            from = close;
+        }
+    }
+    return std::min(path.find(L';', from), path.size());
+}
+
 // The last entry of path that names folder.
 std::optional<Span> lastEntry(std::wstring_view path, std::wstring_view folder)
 {
     std::optional<Span> found;
     std::size_t begin = 0;
     while (begin <= path.size()) {
-        std::size_t end = path.find(L';', begin);
-        if (end == std::wstring_view::npos) {
-            end = path.size();
-        }
+        const std::size_t end = entryEnd(path, begin);
         if (end > begin && sameFolder(path.substr(begin, end - begin), folder)) {
             found = Span{begin, end};
         }

@@ -1,8 +1,9 @@
 #pragma once
 // A folder put into a PATH value and taken out again, as the Windows installer does for the
 // folder of corvane-cli.exe. Entries are compared as Windows compares folders: without
-// regard to case, to surrounding quotes or to a trailing backslash. Nothing else in the
-// value changes, whatever its length: no entry is cut, moved or doubled.
+// regard to case, to surrounding quotes or to a trailing backslash; a quoted entry may hold
+// a ";". Nothing else in the value changes, whatever its length: no entry is cut, moved or
+// doubled.
 //
 //   withEntry(L"C:\\Tools", L"C:\\Corvane")          -> Changed,   L"C:\\Tools;C:\\Corvane"
 //   withEntry(L"C:\\corvane\\;C:\\Tools", L"C:\\Corvane") -> Unchanged (it is there)

@@ -345,10 +345,12 @@ public:
         const std::size_t dot = name.find('.');
         if (!made || dot == std::string::npos) return std::nullopt;
         const std::string path = folder + "/" + name;
+        // localedef ends with 1 for a locale that it wrote with warnings, as it does for
+        // every encoding that is not ASCII's superset (Shift JIS); 4 where it wrote none.
         if (access(path.c_str(), F_OK) != 0
             && RunProgram(
                    {"localedef", "-i", name.substr(0, dot), "-f", name.substr(dot + 1), path})
-                   != 0)
+                   > 1)
             return std::nullopt;
         CliOptions options;
         options.locale = name;

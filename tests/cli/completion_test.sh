@@ -1,10 +1,12 @@
 #!/bin/bash
 # completion_test.sh BUILD_DIR BASH_COMPLETION: installs the bash completion of corvane-cli
 # from BUILD_DIR into a scratch prefix, lets bash-completion (its main script given) find
-# it there by the command's name, as it does at the first Tab, and completes command lines.
+# it there by the command's name, as it does at the first Tab, and completes command lines;
+# then again in a Turkish locale, where bash lowers an upper-case I to a dotless one.
 set -euo pipefail
 build=$1
 bash_completion=$2
+again=${3-}
 scratch=$(mktemp -d) || exit 1
 trap 'rm -rf "$scratch"' EXIT
 
@@ -63,8 +65,21 @@ expect "" base 16 -- -
 expect "Arabic Roman" roman ""
 expect "Arabic" roman a
 expect "Roman" roman ARABIC ""
+expect "Arabic" roman ARABI
 expect "Arabic" roman roman ""
 expect "--batch" roman Arabic Roman --b
 expect "" roman Arabic Roman --d
 expect "" --help ""
+
+# The locale is built here; bash reads LOCPATH when it starts.
+if [[ -z $again ]]; then
+  localedef -i tr_TR -f UTF-8 "$scratch/tr_TR.UTF-8" >/dev/null 2>&1 || true
+  if [[ -e $scratch/tr_TR.UTF-8 ]]; then
+    echo "in tr_TR.UTF-8:"
+    LOCPATH=$scratch LC_ALL=tr_TR.UTF-8 bash "$0" "$build" "$bash_completion" again ||
+      failures=$((failures + 1))
+  else
+    echo "skipped in tr_TR.UTF-8: localedef cannot build it"
+  fi
+fi
 ((failures == 0))

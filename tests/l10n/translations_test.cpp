@@ -34,6 +34,7 @@
 #include <QToolButton>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -361,6 +362,20 @@ QStringList Problems(QObject* control, const QString& englishText, QWidget* wind
             }
         }
     };
+    // Qt lays out each text in the direction of its first letter that has one, whatever the
+    // window's: in a right-to-left window a text that begins with a Latin name, such as
+    // "Corvane", runs from the left, and its lines read in the wrong order.
+    const auto readsRightToLeft = [&problems, window](const QString& text) {
+        const bool hasRightToLeft = std::any_of(text.begin(), text.end(), [](QChar c) {
+            return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+        });
+        if (window->isRightToLeft() && hasRightToLeft && !text.isRightToLeft())
+            problems.append(QStringLiteral("\"%1\" runs from the left").arg(text));
+    };
+    const auto drawnAndRead = [&](const QString& text, const QFont& font) {
+        drawn(text, font);
+        readsRightToLeft(text);
+    };
     const QString text = control->property("text").toString();
     if (!QKeySequence::mnemonic(englishText).isEmpty() && QKeySequence::mnemonic(text).isEmpty())
         problems.append(QStringLiteral("\"%1\" has no access key").arg(text));
@@ -371,7 +386,7 @@ QStringList Problems(QObject* control, const QString& englishText, QWidget* wind
         const QRect room = label->contentsRect();
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
         fits(text, QFontMetrics(label->font()).boundingRect(room, flags, text).size(), room.size());
-        drawn(text, label->font());
+        drawnAndRead(text, label->font());
         problems += PlaceProblems(label, text);
     } else if (auto* button = qobject_cast<QPushButton*>(control)) {
         QStyleOptionButton option;
@@ -387,7 +402,7 @@ QStringList Problems(QObject* control, const QString& englishText, QWidget* wind
             room.setHeight(button->height() - 2 * frame);
         }
         fits(text, caption, room);
-        drawn(text, button->font());
+        drawnAndRead(text, button->font());
         keyOnce(text, WindowTexts(window));
     } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
         QStyleOptionGroupBox option;
@@ -402,7 +417,7 @@ QStringList Problems(QObject* control, const QString& englishText, QWidget* wind
         const int room = frame->isRightToLeft() ? caption.right() - inside.left() + 1
                                                 : inside.right() - caption.left() + 1;
         fits(frame->title(), caption.size(), {room, caption.height()});
-        drawn(frame->title(), frame->font());
+        drawnAndRead(frame->title(), frame->font());
         keyOnce(frame->title(), WindowTexts(window));
     } else if (auto* list = qobject_cast<QComboBox*>(control)) {
         // The chosen item shows in the list's field, which clips it.
@@ -416,7 +431,7 @@ QStringList Problems(QObject* control, const QString& englishText, QWidget* wind
         for (int i = 0; i < list->count(); ++i) {
             const QString item = list->itemText(i);
             fits(item, {QFontMetrics(list->font()).horizontalAdvance(item), 0}, room.size());
-            drawn(item, list->font());
+            drawnAndRead(item, list->font());
         }
     } else if (auto* item = qobject_cast<QAction*>(control)) {
         // A menu bar that has no room for every item hides the last ones behind an arrow.
@@ -427,7 +442,7 @@ QStringList Problems(QObject* control, const QString& englishText, QWidget* wind
                                 .arg(text, Size(place.size()), Size(bar->size())));
         if (auto* more = bar->findChild<QToolButton*>(); more && more->isVisible())
             problems.append(QStringLiteral("the menu bar has no room for all its items"));
-        drawn(text, bar->font());
+        drawnAndRead(text, bar->font());
         keyOnce(text, WindowTexts(window));
     } else if (auto* box = qobject_cast<TextBox*>(control)) {
         // The context menu, in Qt's own words: its access keys are unique within it.
@@ -436,7 +451,7 @@ QStringList Problems(QObject* control, const QString& englishText, QWidget* wind
         for (QAction* action : menu->actions()) items.append(action->text().section(u'\t', 0, 0));
         for (const QString& entry : items) {
             keyOnce(entry, items);
-            drawn(entry, menu->font());
+            drawnAndRead(entry, menu->font());
         }
     }
     return problems;
