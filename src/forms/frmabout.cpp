@@ -28,6 +28,9 @@ constexpr DesignText kTexts[] = {{Face::Verdana, 8.25, true},
                                  {Face::Verdana, 6.75, true},
                                  {Face::Arial, kSmallPrintPoints}};
 constexpr int kPictureSize = 32; // the program's picture, in the design's pixels
+// The places of the texts that wrap.
+constexpr QRect kDescriptionTwips(1080, 1005, 4485, 1050);
+constexpr QRect kDisclaimerTwips(285, 2385, 3870, 465);
 
 // A picture box that sizes itself to its picture and draws it from the drawing that
 // matches the pixels of the screen it is on, also after a move to another screen.
@@ -121,7 +124,16 @@ frmAbout::frmAbout(const corvane::platform::Services& services, QWidget* parent)
     setWindowTitle(tr("About Velmont Corvane"));
     setAccessibleName(windowTitle());
     setModal(true);
-    const FormScale scale = FormScale::ForWindow(this, kClientTwips, kTexts);
+    const QString description =
+        tr("Velmont Corvane is a utility designed to convert real numbers from one numerical "
+           "base to another. Numbers represented in bases greater than 10 use the letters "
+           "'A' through 'Z' as digits. Corvane also converts from Arabic numeral "
+           "representation to Roman numerals.");
+    const QString disclaimer = tr(corvane::about::kDisclaimer);
+    const WrappedText wrapped[] = {
+        {{Face::Verdana, 6.75}, description, kDescriptionTwips},
+        {{Face::Arial, kSmallPrintPoints}, disclaimer, kDisclaimerTwips}};
+    const FormScale scale = FormScale::ForWindow(this, kClientTwips, kTexts, wrapped);
     scale.ApplyToWindow(this);
     setFixedSize(scale.Pixels(kClientTwips));
     CountSizeStepsFromFixedSize(this);
@@ -151,21 +163,16 @@ frmAbout::frmAbout(const corvane::platform::Services& services, QWidget* parent)
     lblVersion = MakeLabel(Frame1, scale, "lblVersion",
                            tr("version %1").arg(QLatin1String(corvane::about::kVersionNumber)),
                            {1080, 495, 855, 180}, verdanaSmall, true);
-    lblDescription = MakeLabel(
-        Frame1, scale, "lblDescription",
-        tr("Velmont Corvane is a utility designed to convert real numbers from one numerical "
-           "base to another. Numbers represented in bases greater than 10 use the letters "
-           "'A' through 'Z' as digits. Corvane also converts from Arabic numeral "
-           "representation to Roman numerals."),
-        {1080, 1005, 4485, 1050}, verdanaSmall, false);
+    lblDescription = MakeLabel(Frame1, scale, "lblDescription", description, kDescriptionTwips,
+                               verdanaSmall, false);
     lblDescription->setWordWrap(true);
 
     // The etched separator: the grey line one pixel above the white one.
     Line1_1 = MakeLine(Frame1, scale, "Line1_1", 120, 5684, 2205, 1);
     Line1_0 = MakeLine(Frame1, scale, "Line1_0", 135, 5684, 2220, 2);
 
-    lblDisclaimer = MakeLabel(Frame1, scale, "lblDisclaimer", tr(corvane::about::kDisclaimer),
-                              {285, 2385, 3870, 465}, arialSmall, false);
+    lblDisclaimer =
+        MakeLabel(Frame1, scale, "lblDisclaimer", disclaimer, kDisclaimerTwips, arialSmall, false);
     lblDisclaimer->setWordWrap(true);
 
     cmdOK = MakeButton(Frame1, scale, "cmdOK", tr("OK"), {4275, 2385, 1260, 345},

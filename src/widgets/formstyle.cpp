@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QScreen>
@@ -149,6 +150,11 @@ double UserFontRatio()
     return points / kDesignUiPoints;
 }
 
+// A wrapped text's place widens in steps of 2 %, by a quarter at most.
+constexpr double kWidenStep = 1.02;
+constexpr int kWidenSteps = 12;
+constexpr int kUnbounded = 1 << 20;
+
 // The letters whose widths make a font's unit across, as Windows measures it.
 const QString kDialogUnitLetters =
     QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
@@ -156,7 +162,8 @@ const QString kDialogUnitLetters =
 } // namespace
 
 FormScale FormScale::ForWindow(const QWidget* window, QSize clientTwips,
-                               std::span<const DesignText> texts)
+                               std::span<const DesignText> texts,
+                               std::span<const WrappedText> wrapped)
 {
     FormScale scale;
     // Twips are a length: on a screen whose fonts Qt draws at more dots per inch (Xft.dpi
@@ -175,7 +182,7 @@ FormScale FormScale::ForWindow(const QWidget* window, QSize clientTwips,
         wanted = std::max(wanted, kLegibleHanPoints / smallest);
     }
     if (wanted <= 1) return scale;
-    scale.Measure(wanted, texts);
+    scale.Measure(wanted, texts, wrapped);
     // A window larger than its screen would leave controls out of reach: everything,
     // fonts too, stays at the size that fits; a second measure settles the rounding.
     if (screen != nullptr) {
@@ -185,14 +192,15 @@ FormScale FormScale::ForWindow(const QWidget* window, QSize clientTwips,
             const double fit = std::min(double(room.width()) / needed.width(),
                                         double(room.height()) / needed.height());
             if (fit >= 1 || scale.factor_ <= 1) break;
-            scale.Measure(std::max(1.0, scale.factor_ * fit), texts);
+            scale.Measure(std::max(1.0, scale.factor_ * fit), texts, wrapped);
         }
     }
     if (scale.factor_ < user) scale.fontCap_ = kDesignUiPoints * scale.factor_;
     return scale;
 }
 
-void FormScale::Measure(double factor, std::span<const DesignText> texts)
+void FormScale::Measure(double factor, std::span<const DesignText> texts,
+                        std::span<const WrappedText> wrapped)
 {
     FormScale design;
     design.languageFaces_ = languageFaces_;
@@ -214,6 +222,19 @@ void FormScale::Measure(double factor, std::span<const DesignText> texts)
         across_ = std::max(across_, after.horizontalAdvance(kDialogUnitLetters)
                                         / before.horizontalAdvance(kDialogUnitLetters));
         down_ = std::max(down_, after.height() / before.height());
+    }
+    // A text's words may widen more than the letters measured: its lines wrap sooner, and
+    // the last would fall below its place.
+    for (const WrappedText& text : wrapped) {
+        const QFontMetrics metrics(Font(text.design.face, text.design.points, text.design.bold));
+        for (int step = 0; step < kWidenSteps; ++step) {
+            const QRect place = LeftToRight(text.twips);
+            const int needed =
+                metrics.boundingRect(0, 0, place.width(), kUnbounded, Qt::TextWordWrap, text.text)
+                    .height();
+            if (needed <= place.height()) break;
+            across_ *= kWidenStep;
+        }
     }
 }
 
@@ -247,13 +268,16 @@ int FormScale::DesignPixels(int pixels) const
 
 QRect FormScale::Place(const QRect& twips, const QWidget* container) const
 {
+    return Mirrored(LeftToRight(twips), container);
+}
+
+QRect FormScale::LeftToRight(const QRect& twips) const
+{
     // Grown, the edges are rounded rather than the sizes, so that controls that touch at
     // the design still touch.
-    const QRect place = IsDesign()
-                            ? QRect(X(twips.x()), Y(twips.y()), X(twips.width()), Y(twips.height()))
-                            : QRect(QPoint(X(twips.x()), Y(twips.y())),
-                                    QPoint(X(twips.right() + 1) - 1, Y(twips.bottom() + 1) - 1));
-    return Mirrored(place, container);
+    return IsDesign() ? QRect(X(twips.x()), Y(twips.y()), X(twips.width()), Y(twips.height()))
+                      : QRect(QPoint(X(twips.x()), Y(twips.y())),
+                              QPoint(X(twips.right() + 1) - 1, Y(twips.bottom() + 1) - 1));
 }
 
 QRect FormScale::Mirrored(const QRect& rect, const QWidget* container)

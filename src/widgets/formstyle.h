@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <span>
 
@@ -28,6 +29,13 @@ struct DesignText {
     bool bold = false;
 };
 
+// A text that wraps inside its place: as designed, its string and its place in twips.
+struct WrappedText {
+    DesignText design;
+    QString text;
+    QRect twips;
+};
+
 class FormScale {
 public:
     // The design as it is: 15 twips to the pixel, every font at its design size, left to
@@ -40,9 +48,11 @@ public:
     // smallest size those characters can be read at; and no further than lets the window
     // fit the available part of window's screen, but never below the design. Its places
     // grow as dialog units do, with the fonts as drawn: by the ratio, or by as much as the
-    // smallest text's letters widen and its lines grow, when that is more.
+    // smallest text's letters widen and its lines grow, when that is more; and wider
+    // still where a wrapped text would need more lines than its place holds.
     static FormScale ForWindow(const QWidget* window, QSize clientTwips,
-                               std::span<const DesignText> texts);
+                               std::span<const DesignText> texts,
+                               std::span<const WrappedText> wrapped = {});
 
     // How much larger than designed the fonts are.
     double factor() const { return factor_; }
@@ -70,8 +80,11 @@ public:
 
 private:
     bool IsDesign() const;
+    // A place in pixels from its place in twips, left to right.
+    QRect LeftToRight(const QRect& twips) const;
     // Lays the places out for the fonts at factor: dialog units over texts.
-    void Measure(double factor, std::span<const DesignText> texts);
+    void Measure(double factor, std::span<const DesignText> texts,
+                 std::span<const WrappedText> wrapped);
 
     double factor_ = 1;
     double dotsPerInch_ = 96; // the screen's logical dots per inch
