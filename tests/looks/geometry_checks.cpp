@@ -40,6 +40,8 @@ constexpr int kDistinct = 24;
 // A frame's line stands apart from the surfaces beside it by this much: a dark palette
 // draws them a few shades from its window colour.
 constexpr int kLineDistinct = 8;
+// A pixel holds a text's ink when the text covers this much of it.
+constexpr double kInked = 0.1;
 
 int Distance(QRgb a, QRgb b)
 {
@@ -212,7 +214,7 @@ double Ink(const Drawn& drawn, const QRect& part, QRect* bounds = nullptr)
                 const double covered =
                     Coverage(drawn.with.pixel(x, y), drawn.without.pixel(x, y), drawn.text);
                 ink += covered;
-                if (bounds != nullptr && covered > 0.1) *bounds |= QRect(x, y, 1, 1);
+                if (bounds != nullptr && covered > kInked) *bounds |= QRect(x, y, 1, 1);
             }
         }
     }
@@ -243,8 +245,14 @@ QImage AsShown(const QImage& image, QSize size = {})
 // (0: in one line). A label draws it, as the windows' labels and the styles' captions draw
 // theirs, with room around it. Where a text falls between device pixels changes its ink a
 // little: the least of a few such places.
-double WholeInk(const QString& text, const QFont& font, int flags, int width, qreal ratio,
-                QRgb colour, QRgb surface, QImage::Format format)
+// A text drawn whole: its ink, and the least extent of the pixels that hold any of it.
+struct Whole {
+    double ink = 0;
+    QSize extent;
+};
+
+Whole WholeInk(const QString& text, const QFont& font, int flags, int width, qreal ratio,
+               QRgb colour, QRgb surface, QImage::Format format)
 {
     constexpr int kMargin = 20;
     QLabel alone(text);
@@ -275,17 +283,23 @@ double WholeInk(const QString& text, const QFont& font, int flags, int width, qr
         painter.end();
         return AsShown(image);
     };
-    double least = std::numeric_limits<double>::infinity();
+    Whole least{std::numeric_limits<double>::infinity(),
+                {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}};
     for (const QPointF shift : {QPointF(0, 0), QPointF(0.5, 0), QPointF(0, 0.5), QPointF(0.5, 0.5),
                                 QPointF(0.25, 0.75), QPointF(0.75, 0.25)}) {
         const QImage shown = drawn(colour, shift);
         const QImage plain = drawn(surface, shift);
         double ink = 0;
+        QRect bounds;
         for (int y = 0; y < shown.height(); ++y) {
-            for (int x = 0; x < shown.width(); ++x)
-                ink += Coverage(shown.pixel(x, y), plain.pixel(x, y), colour);
+            for (int x = 0; x < shown.width(); ++x) {
+                const double covered = Coverage(shown.pixel(x, y), plain.pixel(x, y), colour);
+                ink += covered;
+                if (covered > kInked) bounds |= QRect(x, y, 1, 1);
+            }
         }
-        least = std::min(least, ink);
+        least.ink = std::min(least.ink, ink);
+        least.extent = least.extent.boundedTo(bounds.size());
     }
     return least;
 }
@@ -293,16 +307,29 @@ double WholeInk(const QString& text, const QFont& font, int flags, int width, qr
 // A text is clipped, or drawn over, when the window shows less of its ink than the text
 // drawn whole has: the same text in the same face gives the same ink wherever it falls
 // on the pixels, to within a few hundredths.
+// A last line of a few letters holds less ink than that: the text's extent tells, to
+// within a device pixel at either edge.
 constexpr double kWholeInk = 0.96;
 
-void CheckInk(QStringList& faults, const QString& what, double shown, double whole)
+void CheckInk(QStringList& faults, const QString& what, double shown, const QRect& bounds,
+              const Whole& whole)
 {
-    if (shown <= 0)
+    if (shown <= 0) {
         faults.append(QStringLiteral("%1 draws no text").arg(what));
-    else if (shown < whole * kWholeInk)
+    } else if (shown < whole.ink * kWholeInk) {
         faults.append(QStringLiteral("%1 is clipped: it shows %2 % of its text's ink")
                           .arg(what)
-                          .arg(qRound(100 * shown / whole)));
+                          .arg(qRound(100 * shown / whole.ink)));
+    } else if (bounds.width() + 2 < whole.extent.width()
+               || bounds.height() + 2 < whole.extent.height()) {
+        faults.append(
+            QStringLiteral("%1 is clipped: its text spans %2 x %3 device pixels of %4 x %5")
+                .arg(what)
+                .arg(bounds.width())
+                .arg(bounds.height())
+                .arg(whole.extent.width())
+                .arg(whole.extent.height()));
+    }
 }
 
 int Mnemonics(const QWidget* widget)
@@ -569,7 +596,9 @@ QStringList MenuBarFaults(QWidget* window)
             continue;
         }
         const QRect device = DeviceRect(bar, window, ratio, place);
-        CheckInk(faults, what, Ink(drawn, device),
+        QRect bounds;
+        const double ink = Ink(drawn, device, &bounds);
+        CheckInk(faults, what, ink, bounds,
                  WholeInk(item->text(), bar->font(), Mnemonics(bar), 0, ratio, drawn.text,
                           Surface(drawn, device), StoreFormat(window)));
     }
@@ -585,7 +614,8 @@ QStringList ClippedCaptions(QWidget* window)
         const Drawn drawn = DrawnTexts(window, widget, role, std::move(hide));
         const QRect device = DeviceRect(widget, window, ratio);
         QRect bounds;
-        CheckInk(faults, what, Ink(drawn, device, &bounds),
+        const double ink = Ink(drawn, device, &bounds);
+        CheckInk(faults, what, ink, bounds,
                  WholeInk(text, widget->font(), flags, width, ratio, drawn.text,
                           Surface(drawn, bounds), StoreFormat(window)));
         return bounds;
