@@ -16,9 +16,10 @@
 // (the first of LC_ALL, LC_MESSAGES and LANG that is set) where LANGUAGE is empty; where
 // both name a language, the messages locale follows LANGUAGE's entries, for the territory
 // it names ("LANGUAGE=pt LANG=pt_PT.UTF-8" -> {"pt", "pt-PT"}). As for every program that
-// speaks gettext, LANGUAGE counts for nothing while the messages locale is C or POSIX:
-// "LANG=C corvane" is in English. On Windows they are the display languages of the user's
-// settings.
+// speaks gettext, LANGUAGE counts for nothing while the messages locale is set to C or
+// POSIX: "LANG=C corvane" is in English. With no locale variable set at all, LANGUAGE alone
+// still counts, as it did for Qt's own list. On Windows they are the display languages of
+// the user's settings.
 QStringList DesktopLanguages();
 
 // Where the .qm files are looked for, in this order: Corvane's folder, found from the
