@@ -81,7 +81,7 @@ start_main_window() {
 }
 
 find_window() {
-  x xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep .
+  x xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | sed -n 1p | grep .
 }
 
 window_gone() { ! find_window "$1"; }
@@ -198,12 +198,13 @@ stop_fake_portal() {
 }
 
 # The most common colour of window $1, as #rrggbb; its screenshot is kept as
-# $artefacts/$2.
+# $artefacts/$2. The first line is taken with sed, which reads to the end: head would close
+# the pipe early, and under pipefail the sort before it then fails with status 141.
 main_colour() {
   x import -window "$1" "$work/shot.png"
   cp "$work/shot.png" "$artefacts/$2"
-  convert "$work/shot.png" -format %c histogram:info:- | sort -rn | head -n 1 |
-    grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1 | tr A-F a-f
+  convert "$work/shot.png" -format %c histogram:info:- | sort -rn |
+    sed -n '1s/.*\(#[0-9A-Fa-f]\{6\}\).*/\1/p' | tr A-F a-f
 }
 
 # Waits until window $1's most common colour is $2; the screenshot is $artefacts/$3.
