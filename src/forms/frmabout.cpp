@@ -6,6 +6,7 @@
 #include "formstyle.h"
 #include "pictures.h"
 #include "sysinfo.h"
+#include "widentotext.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -136,7 +137,6 @@ frmAbout::frmAbout(const corvane::platform::Services& services, QWidget* parent)
     const FormScale scale = FormScale::ForWindow(this, kClientTwips, kTexts, wrapped);
     scale.ApplyToWindow(this);
     setFixedSize(scale.Pixels(kClientTwips));
-    CountSizeStepsFromFixedSize(this);
 
     // The frame's top edge sits above the client area, so only its sides and bottom show.
     Frame1 = new QFrame(this);
@@ -197,6 +197,10 @@ frmAbout::frmAbout(const corvane::platform::Services& services, QWidget* parent)
     lblEmail->setToolTip(tr("E-mail Author"));
     lblEmail->setCursor(Qt::UpArrowCursor);
     lblEmail->installEventFilter(this);
+    // A language's captions may outgrow the buttons.
+    WidenToText(cmdOK, this);
+    WidenToText(cmdSysInfo, this);
+    CountSizeStepsFromFixedSize(this);
     // The design's black texts are the window text of its palette, which they inherit.
     ApplyColours();
 

@@ -7,6 +7,7 @@
 #include "outputbox.h"
 #include "picturebutton.h"
 #include "roman_command.h"
+#include "widentotext.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -87,9 +88,12 @@ frmRoman::frmRoman(QWidget* parent)
     setObjectName(QStringLiteral("frmRoman"));
     setWindowTitle(tr("Roman Numeral Converter"));
     BuildConverterControls(this, kLayout, *this);
-    CountSizeStepsFromFixedSize(this);
     connect(cmdConvert, &QPushButton::clicked, this, &frmRoman::cmdConvert_Click);
     Form_Load();
+    // A language's names of the notations may outgrow the lists.
+    WidenToText(lstFrom, this);
+    WidenToText(lstTo, this);
+    CountSizeStepsFromFixedSize(this);
     txtNum->setFocus();
 }
 

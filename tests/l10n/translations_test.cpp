@@ -10,6 +10,7 @@
 #include "modal.h"
 #include "picturebutton.h"
 #include "textbox.h"
+#include "widentotext.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -40,8 +41,12 @@
 namespace {
 
 const QString kEnglish = QStringLiteral("en");
-// English texts in the windows laid out right to left, as Arabic and Hebrew lay them out.
-const QString kMirrored = QStringLiteral("en_mirrored");
+// A language's texts in the windows laid out right to left, as Arabic and Hebrew lay them
+// out: English, and the languages whose lists and About button widen the most.
+const QString kMirroredSuffix = QStringLiteral("_mirrored");
+const QString kMirrored = kEnglish + kMirroredSuffix;
+const QStringList kMirroredTranslations{QStringLiteral("ru") + kMirroredSuffix,
+                                        QStringLiteral("es") + kMirroredSuffix};
 const QStringList kWindows{QStringLiteral("frmBases"), QStringLiteral("frmRoman"),
                            QStringLiteral("frmAbout")};
 
@@ -403,6 +408,8 @@ QStringList Problems(QObject* control, const QString& englishText, QWidget* wind
         }
         fits(text, caption, room);
         drawnAndRead(text, button->font());
+        // A button that widens for its caption runs into nothing beside it.
+        if (!qobject_cast<PictureButton*>(button)) problems += PlaceProblems(button, text);
         keyOnce(text, WindowTexts(window));
     } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
         QStyleOptionGroupBox option;
@@ -421,18 +428,13 @@ QStringList Problems(QObject* control, const QString& englishText, QWidget* wind
         keyOnce(frame->title(), WindowTexts(window));
     } else if (auto* list = qobject_cast<QComboBox*>(control)) {
         // The chosen item shows in the list's field, which clips it.
-        QStyleOptionComboBox option;
-        option.initFrom(list);
-        option.editable = list->isEditable();
-        option.frame = list->hasFrame();
-        option.subControls = QStyle::SC_All;
-        const QRect room = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                         QStyle::SC_ComboBoxEditField, list);
+        const int room = RoomForText(list).room;
         for (int i = 0; i < list->count(); ++i) {
             const QString item = list->itemText(i);
-            fits(item, {QFontMetrics(list->font()).horizontalAdvance(item), 0}, room.size());
+            fits(item, {QFontMetrics(list->font()).horizontalAdvance(item), 0}, {room, 0});
             drawnAndRead(item, list->font());
         }
+        problems += PlaceProblems(list, list->objectName());
     } else if (auto* item = qobject_cast<QAction*>(control)) {
         // A menu bar that has no room for every item hides the last ones behind an arrow.
         QMenuBar* bar = qobject_cast<QMainWindow*>(window)->menuBar();
@@ -476,6 +478,8 @@ private slots:
     void showsTranslations();
     void fitsWithUniqueKeys_data();
     void fitsWithUniqueKeys();
+    void widensAsFarAsTheTextNeeds_data();
+    void widensAsFarAsTheTextNeeds();
 
 private:
     void useLanguage(const QString& language);
@@ -508,11 +512,13 @@ void TestTranslations::useLanguage(const QString& language)
     windowName_.clear();
     RemoveTranslations();
     language_ = kEnglish;
-    QApplication::setLayoutDirection(language == kMirrored ? Qt::RightToLeft
-                                                           : Qt::LayoutDirectionAuto);
+    const bool mirrored = language.endsWith(kMirroredSuffix);
+    const QString translation = mirrored ? language.chopped(kMirroredSuffix.size()) : language;
+    QApplication::setLayoutDirection(mirrored ? Qt::RightToLeft : Qt::LayoutDirectionAuto);
     // As the desktop names the language: "pt_BR" as "pt-BR".
-    if (language != kEnglish && language != kMirrored)
-        QCOMPARE(InstallTranslations({QString(language).replace(u'_', u'-')}, Folders()), language);
+    if (translation != kEnglish)
+        QCOMPARE(InstallTranslations({QString(translation).replace(u'_', u'-')}, Folders()),
+                 translation);
     language_ = language;
 }
 
@@ -793,7 +799,8 @@ void TestTranslations::fitsWithUniqueKeys_data()
         }
         windows.append({name, controls});
     }
-    for (const QString& language : QStringList{kEnglish, kMirrored} + Languages()) {
+    for (const QString& language :
+         QStringList{kEnglish, kMirrored} + Languages() + kMirroredTranslations) {
         for (const auto& [window, controls] : windows) {
             for (const auto& [control, englishText] : controls) {
                 QTest::addRow("%s/%s/%s", qPrintable(language), qPrintable(window),
@@ -815,6 +822,74 @@ void TestTranslations::fitsWithUniqueKeys()
     QVERIFY(object != nullptr);
     const QStringList problems = Problems(object, englishText, form);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
+
+// A list or button whose text is longer than its place widens by as much as the text needs,
+// and the window by the same, with what lies beside it moved along; right to left, the
+// window is the mirror image of the one left to right. In the languages whose texts the
+// window is laid out at the design size for: Chinese, Japanese and Korean grow it whole.
+
+void TestTranslations::widensAsFarAsTheTextNeeds_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window");
+    for (const QString& language : Languages() + kMirroredTranslations) {
+        const QLocale::Script script = QLocale(language.section(u'_', 0, 0)).script();
+        if (script == QLocale::SimplifiedHanScript || script == QLocale::JapaneseScript
+            || script == QLocale::KoreanScript)
+            continue;
+        for (const QString& window : {QStringLiteral("frmRoman"), QStringLiteral("frmAbout")})
+            QTest::addRow("%s/%s", qPrintable(language), qPrintable(window)) << language << window;
+    }
+}
+
+void TestTranslations::widensAsFarAsTheTextNeeds()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    // The places of the controls that widen for their texts, and of the rest.
+    const auto places = [](const QWidget* form) {
+        QHash<QString, QRect> controls;
+        for (const QWidget* control : form->findChildren<QWidget*>()) {
+            if (!control->objectName().isEmpty() && !control->objectName().startsWith(u"qt_"))
+                controls.insert(control->objectName(), control->geometry());
+        }
+        return controls;
+    };
+    const QWidget* english = openWindow(kEnglish, window);
+    const int englishWidth = english->width();
+    const QHash<QString, QRect> designed = places(english);
+    const bool mirrored = language.endsWith(kMirroredSuffix);
+    QHash<QString, QRect> leftToRight;
+    if (mirrored)
+        leftToRight = places(openWindow(language.chopped(kMirroredSuffix.size()), window));
+
+    const QWidget* form = openWindow(language, window);
+    int widened = 0;
+    for (const QWidget* control : form->findChildren<QWidget*>()) {
+        const bool forText = (qobject_cast<const QComboBox*>(control) != nullptr
+                              || qobject_cast<const QPushButton*>(control) != nullptr)
+                             && qobject_cast<const PictureButton*>(control) == nullptr;
+        if (!forText) continue;
+        const int growth = control->width() - designed.value(control->objectName()).width();
+        const TextRoom text = RoomForText(control);
+        QVERIFY2(growth == 0 || text.needed == text.room,
+                 qPrintable(QStringLiteral("%1 widened by %2 px for a text that needs %3 px of %4")
+                                .arg(control->objectName())
+                                .arg(growth)
+                                .arg(text.needed)
+                                .arg(text.room)));
+        QVERIFY2(growth >= 0, qPrintable(control->objectName()));
+        widened += growth;
+    }
+    QCOMPARE(form->width(), englishWidth + widened);
+    for (auto place = leftToRight.cbegin(); place != leftToRight.cend(); ++place) {
+        const QWidget* control = form->findChild<QWidget*>(place.key());
+        const int across = control->parentWidget()->width();
+        QCOMPARE(
+            control->geometry(),
+            place.value().translated(across - place.value().width() - 2 * place.value().x(), 0));
+    }
 }
 
 QTEST_MAIN(TestTranslations)
