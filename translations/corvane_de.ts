@@ -39,11 +39,11 @@ Sie müssen eine vollständige Zahl eingeben sowie die Basis und die Zielbasis w
     </message>
     <message>
         <source>Arabic</source>
-        <translation>arab.</translation>
+        <translation>arabisch</translation>
     </message>
     <message>
         <source>Roman</source>
-        <translation>röm.</translation>
+        <translation>römisch</translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>

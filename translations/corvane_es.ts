@@ -82,7 +82,7 @@ Debe introducir un número completo y elegir la base de origen y la base de dest
     </message>
     <message>
         <source>&amp;System Info…</source>
-        <translation>&amp;Sistema…</translation>
+        <translation>Información del &amp;sistema…</translation>
     </message>
     <message>
         <source>Programmed by</source>

@@ -82,7 +82,7 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>&amp;System Info…</source>
-        <translation>システム情報(&amp;S)</translation>
+        <translation>システム情報(&amp;S)...</translation>
     </message>
     <message>
         <source>Programmed by</source>

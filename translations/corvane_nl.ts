@@ -39,11 +39,11 @@ Voer het getal volledig in en kies het grondtal ervan en het nieuwe grondtal.</t
     </message>
     <message>
         <source>Arabic</source>
-        <translation>Arab.</translation>
+        <translation>Arabisch</translation>
     </message>
     <message>
         <source>Roman</source>
-        <translation>Rom.</translation>
+        <translation>Romeins</translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>

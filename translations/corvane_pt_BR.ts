@@ -82,7 +82,7 @@ Você deve informar um número completo e escolher a base de origem e a base de 
     </message>
     <message>
         <source>&amp;System Info…</source>
-        <translation>&amp;Sistema…</translation>
+        <translation>Informações do &amp;sistema…</translation>
     </message>
     <message>
         <source>Programmed by</source>

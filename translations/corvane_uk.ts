@@ -39,11 +39,11 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>Arabic</source>
-        <translation>араб.</translation>
+        <translation>арабське</translation>
     </message>
     <message>
         <source>Roman</source>
-        <translation>рим.</translation>
+        <translation>римське</translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>
