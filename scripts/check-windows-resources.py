@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Checks the resources of a Corvane program for Windows, read back with wrestool (icoutils):
 
-- the program icon holds 16, 32, 48 and 256 pixel images, those below 256 as 32-bit
-  bitmaps and the 256 pixel one as a PNG of 8-bit red, green, blue and alpha;
+- the program icon holds the images that resources/draw-icons.py draws for Windows, those
+  below 256 pixels as 32-bit bitmaps and the 256 pixel one as a PNG of 8-bit red, green, blue and alpha;
 - the version information is there, and with --version V it says version V (the fixed
   file and product versions V.0 and the strings FileVersion and ProductVersion V);
 - the application manifest runs the program as its invoker, names Windows Vista to 11 as
@@ -14,6 +14,8 @@
 
 Prints what is wrong and exits 1, or exits 0.
 """
+import importlib.util
+import pathlib
 import re
 import struct
 import subprocess
@@ -21,7 +23,18 @@ import sys
 import xml.etree.ElementTree as ElementTree
 
 ICON_GROUP, VERSION, MANIFEST = 14, 16, 24
-ICON_SIZES = [16, 32, 48, 256]
+
+
+def windows_icon_sizes():
+    """The sizes that the artwork script puts into the program's .ico."""
+    script = pathlib.Path(__file__).resolve().parent.parent / "resources" / "draw-icons.py"
+    spec = importlib.util.spec_from_file_location("draw_icons", script)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return sorted(module.WINDOWS_ICON_SIZES)
+
+
+ICON_SIZES = windows_icon_sizes()
 SUPPORTED_OS = {
     "{e2011457-1546-43c5-a5fe-008deee3d3f0}",  # Windows Vista
     "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",  # Windows 7

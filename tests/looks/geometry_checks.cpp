@@ -527,6 +527,9 @@ QImage Rendered(QWidget* window)
     // What the window's backing store holds, which is what goes to the screen: a grab
     // from the screen takes the window's size for device pixels on some platforms. Read
     // once it no longer changes, as a window that the window manager resizes draws anew.
+    // Painted first: a message box that lays itself out anew waits for the X server's
+    // expose before it paints, and a busy machine may not have sent it yet.
+    window->repaint();
     QImage shown;
     for (int tries = 0; tries < 100; ++tries) {
         QCoreApplication::processEvents();
