@@ -218,7 +218,7 @@ QRect TextBox::caretRect(qsizetype offset) const
     const qsizetype at = std::clamp<qsizetype>(offset, 0, text_.size());
     const bool composing = !preedit_.isEmpty() && at == position_;
     const qreal x = viewX(lines_.caretX(at, composing ? preeditCursor_ : 0));
-    return {static_cast<int>(std::floor(x)), lineTop(lineOf(at)), 1, lineHeight_};
+    return {static_cast<int>(std::floor(x)), lineTop(lineOf(at)), 1, lineHeight()};
 }
 
 QRect TextBox::characterRect(qsizetype offset) const
@@ -231,13 +231,13 @@ QRect TextBox::characterRect(qsizetype offset) const
         std::tie(left, right) =
             lines_.characterX(at, std::min(textscan::NextCluster(text_, at), lineEnd(line)));
     return QRectF(QPointF(viewX(left), lineTop(line)),
-                  QPointF(viewX(right), lineTop(line) + lineHeight_))
+                  QPointF(viewX(right), lineTop(line) + lineHeight()))
         .toAlignedRect();
 }
 
 qsizetype TextBox::offsetAt(const QPoint& point) const
 {
-    const qsizetype row = point.y() < kTopMargin ? -1 : (point.y() - kTopMargin) / lineHeight_;
+    const qsizetype row = point.y() < kTopMargin ? -1 : (point.y() - kTopMargin) / lineHeight();
     const qsizetype line =
         std::clamp<qsizetype>(firstVisibleLine() + row, 0, lines_.lineCount() - 1);
     return lines_.offsetAtX(line, contentX(point.x()));
@@ -282,11 +282,15 @@ void TextBox::paintEvent(QPaintEvent* event)
                                    palette().color(group, QPalette::HighlightedText)};
     painter.setFont(font());
     const QRect dirty = event->rect();
+    // An empty box has no line to draw, nor one to measure.
     const qsizetype firstLine = firstVisibleLine();
-    const qsizetype endLine = std::min(lines_.lineCount(), firstLine + visibleLineCount() + 1);
+    const qsizetype endLine =
+        text_.isEmpty() && preedit_.isEmpty()
+            ? firstLine
+            : std::min(lines_.lineCount(), firstLine + visibleLineCount() + 1);
     for (qsizetype line = firstLine; line < endLine; ++line) {
         const int top = lineTop(line);
-        if (top > dirty.bottom() || top + lineHeight_ <= dirty.top()) continue;
+        if (top > dirty.bottom() || top + lineHeight() <= dirty.top()) continue;
         lines_.paint(painter, line, viewX(0), top, dirty.left(), dirty.right() + 1,
                      selectionStart(), selectionEnd(), colors);
     }
@@ -602,12 +606,20 @@ qsizetype TextBox::firstVisibleLine() const { return verticalScrollBar()->value(
 
 qsizetype TextBox::visibleLineCount() const
 {
-    return std::max(1, (viewport()->height() - kTopMargin) / lineHeight_);
+    return std::max(1, (viewport()->height() - kTopMargin) / lineHeight());
+}
+
+int TextBox::lineHeight() const
+{
+    // Measured when first needed: the font's set-up costs a start-up that shows an empty box
+    // without a caret more than the rest of the box.
+    if (lineHeight_ == 0) lineHeight_ = std::max(1, QFontMetrics(font()).lineSpacing());
+    return lineHeight_;
 }
 
 int TextBox::lineTop(qsizetype line) const
 {
-    return kTopMargin + static_cast<int>(line - firstVisibleLine()) * lineHeight_;
+    return kTopMargin + static_cast<int>(line - firstVisibleLine()) * lineHeight();
 }
 
 qsizetype TextBox::verticalMove(qsizetype offset, qsizetype lines)
@@ -630,7 +642,7 @@ qsizetype TextBox::pageMove(int direction)
     const qsizetype line = lineOf(position_);
     const qsizetype last = lines_.lineCount() - 1;
     const auto top = [this](qsizetype of, qsizetype from) {
-        return (from == 0 ? kTopMargin : 0) + (of - from) * lineHeight_;
+        return (from == 0 ? kTopMargin : 0) + (of - from) * lineHeight();
     };
     // Page after page, the caret keeps the place it had before the first.
     if (pageTop_ < 0) pageTop_ = top(line, first);
@@ -709,11 +721,11 @@ void TextBox::ensureVisible(qsizetype offset)
 {
     const qsizetype line = lineOf(offset);
     const qsizetype first = firstVisibleLine();
-    const qsizetype visible = visibleLineCount();
+    // The first line in view is in view whatever the lines' height.
     if (line < first)
         verticalScrollBar()->setValue(static_cast<int>(line));
-    else if (line >= first + visible)
-        verticalScrollBar()->setValue(static_cast<int>(line - visible + 1));
+    else if (line > first && line >= first + visibleLineCount())
+        verticalScrollBar()->setValue(static_cast<int>(line - visibleLineCount() + 1));
 
     // The caret's place in the whole line, and the room it needs on either side.
     const bool composing = !preedit_.isEmpty() && offset == position_;
@@ -731,7 +743,7 @@ void TextBox::updateMetrics()
 {
     lines_.setFont(font(), viewport());
     lines_.setAvailableWidth(viewport()->width() - 2 * kMargin);
-    lineHeight_ = std::max(1, QFontMetrics(font()).lineSpacing());
+    lineHeight_ = 0;
     updateScrollBars();
     viewport()->update();
 }
@@ -749,11 +761,16 @@ void TextBox::updateScrollBars()
     if (bar->maximum() > 0)
         bar->setSingleStep(std::max(1, static_cast<int>(std::lround(2 * lines_.cellWidth()))));
 
-    const qsizetype visible = visibleLineCount();
+    // A single line never scrolls down, whatever its height.
     QScrollBar* lines = verticalScrollBar();
+    lines->setSingleStep(1);
+    if (lines_.lineCount() == 1) {
+        lines->setRange(0, 0);
+        return;
+    }
+    const qsizetype visible = visibleLineCount();
     lines->setRange(0, static_cast<int>(std::max<qsizetype>(0, lines_.lineCount() - visible)));
     lines->setPageStep(static_cast<int>(visible));
-    lines->setSingleStep(1);
 }
 
 void TextBox::restartBlinking()
@@ -772,7 +789,7 @@ void TextBox::updateCaret()
 {
     const QRect caret = caretRect(position_);
     if (!preedit_.isEmpty()) {
-        viewport()->update(QRect(0, caret.top(), viewport()->width(), lineHeight_));
+        viewport()->update(QRect(0, caret.top(), viewport()->width(), lineHeight()));
         return;
     }
     viewport()->update(caret.adjusted(-1, 0, 1, 0));

@@ -165,6 +165,7 @@ private:
 
     qsizetype firstVisibleLine() const;
     qsizetype visibleLineCount() const;
+    int lineHeight() const;
     int lineTop(qsizetype line) const;
     // From content x (from the text's left edge) to viewport x, and back.
     qreal viewX(qreal contentX) const;
@@ -195,9 +196,9 @@ private:
     qsizetype position_ = 0;
     QString preedit_;
     qsizetype preeditCursor_ = 0;
-    qreal desiredX_ = -1;    // the x that Up and Down keep, -1 until a vertical move sets it
-    qsizetype pageTop_ = -1; // the caret's place on screen that the page keys keep, or -1
-    int lineHeight_ = 1;
+    qreal desiredX_ = -1;        // the x that Up and Down keep, -1 until a vertical move sets it
+    qsizetype pageTop_ = -1;     // the caret's place on screen that the page keys keep, or -1
+    mutable int lineHeight_ = 0; // 0 until lineHeight() measures it
     bool selectingWithMouse_ = false;
     MouseUnit mouseUnit_ = MouseUnit::Characters;
     qsizetype clickedStart_ = 0; // the word or line that the double or triple click chose

@@ -50,6 +50,7 @@ private slots:
     void largestRomanNumeral();
     void paintsOnTheButtonFace();
     void cellsFollowTheFont();
+    void linesFollowTheFont();
     void takesFocusInTheTabOrder();
     void accessibleText();
     void characterRectsAreWhereTheCharactersAreDrawn_data();
@@ -363,6 +364,22 @@ void OutputBoxTest::cellsFollowTheFont()
     bigger.setPointSizeF(18);
     box_->setFont(bigger);
     QVERIFY(box_->characterRect(3).left() - box_->characterRect(1).left() > advance);
+}
+
+void OutputBoxTest::linesFollowTheFont()
+{
+    // Measured while empty, then with the text, then in a larger font.
+    QCOMPARE(box_->characterRect(0).height(), QFontMetrics(box_->font()).lineSpacing());
+    show(QStringLiteral("MCM\nXC"));
+    const int second = box_->characterRect(4).top() - box_->characterRect(0).top();
+    QCOMPARE(second, QFontMetrics(box_->font()).lineSpacing());
+    QFont bigger = box_->font();
+    bigger.setPointSizeF(18);
+    box_->setFont(bigger);
+    QCOMPARE(box_->characterRect(4).top() - box_->characterRect(0).top(),
+             QFontMetrics(bigger).lineSpacing());
+    QCOMPARE(box_->characterRect(4).height(), QFontMetrics(bigger).lineSpacing());
+    QVERIFY(QFontMetrics(bigger).lineSpacing() > second);
 }
 
 void OutputBoxTest::takesFocusInTheTabOrder()
