@@ -163,37 +163,47 @@ Hide ClearTextColours(QWidget* widget, const QColor& surface)
 Drawn DrawnTexts(QWidget* window, QWidget* widget, QPalette::ColorRole role, Hide hide = {})
 {
     Drawn drawn;
-    drawn.with = Rendered(window);
     drawn.text = widget->palette().color(role).rgb();
-    if (!hide) {
-        // Inside the frame, whose lines may outnumber a shaded face's pixels of any one
-        // colour; beside a picture: its colours, and its plate's, are no surface of texts.
-        const qreal ratio = Ratio(window, drawn.with);
-        const int frame = int(std::ceil((FrameWidth(widget) + 1) * ratio));
-        QRegion around(DeviceRect(widget, window, ratio).adjusted(frame, frame, -frame, -frame));
-        if (auto* button = qobject_cast<PictureButton*>(widget)) {
-            const QRect picture = button->pictureRect();
-            const int plate = picture.height() / 8 + 1;
-            around -=
-                DeviceRect(button, window, ratio, picture.adjusted(-plate, -plate, plate, plate));
+    const bool byColour = !hide;
+    // A change of colours lays a message box out anew, and it takes its size again; a busy
+    // window manager may answer that, or the size it was shown at, only later. The two
+    // pictures compare only when the window kept one size while they were taken.
+    for (int tries = 0; tries < 10; ++tries) {
+        const QSize size = window->size();
+        drawn.with = Rendered(window);
+        if (byColour) {
+            // Inside the frame, whose lines may outnumber a shaded face's pixels of any one
+            // colour; beside a picture: its colours, and its plate's, are no surface of
+            // texts.
+            const qreal ratio = Ratio(window, drawn.with);
+            const int frame = int(std::ceil((FrameWidth(widget) + 1) * ratio));
+            QRegion around(
+                DeviceRect(widget, window, ratio).adjusted(frame, frame, -frame, -frame));
+            if (auto* button = qobject_cast<PictureButton*>(widget)) {
+                const QRect picture = button->pictureRect();
+                const int plate = picture.height() / 8 + 1;
+                around -= DeviceRect(button, window, ratio,
+                                     picture.adjusted(-plate, -plate, plate, plate));
+            }
+            const QColor palette = widget->palette().color(widget->backgroundRole());
+            const QColor surface = MostDrawn(drawn.with, around, palette.rgb(), drawn.text);
+            drawn.hidden = (surface.isValid() ? surface : palette).rgb();
+            hide = ClearTextColours(widget, QColor::fromRgb(*drawn.hidden));
         }
-        const QColor palette = widget->palette().color(widget->backgroundRole());
-        const QColor surface = MostDrawn(drawn.with, around, palette.rgb(), drawn.text);
-        drawn.hidden = (surface.isValid() ? surface : palette).rgb();
-        hide = ClearTextColours(widget, QColor::fromRgb(*drawn.hidden));
+        const auto settle = [window, size] {
+            QCoreApplication::processEvents();
+            if (window->size() != size || !StoreHoldsWindow(window)) WaitUntilSettled(window);
+        };
+        hide(true);
+        settle();
+        widget->repaint();
+        drawn.without = Rendered(window);
+        hide(false);
+        settle();
+        widget->repaint();
+        if (drawn.with.size() == drawn.without.size() && window->size() == size) break;
+        WaitUntilSettled(window);
     }
-    // A change of colours lays a message box out anew, and it takes its size again.
-    const auto settle = [window, size = window->size()] {
-        QCoreApplication::processEvents();
-        if (window->size() != size || !StoreHoldsWindow(window)) WaitUntilSettled(window);
-    };
-    hide(true);
-    settle();
-    widget->repaint();
-    drawn.without = Rendered(window);
-    hide(false);
-    settle();
-    widget->repaint();
     const qreal ratio = Ratio(window, drawn.with);
     drawn.area = QRegion(DeviceRect(widget, window, ratio).intersected(drawn.with.rect()));
     for (const QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -615,6 +625,10 @@ QStringList ClippedCaptions(QWidget* window)
     const auto check = [&](QWidget* widget, const QString& what, QPalette::ColorRole role,
                            const QString& text, int flags, int width, Hide hide = {}) {
         const Drawn drawn = DrawnTexts(window, widget, role, std::move(hide));
+        if (drawn.with.size() != drawn.without.size()) {
+            faults.append(QStringLiteral("%1: the window kept changing its size").arg(what));
+            return QRect();
+        }
         const QRect device = DeviceRect(widget, window, ratio);
         QRect bounds;
         const double ink = Ink(drawn, device, &bounds);
