@@ -198,8 +198,8 @@ frmAbout::frmAbout(const corvane::platform::Services& services, QWidget* parent)
     lblEmail->setCursor(Qt::UpArrowCursor);
     lblEmail->installEventFilter(this);
     // A language's captions may outgrow the buttons.
-    WidenToText(cmdOK, this);
-    WidenToText(cmdSysInfo, this);
+    WidenToText(cmdOK, this, scale);
+    WidenToText(cmdSysInfo, this, scale);
     CountSizeStepsFromFixedSize(this);
     // The design's black texts are the window text of its palette, which they inherit.
     ApplyColours();

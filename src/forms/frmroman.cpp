@@ -87,12 +87,12 @@ frmRoman::frmRoman(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmRoman"));
     setWindowTitle(tr("Roman Numeral Converter"));
-    BuildConverterControls(this, kLayout, *this);
+    const FormScale scale = BuildConverterControls(this, kLayout, *this);
     connect(cmdConvert, &QPushButton::clicked, this, &frmRoman::cmdConvert_Click);
     Form_Load();
     // A language's names of the notations may outgrow the lists.
-    WidenToText(lstFrom, this);
-    WidenToText(lstTo, this);
+    WidenToText(lstFrom, this, scale);
+    WidenToText(lstTo, this, scale);
     CountSizeStepsFromFixedSize(this);
     txtNum->setFocus();
 }

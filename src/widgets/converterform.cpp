@@ -25,8 +25,8 @@ QString Caption(const QWidget* client, const char* text)
 
 } // namespace
 
-void BuildConverterControls(QWidget* client, const ConverterLayout& layout,
-                            ConverterControls& controls)
+FormScale BuildConverterControls(QWidget* client, const ConverterLayout& layout,
+                                 ConverterControls& controls)
 {
     const FormScale scale = FormScale::ForWindow(client, layout.client, kFormTexts);
     scale.ApplyToWindow(client->window());
@@ -64,4 +64,5 @@ void BuildConverterControls(QWidget* client, const ConverterLayout& layout,
     QWidget::setTabOrder(c.lstFrom, c.lstTo);
     QWidget::setTabOrder(c.lstTo, c.cmdConvert);
     QWidget::setTabOrder(c.cmdConvert, c.txtNewNum);
+    return scale;
 }

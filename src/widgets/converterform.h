@@ -6,6 +6,8 @@
 // the controls of either from it, so a control is added to both windows in one place.
 //   const ConverterLayout kLayout{.client = {4470, 2370}, .Frame2 = {"input", {0, 0, ...}}, ...};
 //   BuildConverterControls(client, kLayout, *this); // frmBases derives from ConverterControls
+#include "formstyle.h"
+
 #include <QRect>
 #include <QSize>
 
@@ -63,6 +65,7 @@ struct ConverterControls {
 // font and mirrored in a right-to-left language as FormScale says. The keyboard focus moves
 // in the order txtNum, lstFrom, lstTo, cmdConvert, txtNewNum; cmdConvert is the window's
 // default button, which Enter clicks also in the boxes. The lists are empty and the
-// button's click is not connected: both are the window's to do.
-void BuildConverterControls(QWidget* client, const ConverterLayout& layout,
-                            ConverterControls& controls);
+// button's click is not connected: both are the window's to do. Returns the scale the
+// controls were made at.
+FormScale BuildConverterControls(QWidget* client, const ConverterLayout& layout,
+                                 ConverterControls& controls);

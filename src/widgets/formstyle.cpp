@@ -199,6 +199,13 @@ FormScale FormScale::ForWindow(const QWidget* window, QSize clientTwips,
     return scale;
 }
 
+int FormScale::WidestClient(const QWidget* window) const
+{
+    const QScreen* screen = window != nullptr ? window->screen() : nullptr;
+    if (screen == nullptr) return kUnbounded;
+    return screen->availableGeometry().width() - (kWindowChrome * factor_).width();
+}
+
 void FormScale::Measure(double factor, std::span<const DesignText> texts,
                         std::span<const WrappedText> wrapped)
 {

@@ -56,6 +56,9 @@ public:
 
     // How much larger than designed the fonts are.
     double factor() const { return factor_; }
+    // The widest that window's client area may grow to and still fit, with the window's
+    // frame at this scale, in the available part of its screen.
+    int WidestClient(const QWidget* window) const;
 
     // Twips across (X) and down (Y) to pixels, rounded down at the design size as the
     // design does (X(2490) -> 166), to the nearest pixel when grown.

@@ -1,5 +1,7 @@
 #include "widentotext.h"
 
+#include "formstyle.h"
+
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
@@ -67,10 +69,11 @@ TextRoom RoomForText(const QWidget* control)
     return {};
 }
 
-void WidenToText(QWidget* control, QWidget* window)
+void WidenToText(QWidget* control, QWidget* window, const FormScale& scale)
 {
     const TextRoom text = RoomForText(control);
-    const int missing = text.needed - text.room;
+    const int missing =
+        std::min(text.needed - text.room, scale.WidestClient(window) - window->width());
     if (missing <= 0) return;
     QList<QWidget*> placed;
     AddPlaced(window, placed);

@@ -3,7 +3,8 @@
 // place gives: it widens by as much as the text needs, and the window opens a column of
 // that width at its right edge, so that nothing beside it overlaps or is cut off.
 //   lstFrom->addItem(ShownText(corvane::kNotationArabic), arabic); // all items first
-//   WidenToText(lstFrom, this);
+//   WidenToText(lstFrom, this, scale);
+class FormScale;
 class QWidget;
 
 // The width that a list's longest item or a push button's caption needs, and the room that
@@ -19,5 +20,7 @@ TextRoom RoomForText(const QWidget* control);
 // a fixed size, by the same width. In window, what lies after the control's right edge
 // moves along, what spans that edge widens (its frames among them), and what ends where
 // the control ends moves too, so that a column of buttons keeps its edge. Right to left,
-// all of this is mirrored. Nothing changes where the text fits.
-void WidenToText(QWidget* control, QWidget* window);
+// all of this is mirrored. Nothing changes where the text fits, and the window grows no
+// wider than its screen leaves room for at scale: controls out of reach would be worse
+// than a caption cut short.
+void WidenToText(QWidget* control, QWidget* window, const FormScale& scale);

@@ -56,6 +56,7 @@ const std::pair<Shown, const char*> kShown[] = {
 } // namespace
 
 Q_DECLARE_METATYPE(Shown)
+Q_DECLARE_METATYPE(Language)
 
 class TestGeometry : public QObject {
     Q_OBJECT
@@ -170,9 +171,19 @@ void TestGeometry::oddSettingsKeepEveryControlInReach_data()
 {
     QTest::addColumn<double>("font");
     QTest::addColumn<Shown>("shown");
+    QTest::addColumn<Language>("language");
+    // Beside English, the languages whose texts widen the Roman lists and the About
+    // window's buttons the most, one of them mirrored.
+    const Language languages[] = {kEnglish,
+                                  {"ru", "ru", Qt::LayoutDirectionAuto},
+                                  {"es", "es", Qt::LayoutDirectionAuto},
+                                  {"es mirrored", "es", Qt::RightToLeft}};
     for (const double font : {1.0, 4.0}) {
-        for (const auto& [shown, name] : kShown)
-            QTest::addRow("font %g: %s", font, name) << font << shown;
+        for (const Language& language : languages) {
+            for (const auto& [shown, name] : kShown)
+                QTest::addRow("font %g: %s: %s", font, language.name, name)
+                    << font << shown << language;
+        }
     }
 }
 
@@ -180,7 +191,8 @@ void TestGeometry::oddSettingsKeepEveryControlInReach()
 {
     QFETCH(double, font);
     QFETCH(Shown, shown);
-    useSetting(font, kEnglish);
+    QFETCH(Language, language);
+    useSetting(font, language);
     QStringList faults;
     show(shown, [&faults](QWidget* window) { faults += UnreachableControls(window); });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
