@@ -4,7 +4,9 @@
 // rendered pixels by every check of window_checks.h. With CORVANE_LOOKS_DESKTOP set
 // (light, dark or highContrast) the palette is not set by the test but taken from the
 // desktop through the program's own follower, which must find that scheme there, and
-// CORVANE_LOOKS_SCALE is the scale that the desktop's dots per inch must give.
+// CORVANE_LOOKS_SCALE is the scale that the desktop's dots per inch must give. With
+// CORVANE_LOOKS_LANGUAGES set (codes of translations, comma-separated) the table runs in
+// those languages instead of its own.
 #include "active_window.h"
 #include "desktoplooks.h"
 #include "fake_platform.h"
@@ -51,6 +53,13 @@ QPalette HighContrastPalette()
 }
 
 QString DesktopScheme() { return qEnvironmentVariable("CORVANE_LOOKS_DESKTOP"); }
+
+// A list from the environment variable name, or otherwise.
+QStringList ListOr(const char* name, const QStringList& otherwise)
+{
+    const QString list = qEnvironmentVariable(name);
+    return list.isEmpty() ? otherwise : list.split(QLatin1Char(','));
+}
 
 ColourScheme SchemeNamed(const QString& name)
 {
@@ -253,18 +262,20 @@ void LooksTest::windows_data()
     const QStringList palettes = DesktopScheme().isEmpty()
                                      ? QStringList{"light", "dark", "highContrast"}
                                      : QStringList{DesktopScheme()};
+    // Latin, Cyrillic, Han and kana, and a mirrored layout; each other script has runs of
+    // its own.
+    const QStringList languages = ListOr("CORVANE_LOOKS_LANGUAGES", {"en", "de", "ja", "rtl"});
     // Under Wine the font stays the system's: its size is the display's to set.
     const QList<double> fontScales =
         DesktopScheme().isEmpty() ? QList<double>{1, 1.25, 1.5, 2} : QList<double>{1};
     for (const QString& palette : palettes) {
         for (const double fontScale : fontScales) {
-            for (const char* language : {"en", "de", "ja", "rtl"}) {
+            for (const QString& language : languages) {
                 for (const char* window :
                      {"main", "roman", "about", "precision", "inputError", "sysInfo"}) {
-                    QTest::addRow("%s/font %g/%s/%s", qPrintable(palette), fontScale, language,
-                                  window)
-                        << palette << fontScale << QString::fromLatin1(language)
-                        << QString::fromLatin1(window);
+                    QTest::addRow("%s/font %g/%s/%s", qPrintable(palette), fontScale,
+                                  qPrintable(language), window)
+                        << palette << fontScale << language << QString::fromLatin1(window);
                 }
             }
         }
