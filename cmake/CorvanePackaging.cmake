@@ -30,8 +30,10 @@ command-line program (corvane-cli).")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, fonts-liberation2")
 # Qt's translations of its own dialog buttons and menus; without them those stay in English
-# and the rest of the windows is translated all the same.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# and the rest of the windows is translated all the same. The Arabic interface face, whose
+# lines hold the marks that DejaVu Sans draws beyond its own; without it Arabic is drawn
+# in DejaVu Sans, with the tops and bottoms of some marks cut off.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-noto-ui-core")
 
 if(NOT WIN32)
   include(${PROJECT_SOURCE_DIR}/resources/linux/debian/DebianDocs.cmake)

@@ -94,7 +94,7 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>Corvane is free software: you may pass it on and change it under the GNU General Public License, version 3 or any later version. It comes without any warranty; the author accepts no liability for any damage from its use.</source>
-        <translation>برنامج Corvane حرّ: يمكنك نشره وتعديله وفق رخصة GNU GPL، الإصدار 3 أو أي إصدار لاحق. وهو دون أي ضمان، ولا يتحمل المؤلف مسؤولية أي ضرر ينجم عن استخدامه.</translation>
+        <translation>برنامج Corvane حرّ: يمكنك نشره وتعديله وفق رخصة GNU GPL، الإصدار 3 أو أحدث. لا ضمان له، ولا يتحمل المؤلف مسؤولية أي ضرر ينجم عن استخدامه.</translation>
     </message>
 </context>
 <context>

@@ -42,16 +42,23 @@ const FaceFamilies kFaces[] = {
     {Face::Fixedsys, {"Fixedsys", "Consolas", "DejaVu Sans Mono", "Monospace"}, QFont::TypeWriter},
 };
 
-// The faces of a language written in Han characters, Hangul or kana, the platform's own
-// first: fontconfig would otherwise choose them by the character type locale, and draw
-// Chinese in the Japanese forms where that locale is English. Proportional faces stand
-// behind Verdana and Arial, fixed-pitch ones behind Fixedsys.
+// The faces of a language whose script the design's faces lack or draw beyond their lines,
+// the platform's own first. Han characters, Hangul and kana: fontconfig would otherwise
+// choose their face by the character type locale, and draw Chinese in the Japanese forms
+// where that locale is English; proportional faces stand behind Verdana and Arial,
+// fixed-pitch ones behind Fixedsys. Arabic: DejaVu Sans has its letters, but their marks
+// reach above and below its lines, which cut them off; an interface face, whose lines hold
+// them, stands before a face that draws Arabic itself, and behind one that lacks it, where
+// a Latin text keeps its own face's lines. The number boxes keep their own face.
 struct LanguageFaces {
     QLocale::Language language;
     QLocale::Script script;       // AnyScript: any
     QLocale::Territory territory; // AnyTerritory: any
     std::array<const char*, 4> proportional;
     std::array<const char*, 3> fixedPitch;
+    bool han = true; // no text smaller than kLegibleHanPoints
+    // Stands before a family that draws this itself; Any: always behind.
+    QFontDatabase::WritingSystem before = QFontDatabase::Any;
 };
 const LanguageFaces kLanguageFaces[] = {
     {QLocale::Chinese,
@@ -79,6 +86,13 @@ const LanguageFaces kLanguageFaces[] = {
      QLocale::AnyTerritory,
      {"Malgun Gothic", "Noto Sans CJK KR"},
      {"GulimChe", "Noto Sans Mono CJK KR"}},
+    {QLocale::Arabic,
+     QLocale::AnyScript,
+     QLocale::AnyTerritory,
+     {"Noto Sans Arabic UI"},
+     {},
+     false,
+     QFontDatabase::Arabic},
 };
 
 bool Installed(const QString& family)
@@ -94,6 +108,24 @@ QString FirstInstalled(const std::array<const char*, N>& families)
         if (family != nullptr && Installed(QLatin1String(family))) return QLatin1String(family);
     }
     return {};
+}
+
+bool IsHan(int row) { return row >= 0 && kLanguageFaces[row].han; }
+
+// families with the language's face of row added where it goes, if it is installed and
+// not there yet.
+void AddLanguageFace(QStringList& families, int row, bool fixedPitch)
+{
+    if (row < 0) return;
+    const LanguageFaces& language = kLanguageFaces[row];
+    const QString face =
+        fixedPitch ? FirstInstalled(language.fixedPitch) : FirstInstalled(language.proportional);
+    if (face.isEmpty() || families.contains(face)) return;
+    if (language.before != QFontDatabase::Any && !families.isEmpty()
+        && QFontDatabase::writingSystems(families.front()).contains(language.before))
+        families.prepend(face);
+    else
+        families.append(face);
 }
 
 // The size of a face drawn from bitmaps of a few sizes (Fixedsys) that stands in for
@@ -173,7 +205,7 @@ FormScale FormScale::ForWindow(const QWidget* window, QSize clientTwips,
     scale.languageFaces_ = LanguageFacesRow(ShownLanguage());
     const double user = UserFontRatio();
     double wanted = user;
-    if (scale.languageFaces_ >= 0) {
+    if (IsHan(scale.languageFaces_)) {
         const double smallest = std::min_element(texts.begin(), texts.end(),
                                                  [](const DesignText& a, const DesignText& b) {
                                                      return a.points < b.points;
@@ -320,15 +352,9 @@ QFont FormScale::Font(Face face, double points, bool bold) const
             if (name != nullptr) families.append(QLatin1String(name));
         }
     }
-    if (languageFaces_ >= 0) {
-        // Behind the design's face, for the characters it lacks. Qt keeps one engine for a
-        // face and size whatever stands behind it, so a run of the program draws in one
-        // language; it does.
-        const LanguageFaces& language = kLanguageFaces[languageFaces_];
-        const QString han = face == Face::Fixedsys ? FirstInstalled(language.fixedPitch)
-                                                   : FirstInstalled(language.proportional);
-        if (!han.isEmpty()) families.append(han);
-    }
+    // Qt keeps one engine for a face and size whatever stands behind it, so a run of the
+    // program draws in one language; it does.
+    AddLanguageFace(families, languageFaces_, face == Face::Fixedsys);
     font.setFamilies(families);
     font.setStyleHint(faces.hint);
     if (face == Face::Fixedsys) font.setFixedPitch(true);
@@ -347,13 +373,14 @@ void FormScale::ApplyToWindow(QWidget* window) const
     QFont font;
     if (fontCap_ > 0) font.setPointSizeF(fontCap_);
     if (languageFaces_ >= 0) {
-        // No smaller than Han characters can be read (Wine's interface font is 8.25 pt).
-        const double points = fontCap_ > 0 ? fontCap_ : QApplication::font().pointSizeF();
-        if (points > 0 && points < kLegibleHanPoints) font.setPointSizeF(kLegibleHanPoints);
-        const QString han = FirstInstalled(kLanguageFaces[languageFaces_].proportional);
+        if (IsHan(languageFaces_)) {
+            // No smaller than Han characters can be read (Wine's interface font is 8.25 pt).
+            const double points = fontCap_ > 0 ? fontCap_ : QApplication::font().pointSizeF();
+            if (points > 0 && points < kLegibleHanPoints) font.setPointSizeF(kLegibleHanPoints);
+        }
         QStringList families = QApplication::font().families();
         if (families.isEmpty()) families = {QApplication::font().family()};
-        if (!han.isEmpty() && !families.contains(han)) families.append(han);
+        AddLanguageFace(families, languageFaces_, false);
         font.setFamilies(families);
     }
     window->setFont(font);

@@ -19,7 +19,8 @@ class QWidget;
 
 // The design's faces. Each stands for the nearest face installed here (formstyle.cpp's one
 // table of fallbacks); in Chinese, Japanese and Korean the face of the language shown comes
-// with it, for the characters that the design's face lacks.
+// with it, for the characters that the design's face lacks, and in Arabic before it, for
+// letters whose marks stay inside the lines.
 enum class Face { Verdana, Arial, Fixedsys };
 
 // A text of a window as designed: its face and size in points.

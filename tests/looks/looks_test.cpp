@@ -16,6 +16,7 @@
 #include "frmroman.h"
 #include "geometry_checks.h"
 #include "inputbox.h"
+#include "languages.h"
 #include "modal.h"
 #include "window_checks.h"
 
@@ -179,8 +180,6 @@ private:
     QPalette platformPalette_;
     SetScheme* scheme_ = nullptr; // the scheme of follower_
     std::unique_ptr<corvane::looks::DesktopLooks> follower_;
-    std::unique_ptr<QTranslator> own_;
-    std::unique_ptr<QTranslator> qt_;
     std::unique_ptr<corvane::looks::DesktopLooks> desktop_;
     corvane::test::FakeServices services_;
 };
@@ -211,24 +210,22 @@ void LooksTest::initTestCase()
     follower_ = std::make_unique<corvane::looks::DesktopLooks>(std::move(scheme));
 }
 
+// The language as the program's loader installs it, so that the windows take its faces.
 void LooksTest::SetLanguage(const QString& language)
 {
-    for (auto* translator : {own_.get(), qt_.get()})
-        if (translator != nullptr) QCoreApplication::removeTranslator(translator);
-    own_.reset();
-    qt_.reset();
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
     // "rtl": the English texts, laid out right to left as Arabic and Hebrew lay them out.
     const bool mirrored = language == QLatin1String("rtl");
     QApplication::setLayoutDirection(mirrored ? Qt::RightToLeft : Qt::LayoutDirectionAuto);
     if (language == QLatin1String("en") || mirrored) return;
-    own_ = std::make_unique<QTranslator>();
-    QVERIFY(own_->load(QStringLiteral("corvane_") + language,
-                       QStringLiteral(CORVANE_TRANSLATIONS_BUILD_DIR)));
-    QCoreApplication::installTranslator(own_.get());
-    qt_ = std::make_unique<QTranslator>();
-    if (qt_->load(QStringLiteral("qtbase_") + language,
-                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt_.get());
+    QString bcp47 = language;
+    bcp47.replace(QLatin1Char('_'), QLatin1Char('-'));
+    QCOMPARE(InstallTranslations({bcp47}, {QStringLiteral(CORVANE_TRANSLATIONS_BUILD_DIR),
+                                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)}),
+             language);
 }
 
 void LooksTest::PlainSettings()
