@@ -121,7 +121,7 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>&amp;convert</source>
-        <translation>&amp;حوِّل</translation>
+        <translation>&amp;تحويل</translation>
     </message>
     <message>
         <source>Convert Number to New Base</source>
@@ -172,7 +172,7 @@ You must enter a whole input number, the input base, as well as the output base.
     </message>
     <message>
         <source>&amp;convert</source>
-        <translation>&amp;حوِّل</translation>
+        <translation>&amp;تحويل</translation>
     </message>
     <message>
         <source>Convert Number to New Base</source>
