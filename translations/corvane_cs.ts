@@ -35,7 +35,7 @@
         <source>An error has occured.
 You must enter a whole input number, the input base, as well as the output base.</source>
         <translation>Došlo k chybě.
-Je třeba zadat úplné číslo, jeho základ a cílový základ.</translation>
+Musíte zadat úplné číslo, jeho základ a cílový základ.</translation>
     </message>
     <message>
         <source>Arabic</source>
