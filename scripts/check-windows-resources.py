@@ -28,9 +28,9 @@ ICON_GROUP, VERSION, MANIFEST = 14, 16, 24
 def windows_icon_sizes():
     """The sizes that the artwork script puts into the program's .ico."""
     script = pathlib.Path(__file__).resolve().parent.parent / "resources" / "draw-icons.py"
-    spec = importlib.util.spec_from_file_location("draw_icons", script)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("draw_icons", script)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return sorted(module.WINDOWS_ICON_SIZES)
 
 
