@@ -48,11 +48,20 @@ double ContrastRatio(const QColor& a, const QColor& b)
     return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
 }
 
+namespace {
+
+// Black or white, whichever stands further apart from colour.
+QColor FarthestEnd(const QColor& colour)
+{
+    return ContrastRatio(Qt::black, colour) >= ContrastRatio(Qt::white, colour) ? QColor(Qt::black)
+                                                                                : QColor(Qt::white);
+}
+
+} // namespace
+
 QColor ReadableOn(const QColor& wanted, const QColor& background)
 {
-    const QColor end = ContrastRatio(Qt::black, background) >= ContrastRatio(Qt::white, background)
-                           ? QColor(Qt::black)
-                           : QColor(Qt::white);
+    const QColor end = FarthestEnd(background);
     constexpr int kSteps = 20;
     for (int step = 0; step < kSteps; ++step) {
         const QColor colour = Mix(wanted, end, double(step) / kSteps);
@@ -74,10 +83,7 @@ QColor PictureButtonFace(const QPalette& palette)
     return IsDesignPalette(palette) ? kDesignFace : palette.color(QPalette::Button);
 }
 
-bool PictureNeedsPlate(const QColor& face)
-{
-    return ContrastRatio(face, Qt::white) > ContrastRatio(face, Qt::black);
-}
+bool PictureNeedsPlate(const QColor& face) { return FarthestEnd(face) == QColor(Qt::white); }
 
 QColor LinkColour(const QPalette& palette, bool pressed)
 {
@@ -91,8 +97,7 @@ QColor LinkColour(const QPalette& palette, bool pressed)
     }
     // The window leaves no readable colour apart from rest (a mid grey, say): the
     // feedback turns to the other end, which is at least visible.
-    return ContrastRatio(rest, Qt::black) >= ContrastRatio(rest, Qt::white) ? QColor(Qt::black)
-                                                                            : QColor(Qt::white);
+    return FarthestEnd(rest);
 }
 
 QColor EtchDark(const QPalette& palette)

@@ -182,6 +182,14 @@ double UserFontRatio()
     return points / kDesignUiPoints;
 }
 
+double SmallestPoints(std::span<const DesignText> texts)
+{
+    return std::min_element(
+               texts.begin(), texts.end(),
+               [](const DesignText& a, const DesignText& b) { return a.points < b.points; })
+        ->points;
+}
+
 // A wrapped text's place widens in steps of 2 %, by a quarter at most.
 constexpr double kWidenStep = 1.02;
 constexpr int kWidenSteps = 12;
@@ -206,12 +214,7 @@ FormScale FormScale::ForWindow(const QWidget* window, QSize clientTwips,
     const double user = UserFontRatio();
     double wanted = user;
     if (IsHan(scale.languageFaces_)) {
-        const double smallest = std::min_element(texts.begin(), texts.end(),
-                                                 [](const DesignText& a, const DesignText& b) {
-                                                     return a.points < b.points;
-                                                 })
-                                    ->points;
-        wanted = std::max(wanted, kLegibleHanPoints / smallest);
+        wanted = std::max(wanted, kLegibleHanPoints / SmallestPoints(texts));
     }
     if (wanted <= 1) return scale;
     scale.Measure(wanted, texts, wrapped);
@@ -249,10 +252,7 @@ void FormScale::Measure(double factor, std::span<const DesignText> texts,
     // The smallest text, whose hinted letters stray furthest from the ratio: each size
     // measured costs the loading of its face at that size, and the design's sizes are
     // otherwise not drawn in a grown window.
-    const double smallest =
-        std::min_element(texts.begin(), texts.end(), [](const DesignText& a, const DesignText& b) {
-            return a.points < b.points;
-        })->points;
+    const double smallest = SmallestPoints(texts);
     across_ = down_ = factor;
     for (const DesignText& text : texts) {
         if (text.points != smallest) continue;
