@@ -3,11 +3,9 @@
 #include "about_texts.h"
 #include "active_window.h"
 #include "fake_platform.h"
-#include "frmabout.h"
-#include "frmbases.h"
-#include "frmroman.h"
 #include "keyboard.h"
 #include "modal.h"
+#include "window_by_name.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -74,13 +72,6 @@ void Reactivate(QWidget* window) { QVERIFY(ActivateAndWait(window)); }
 QString FocusName(QWidget* window)
 {
     return window->focusWidget() != nullptr ? window->focusWidget()->objectName() : QString();
-}
-
-std::unique_ptr<QWidget> MakeWindow(const QString& which, FakeServices& services)
-{
-    if (which == QLatin1String("frmAbout")) return std::make_unique<frmAbout>(services.View());
-    if (which == QLatin1String("frmRoman")) return std::make_unique<frmRoman>();
-    return std::make_unique<frmBases>(services.View());
 }
 
 } // namespace

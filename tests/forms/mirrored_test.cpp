@@ -4,10 +4,9 @@
 // so that a screen reader reads the mirrored window from its right.
 #include "active_window.h"
 #include "fake_platform.h"
-#include "frmabout.h"
 #include "frmbases.h"
-#include "frmroman.h"
 #include "textbox.h"
+#include "window_by_name.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -27,13 +26,7 @@ std::unique_ptr<QWidget> Open(const QString& name, Qt::LayoutDirection direction
                               FakeServices& services)
 {
     QApplication::setLayoutDirection(direction);
-    std::unique_ptr<QWidget> window;
-    if (name == QLatin1String("frmBases"))
-        window = std::make_unique<frmBases>(services.View());
-    else if (name == QLatin1String("frmRoman"))
-        window = std::make_unique<frmRoman>();
-    else
-        window = std::make_unique<frmAbout>(services.View());
+    std::unique_ptr<QWidget> window = MakeWindow(name, services);
     window->show();
     if (!WaitUntilExposed(window.get())) qWarning("%s was not shown", qPrintable(name));
     return window;

@@ -3,14 +3,12 @@
 // the translated texts, and every text fits its control with access keys that stay unique.
 #include "active_window.h"
 #include "fake_platform.h"
-#include "frmabout.h"
-#include "frmbases.h"
-#include "frmroman.h"
 #include "languages.h"
 #include "modal.h"
 #include "picturebutton.h"
 #include "textbox.h"
 #include "widentotext.h"
+#include "window_by_name.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -527,12 +525,7 @@ QWidget* TestTranslations::openWindow(const QString& language, const QString& na
     useLanguage(language);
     if (window_ && windowName_ == name) return window_.get();
     window_.reset();
-    if (name == QLatin1String("frmBases"))
-        window_ = std::make_unique<frmBases>(services_.View());
-    else if (name == QLatin1String("frmRoman"))
-        window_ = std::make_unique<frmRoman>();
-    else
-        window_ = std::make_unique<frmAbout>(services_.View());
+    window_ = corvane::test::MakeWindow(name, services_);
     windowName_ = name;
     window_->show();
     if (!corvane::test::WaitUntilExposed(window_.get()))
